@@ -1,0 +1,85 @@
+#include "core/models.h"
+
+#include <numeric>
+
+#include "core/utils/format.h"
+
+namespace sorvanta {
+
+std::string_view to_string(SafetyLevel level) {
+    switch (level) {
+        case SafetyLevel::SAFE: return "Safe";
+        case SafetyLevel::RECOMMENDED: return "Recommended";
+        case SafetyLevel::CAUTION: return "Caution";
+    }
+    return "Safe";
+}
+
+std::string_view to_string(CategoryType category) {
+    switch (category) {
+        case CategoryType::DEV_CACHE: return "Developer Caches";
+        case CategoryType::SYSTEM_JUNK: return "System Junk";
+        case CategoryType::BROWSER_CACHE: return "Browser Caches";
+        case CategoryType::APP_LEFTOVERS: return "App Leftovers & Logs";
+        case CategoryType::SUSPICIOUS_TEMP: return "Suspicious Temp Executables";
+        case CategoryType::CUSTOM: return "Custom Targets";
+    }
+    return "Custom Targets";
+}
+
+std::string CleanTarget::formatted_size() const { return format_size(size_bytes); }
+
+TargetPtr make_target(std::string id, std::string name, std::filesystem::path path, std::int64_t size_bytes,
+                      CategoryType category, SafetyLevel safety_level, std::string description) {
+    auto target = std::make_shared<CleanTarget>();
+    target->id = std::move(id);
+    target->name = std::move(name);
+    target->path = std::move(path);
+    target->size_bytes = size_bytes;
+    target->category = category;
+    target->safety_level = safety_level;
+    target->description = std::move(description);
+    return target;
+}
+
+namespace {
+
+template <typename Range, typename Value>
+std::int64_t sum_over(const Range& range, Value value) {
+    return std::accumulate(range.begin(), range.end(), std::int64_t{0},
+                           [&](std::int64_t sum, const auto& item) { return sum + value(item); });
+}
+
+}  // namespace
+
+std::int64_t CategoryGroup::total_size_bytes() const {
+    return sum_over(targets, [](const TargetPtr& t) { return t->size_bytes; });
+}
+
+std::int64_t CategoryGroup::selected_size_bytes() const {
+    return sum_over(targets, [](const TargetPtr& t) { return t->checked ? t->size_bytes : 0; });
+}
+
+std::int64_t CategoryGroup::total_count() const { return static_cast<std::int64_t>(targets.size()); }
+
+std::int64_t CategoryGroup::selected_count() const {
+    return sum_over(targets, [](const TargetPtr& t) { return t->checked ? 1 : 0; });
+}
+
+std::int64_t ScanResult::total_targets() const {
+    return sum_over(groups, [](const auto& entry) { return entry.second.total_count(); });
+}
+
+std::int64_t ScanResult::total_size_bytes() const {
+    return sum_over(groups, [](const auto& entry) { return entry.second.total_size_bytes(); });
+}
+
+std::int64_t ScanResult::selected_targets() const {
+    return sum_over(groups, [](const auto& entry) { return entry.second.selected_count(); });
+}
+
+std::int64_t ScanResult::selected_size_bytes() const {
+    return sum_over(groups, [](const auto& entry) { return entry.second.selected_size_bytes(); });
+}
+
+}  // namespace sorvanta

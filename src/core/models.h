@@ -1,0 +1,86 @@
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sorvanta {
+
+enum class SafetyLevel { SAFE, RECOMMENDED, CAUTION };
+
+// Declaration order is the order of groups in every result, table and tree.
+enum class CategoryType { DEV_CACHE, SYSTEM_JUNK, BROWSER_CACHE, APP_LEFTOVERS, SUSPICIOUS_TEMP, CUSTOM };
+
+inline constexpr std::array ALL_CATEGORIES{CategoryType::DEV_CACHE,     CategoryType::SYSTEM_JUNK,
+                                           CategoryType::BROWSER_CACHE, CategoryType::APP_LEFTOVERS,
+                                           CategoryType::SUSPICIOUS_TEMP, CategoryType::CUSTOM};
+
+// The display text is the value of each member: "Safe", "Developer Caches", ...
+std::string_view to_string(SafetyLevel level);
+std::string_view to_string(CategoryType category);
+
+struct CleanTarget {
+    std::string id;
+    std::string name;
+    std::filesystem::path path;
+    std::int64_t size_bytes = 0;
+    CategoryType category = CategoryType::CUSTOM;
+    SafetyLevel safety_level = SafetyLevel::SAFE;
+    std::string description;
+    bool is_directory = true;
+    // The only selection state; written by the window thread alone.
+    bool checked = true;
+    std::int64_t item_count = 1;
+    std::optional<std::chrono::system_clock::time_point> last_modified;
+
+    std::string formatted_size() const;
+};
+
+// Targets are shared by reference between a result, the tree rows and a clean run, so a check
+// mark set in one place is seen by every holder.
+using TargetPtr = std::shared_ptr<CleanTarget>;
+using TargetList = std::vector<TargetPtr>;
+
+TargetPtr make_target(std::string id, std::string name, std::filesystem::path path, std::int64_t size_bytes,
+                      CategoryType category, SafetyLevel safety_level, std::string description);
+
+struct CategoryGroup {
+    CategoryType category = CategoryType::CUSTOM;
+    TargetList targets;
+    bool checked = true;
+
+    std::int64_t total_size_bytes() const;
+    std::int64_t selected_size_bytes() const;
+    std::int64_t total_count() const;
+    std::int64_t selected_count() const;
+};
+
+struct ScanResult {
+    // std::map keyed by the enumeration keeps declaration order.
+    std::map<CategoryType, CategoryGroup> groups;
+    double elapsed_seconds = 0.0;
+
+    std::int64_t total_targets() const;
+    std::int64_t total_size_bytes() const;
+    std::int64_t selected_targets() const;
+    std::int64_t selected_size_bytes() const;
+};
+
+struct CleanProgressReport {
+    std::int64_t total_items = 0;
+    std::int64_t completed_items = 0;
+    std::int64_t freed_bytes = 0;
+    std::string current_item;
+    std::vector<std::string> errors;
+    std::vector<std::string> skipped;
+    bool finished = false;
+};
+
+}  // namespace sorvanta

@@ -1,0 +1,158 @@
+#include "core/scanner.h"
+
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <iostream>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include "core/detectors/app_leftovers.h"
+#include "core/detectors/browser_cache.h"
+#include "core/detectors/dev_caches.h"
+#include "core/detectors/gpu_cache.h"
+#include "core/detectors/malware_temp.h"
+#include "core/detectors/system_junk.h"
+
+namespace sorvanta {
+
+std::vector<DetectorRow> default_detector_table() {
+    return {
+        {"Scanning Developer & Build Caches...", 0.15,
+         [](const StandardFolders& f) { return scan_dev_caches(f.user_profile, f.local_app_data, f.app_data); }},
+        {"Scanning System Junk & Prefetch...", 0.35,
+         [](const StandardFolders& f) {
+             return scan_system_junk(f.user_profile, f.temp_dir, f.local_app_data, f.system_root);
+         }},
+        {"Scanning Web Browser Caches...", 0.55,
+         [](const StandardFolders& f) { return scan_browser_cache(f.local_app_data, f.app_data); }},
+        {"Scanning Application Leftovers...", 0.75,
+         [](const StandardFolders& f) { return scan_app_leftovers(f.local_app_data, f.app_data); }},
+        {"Scanning GPU Shader Caches...", 0.85,
+         [](const StandardFolders& f) { return scan_gpu_cache(f.local_app_data, f.app_data); }},
+        {"Scanning Suspicious Temp Executables...", 0.95,
+         [](const StandardFolders& f) { return scan_suspicious_temp(f.temp_dir); }},
+    };
+}
+
+namespace {
+
+struct Outcome {
+    std::size_t row = 0;
+    TargetList targets;
+    std::optional<std::string> error;
+};
+
+// A fixed set of workers taking detector rows in table order and handing back outcomes in the
+// order they finish. Workers are joined when the pool goes out of scope.
+class CompletionPool {
+public:
+    CompletionPool(const std::vector<DetectorRow>& rows, const StandardFolders& folders, int worker_count)
+        : rows_(rows), folders_(folders) {
+        for (int i = 0; i < worker_count; ++i) {
+            workers_.emplace_back([this] { work(); });
+        }
+    }
+
+    Outcome next_finished() {
+        std::unique_lock lock(mutex_);
+        finished_changed_.wait(lock, [this] { return !finished_.empty(); });
+        Outcome outcome = std::move(finished_.front());
+        finished_.pop_front();
+        return outcome;
+    }
+
+private:
+    void work() {
+        for (;;) {
+            std::size_t row = 0;
+            {
+                std::lock_guard lock(mutex_);
+                if (next_row_ >= rows_.size()) {
+                    return;
+                }
+                row = next_row_++;
+            }
+            Outcome outcome = run(row);
+            std::lock_guard lock(mutex_);
+            finished_.push_back(std::move(outcome));
+            finished_changed_.notify_one();
+        }
+    }
+
+    Outcome run(std::size_t row) const {
+        Outcome outcome{row, {}, std::nullopt};
+        try {
+            outcome.targets = rows_[row].detect(folders_);
+        } catch (const std::exception& error) {
+            outcome.error = error.what();
+        } catch (...) {
+            outcome.error = "unknown error";
+        }
+        return outcome;
+    }
+
+    const std::vector<DetectorRow>& rows_;
+    const StandardFolders& folders_;
+    std::mutex mutex_;
+    std::condition_variable finished_changed_;
+    std::size_t next_row_ = 0;
+    std::deque<Outcome> finished_;
+    std::vector<std::jthread> workers_;  // last, so workers end before the state they use
+};
+
+}  // namespace
+
+SystemScanner::SystemScanner() : SystemScanner(read_standard_folders(), default_detector_table(), std::cout) {}
+
+SystemScanner::SystemScanner(StandardFolders folders, std::vector<DetectorRow> detectors, std::ostream& error_output)
+    : folders_(std::move(folders)), detectors_(std::move(detectors)), error_output_(&error_output) {}
+
+ScanResult SystemScanner::run_scan(const ScanProgressCallback& progress_callback) const {
+    const auto start = std::chrono::steady_clock::now();
+    const auto report = [&](std::string_view status, double fraction) {
+        if (progress_callback) {
+            progress_callback(status, fraction);
+        }
+    };
+
+    std::map<CategoryType, CategoryGroup> groups;
+    for (CategoryType category : ALL_CATEGORIES) {
+        groups[category].category = category;
+    }
+    report("Initializing system detectors...", 0.05);
+
+    {
+        CompletionPool pool(detectors_, folders_, POOL_SIZE);
+        for (std::size_t collected = 0; collected < detectors_.size(); ++collected) {
+            Outcome outcome = pool.next_finished();
+            const DetectorRow& row = detectors_[outcome.row];
+            report(row.label, row.fraction);
+            if (outcome.error) {
+                *error_output_ << "Error in detector (" << row.label << "): " << *outcome.error << std::endl;
+                continue;
+            }
+            for (TargetPtr& target : outcome.targets) {
+                if (target) {
+                    groups[target->category].targets.push_back(std::move(target));
+                }
+            }
+        }
+    }
+
+    ScanResult result;
+    for (auto& [category, group] : groups) {
+        if (!group.targets.empty()) {
+            result.groups.emplace(category, std::move(group));
+        }
+    }
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    result.elapsed_seconds = std::round(elapsed.count() * 100.0) / 100.0;
+    report("Scan completed!", 1.0);
+    return result;
+}
+
+}  // namespace sorvanta

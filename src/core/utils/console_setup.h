@@ -1,0 +1,12 @@
+#pragma once
+
+namespace sorvanta {
+
+// Switches the console to UTF-8 and, on Windows, to virtual-terminal processing so ANSI colour
+// codes are understood. Failures are ignored: output then still carries the same bytes.
+void prepare_utf8_console();
+
+// Whether standard output is an interactive terminal (animations are drawn only there).
+bool stdout_is_terminal();
+
+}  // namespace sorvanta

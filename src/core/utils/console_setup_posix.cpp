@@ -1,0 +1,11 @@
+#include <unistd.h>
+
+#include "core/utils/console_setup.h"
+
+namespace sorvanta {
+
+void prepare_utf8_console() {}
+
+bool stdout_is_terminal() { return isatty(STDOUT_FILENO) == 1; }
+
+}  // namespace sorvanta

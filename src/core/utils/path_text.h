@@ -1,0 +1,15 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace sorvanta {
+
+// UTF-8 text of a path, for display only. Never throws: bytes or UTF-16 units that are not valid
+// Unicode become U+FFFD, while the path itself (used for every file operation) stays untouched.
+std::string path_to_utf8(const std::filesystem::path& path);
+
+// The UTF-8 text of the last component ("DXCache" for ...\NVIDIA\DXCache).
+std::string last_component_utf8(const std::filesystem::path& path);
+
+}  // namespace sorvanta

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+namespace sorvanta {
+
+// The five folders every detector works from. An empty path means the folder does not exist on
+// this platform (no Windows folder on POSIX): every catalogue path under it is skipped.
+struct StandardFolders {
+    std::filesystem::path user_profile;
+    std::filesystem::path local_app_data;
+    std::filesystem::path app_data;
+    std::filesystem::path temp_dir;
+    std::filesystem::path system_root;
+};
+
+// Reads USERPROFILE, LOCALAPPDATA, APPDATA, TEMP and SystemRoot with their default chain. A value
+// that is empty, relative or still holds an unexpanded %VAR% counts as unset, so no folder can
+// ever resolve against the working directory.
+StandardFolders read_standard_folders();
+
+// The variable as a folder, or nothing when it is unset or unusable as described above.
+std::optional<std::filesystem::path> folder_from_environment(std::string_view name);
+
+// Whether a variable's text may be used as a folder: absolute and with no %VAR% left in it.
+bool is_usable_folder_text(const std::filesystem::path& value);
+
+// base joined with the '/'-separated relative components, using the native separator; empty
+// when base is empty.
+std::filesystem::path join_under(const std::filesystem::path& base, std::string_view relative);
+
+// The fixed location of the Recycle Bin on the system drive; nothing where there is none.
+std::optional<std::filesystem::path> fixed_recycle_bin_path();
+
+// Platform parts.
+std::optional<std::filesystem::path> read_environment_path(std::string_view name);
+std::filesystem::path default_user_profile();
+std::filesystem::path default_system_root();
+
+}  // namespace sorvanta

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "cli/console.h"
+#include "support/fixture.h"
+
+namespace sorvanta::cli {
+namespace {
+
+TargetPtr target_in(CategoryType category, std::int64_t size) {
+    return make_target("t", "t", "p", size, category, SafetyLevel::SAFE, "d");
+}
+
+std::string run_scan_with(std::vector<DetectorRow> rows, ScanResult& result) {
+    std::ostringstream out;
+    std::istringstream in;
+    std::ostringstream errors;
+    const SystemScanner scanner({}, std::move(rows), errors);
+    result = run_cli_scan(scanner, Terminal{out, in, false});
+    return out.str();
+}
+
+TEST(CliScan, EmptyResultShowsOnlyTheTotalRow) {
+    ScanResult result;
+    const std::string text = run_scan_with({}, result);
+    EXPECT_NE(text.find("⚡ Sorvanta Studio"), std::string::npos);
+    EXPECT_NE(text.find("Master System & Developer Cache Cleaner"), std::string::npos);
+    EXPECT_NE(text.find("Privilege Status: "), std::string::npos);
+    EXPECT_NE(text.find("Scan Analysis Complete ("), std::string::npos);
+    EXPECT_NE(text.find("Category"), std::string::npos);
+    EXPECT_NE(text.find("Targets Count"), std::string::npos);
+    EXPECT_NE(text.find("Reclaimable Size"), std::string::npos);
+    EXPECT_EQ(text.find("System Junk"), std::string::npos);
+    const auto total = text.find("TOTAL RECLAIMABLE");
+    ASSERT_NE(total, std::string::npos);
+    const std::string total_row = text.substr(total, text.find('\n', total) - total);
+    EXPECT_NE(total_row.find("0 B"), std::string::npos);
+    EXPECT_NE(total_row.find("0\x1b"), std::string::npos);
+    EXPECT_NE(text.find("\x1b["), std::string::npos) << "colour codes are written to any stream";
+}
+
+TEST(CliScan, RowsFollowCategoryOrderWhateverTheCompletionOrder) {
+    std::vector<DetectorRow> rows{
+        {"late", 0.2,
+         [](const StandardFolders&) {
+             return TargetList{target_in(CategoryType::SUSPICIOUS_TEMP, 1024), target_in(CategoryType::SUSPICIOUS_TEMP, 1024)};
+         }},
+        {"dev", 0.1, [](const StandardFolders&) { return TargetList{target_in(CategoryType::DEV_CACHE, 1536)}; }},
+    };
+    ScanResult result;
+    const std::string text = run_scan_with(rows, result);
+    const auto dev = text.find("Developer Caches");
+    const auto susp = text.find("Suspicious Temp Executables");
+    const auto total = text.find("TOTAL RECLAIMABLE");
+    ASSERT_NE(dev, std::string::npos);
+    ASSERT_NE(susp, std::string::npos);
+    EXPECT_LT(dev, susp);
+    EXPECT_LT(susp, total);
+    EXPECT_NE(text.find("1.5 KB"), std::string::npos);
+    EXPECT_NE(text.find("3.5 KB"), std::string::npos);
+    EXPECT_EQ(result.total_targets(), 3);
+}
+
+TEST(CliScan, StatusLineShowsEachDetectorAndIsErasedAtTheEnd) {
+    ScanResult result;
+    const std::string text = run_scan_with({{"Scanning GPU Shader Caches...", 0.85, [](const StandardFolders&) { return TargetList{}; }}}, result);
+    EXPECT_NE(text.find("Analyzing disk caches..."), std::string::npos);
+    EXPECT_NE(text.find("Scanning GPU Shader Caches..."), std::string::npos);
+    EXPECT_NE(text.find("Scan completed!"), std::string::npos);
+    const auto erased = text.rfind("\r\x1b[2K");
+    ASSERT_NE(erased, std::string::npos);
+    EXPECT_LT(erased, text.find("Scan Analysis Complete"));
+}
+
+}  // namespace
+}  // namespace sorvanta::cli

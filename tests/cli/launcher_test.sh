@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Runs the real program: the scan over an empty profile, usage errors and help.
+# Usage: launcher_test.sh <program> <fixture dir> [runner...]
+set -uo pipefail
+program=$1
+fixture=$2
+shift 2
+runner=("$@")
+failures=0
+
+check() {
+  local what=$1 condition=$2
+  if [ "$condition" = 0 ]; then
+    echo "ok   - $what"
+  else
+    echo "FAIL - $what"
+    failures=$((failures + 1))
+  fi
+}
+
+rm -rf "$fixture"
+mkdir -p "$fixture"
+if [ ${#runner[@]} -eq 0 ]; then
+  for name in Users/tester Users/tester/AppData/Local Users/tester/AppData/Roaming Users/tester/AppData/Local/Temp Windows; do
+    mkdir -p "$fixture/$name"
+  done
+  export USERPROFILE="$fixture/Users/tester" LOCALAPPDATA="$fixture/Users/tester/AppData/Local"
+  export APPDATA="$fixture/Users/tester/AppData/Roaming" TEMP="$fixture/Users/tester/AppData/Local/Temp"
+  export SystemRoot="$fixture/Windows"
+else
+  # Wine gives every program the standard folders of its prefix, so the empty profile is a
+  # throwaway prefix whose own folders are emptied.
+  export WINEPREFIX="$fixture/prefix"
+  "${runner[@]}" cmd /c exit >/dev/null 2>&1
+  users="$WINEPREFIX/drive_c/users"
+  find "$users" -mindepth 1 -maxdepth 1 -type d ! -name Public | while read -r user; do
+    for sub in AppData/Local AppData/Roaming AppData/Local/Temp Temp; do
+      [ -d "$user/$sub" ] && find "$user/$sub" -mindepth 1 -maxdepth 1 -exec rm -rf {} +
+    done
+  done
+  for sub in temp Temp Logs logs debug Panther Prefetch minidump SoftwareDistribution; do
+    [ -d "$WINEPREFIX/drive_c/windows/$sub" ] && rm -rf "$WINEPREFIX/drive_c/windows/$sub"
+  done
+  mkdir -p "$WINEPREFIX/drive_c/windows/temp"
+fi
+
+out=$("${runner[@]}" "$program" --cli scan 2>&1); status=$?
+check "--cli scan exits 0" $([ $status -eq 0 ]; echo $?)
+plain=$(printf '%s' "$out" | sed 's/\x1b\[[0-9;]*m//g')
+check "the report has a total row with 0 targets and 0 B" \
+  $(printf '%s\n' "$plain" | grep -Eq 'TOTAL RECLAIMABLE *[│|] *0 *[│|] *0 B'; echo $?)
+check "the report keeps its colour codes when piped" $(printf '%s' "$out" | grep -q $'\x1b\['; echo $?)
+check "the banner is shown" $(printf '%s' "$plain" | grep -q 'Sorvanta Studio'; echo $?)
+check "the privilege line is shown" $(printf '%s' "$plain" | grep -Eq 'Privilege Status: (ADMINISTRATOR|USER MODE)'; echo $?)
+
+"${runner[@]}" "$program" --cli bogus >"$fixture/bogus.txt" 2>&1; status=$?
+check "--cli bogus exits 2" $([ $status -eq 2 ]; echo $?)
+check "--cli bogus prints usage" $(grep -qi 'usage' "$fixture/bogus.txt"; echo $?)
+"${runner[@]}" "$program" --nope >"$fixture/nope.txt" 2>&1; status=$?
+check "--nope exits 2" $([ $status -eq 2 ]; echo $?)
+
+help=$("${runner[@]}" "$program" -h 2>&1); status=$?
+check "-h exits 0" $([ $status -eq 0 ]; echo $?)
+for text in "Sorvanta Studio - Master Cache & Junk Cleaner" "Run in Terminal CLI mode" "Simulate cleanup without deleting files"; do
+  check "help shows '$text'" $(printf '%s' "$help" | grep -qF "$text"; echo $?)
+done
+
+[ $failures -eq 0 ] || { echo "$failures check(s) failed"; printf '%s\n' "$out"; exit 1; }

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
+#include <mutex>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+#include "core/scanner.h"
+#include "support/fixture.h"
+
+namespace sorvanta {
+namespace {
+
+struct Call {
+    std::string status;
+    double fraction;
+    std::thread::id thread;
+};
+
+std::vector<Call> record_scan(const SystemScanner& scanner, ScanResult& result) {
+    std::vector<Call> calls;
+    result = scanner.run_scan([&](std::string_view status, double fraction) {
+        calls.push_back({std::string(status), fraction, std::this_thread::get_id()});
+    });
+    return calls;
+}
+
+TargetPtr target_in(CategoryType category, std::int64_t size) {
+    return make_target("t", "t", "p", size, category, SafetyLevel::SAFE, "d");
+}
+
+TEST(SystemScanner, EmptyProfileGivesNoGroupsAndTheFullCallbackSequence) {
+    test::TempDir dir;
+    test::FakeProfile fake(dir.path());
+    const SystemScanner scanner;
+    ScanResult result;
+    const auto calls = record_scan(scanner, result);
+
+    EXPECT_TRUE(result.groups.empty());
+    EXPECT_EQ(result.total_targets(), 0);
+    ASSERT_EQ(calls.size(), 8u);
+    EXPECT_EQ(calls.front().status, "Initializing system detectors...");
+    EXPECT_DOUBLE_EQ(calls.front().fraction, 0.05);
+    EXPECT_EQ(calls.back().status, "Scan completed!");
+    EXPECT_DOUBLE_EQ(calls.back().fraction, 1.0);
+    std::multiset<std::string> labels;
+    for (std::size_t i = 1; i + 1 < calls.size(); ++i) {
+        labels.insert(calls[i].status);
+    }
+    std::multiset<std::string> expected;
+    for (const DetectorRow& row : default_detector_table()) {
+        expected.insert(row.label);
+    }
+    EXPECT_EQ(labels, expected);
+    for (const Call& call : calls) {
+        EXPECT_EQ(call.thread, std::this_thread::get_id());
+    }
+    EXPECT_GE(result.elapsed_seconds, 0.0);
+    EXPECT_DOUBLE_EQ(result.elapsed_seconds, std::round(result.elapsed_seconds * 100.0) / 100.0);
+}
+
+TEST(SystemScanner, FilesByTargetCategoryInCompletionOrderAndDropsEmptyGroups) {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool second_done = false;
+    std::vector<DetectorRow> rows{
+        {"first", 0.1,
+         [&](const StandardFolders&) {
+             std::unique_lock lock(mutex);
+             changed.wait_for(lock, std::chrono::seconds(10), [&] { return second_done; });
+             return TargetList{target_in(CategoryType::SYSTEM_JUNK, 1)};
+         }},
+        {"second", 0.2,
+         [&](const StandardFolders&) {
+             TargetList found{target_in(CategoryType::SUSPICIOUS_TEMP, 2), target_in(CategoryType::SYSTEM_JUNK, 3)};
+             std::lock_guard lock(mutex);
+             second_done = true;
+             changed.notify_all();
+             return found;
+         }},
+    };
+    std::ostringstream errors;
+    const SystemScanner scanner({}, rows, errors);
+    ScanResult result;
+    const auto calls = record_scan(scanner, result);
+
+    ASSERT_EQ(calls.size(), 4u);
+    EXPECT_EQ(calls[1].status, "second");
+    EXPECT_DOUBLE_EQ(calls[1].fraction, 0.2);
+    EXPECT_EQ(calls[2].status, "first");
+    ASSERT_EQ(result.groups.size(), 2u);
+    EXPECT_EQ(result.groups.begin()->first, CategoryType::SYSTEM_JUNK);
+    const auto& junk = result.groups.at(CategoryType::SYSTEM_JUNK).targets;
+    ASSERT_EQ(junk.size(), 2u);
+    EXPECT_EQ(junk[0]->size_bytes, 3);  // the detector that finished first comes first
+    EXPECT_EQ(junk[1]->size_bytes, 1);
+    EXPECT_EQ(result.groups.at(CategoryType::SUSPICIOUS_TEMP).targets.size(), 1u);
+    EXPECT_TRUE(errors.str().empty());
+}
+
+TEST(SystemScanner, AFailingDetectorIsReportedAndTheOthersStillCount) {
+    std::vector<DetectorRow> rows{
+        {"Scanning Web Browser Caches...", 0.55,
+         [](const StandardFolders&) -> TargetList { throw std::runtime_error("listing exploded"); }},
+        {"ok", 0.6, [](const StandardFolders&) { return TargetList{target_in(CategoryType::BROWSER_CACHE, 9)}; }},
+    };
+    std::ostringstream errors;
+    const SystemScanner scanner({}, rows, errors);
+    ScanResult result;
+    const auto calls = record_scan(scanner, result);
+    EXPECT_EQ(errors.str(), "Error in detector (Scanning Web Browser Caches...): listing exploded\n");
+    EXPECT_EQ(calls.size(), 4u);
+    EXPECT_EQ(result.total_size_bytes(), 9);
+}
+
+TEST(SystemScanner, RunsAtMostFiveDetectorsAtOnce) {
+    std::mutex mutex;
+    std::condition_variable changed;
+    int running = 0;
+    int most_running = 0;
+    int started = 0;
+    const auto detector = [&](const StandardFolders&) {
+        std::unique_lock lock(mutex);
+        ++started;
+        most_running = std::max(most_running, ++running);
+        changed.notify_all();
+        // The first five hold each other until all five run, proving the pool has five workers.
+        changed.wait_for(lock, std::chrono::seconds(10), [&] { return started >= SystemScanner::POOL_SIZE; });
+        --running;
+        return TargetList{};
+    };
+    std::vector<DetectorRow> rows;
+    for (int i = 0; i < 6; ++i) {
+        rows.push_back({"row" + std::to_string(i), 0.1, detector});
+    }
+    std::ostringstream errors;
+    const SystemScanner scanner({}, rows, errors);
+    ScanResult result;
+    const auto calls = record_scan(scanner, result);
+    EXPECT_EQ(calls.size(), 8u);
+    EXPECT_EQ(started, 6);
+    EXPECT_EQ(most_running, 5);
+}
+
+}  // namespace
+}  // namespace sorvanta

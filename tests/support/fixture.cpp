@@ -1,0 +1,87 @@
+#include "support/fixture.h"
+
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <random>
+#include <system_error>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <cstdlib>
+#endif
+
+#include "core/utils/standard_folders.h"
+
+namespace sorvanta::test {
+
+namespace {
+
+void set_environment(const std::string& name, const std::optional<std::filesystem::path>& value) {
+#ifdef _WIN32
+    const std::wstring wide_name(name.begin(), name.end());
+    SetEnvironmentVariableW(wide_name.c_str(), value ? value->c_str() : nullptr);
+#else
+    if (value) {
+        setenv(name.c_str(), value->c_str(), 1);
+    } else {
+        unsetenv(name.c_str());
+    }
+#endif
+}
+
+}  // namespace
+
+TempDir::TempDir() {
+    static std::atomic<unsigned> counter{0};
+    std::random_device random;
+    const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+    path_ = std::filesystem::temp_directory_path() /
+            ("sorvanta-test-" + std::to_string(random()) + "-" + std::to_string(stamp) + "-" +
+             std::to_string(counter++));
+    std::filesystem::create_directories(path_);
+    // Canonical, so tests comparing paths are not thrown off by a temp folder behind a link.
+    path_ = std::filesystem::canonical(path_);
+}
+
+TempDir::~TempDir() {
+    std::error_code error;
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, error);
+    std::filesystem::remove_all(path_, error);
+}
+
+std::filesystem::path TempDir::operator/(std::string_view relative) const { return join_under(path_, relative); }
+
+void write_file(const std::filesystem::path& path, std::uintmax_t size) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    const std::string chunk(64 * 1024, 'x');
+    while (size > 0) {
+        const auto piece = static_cast<std::streamsize>(std::min<std::uintmax_t>(size, chunk.size()));
+        file.write(chunk.data(), piece);
+        size -= static_cast<std::uintmax_t>(piece);
+    }
+}
+
+EnvOverride::EnvOverride(std::string name, const std::optional<std::filesystem::path>& value)
+    : name_(std::move(name)), previous_(read_environment_path(name_)) {
+    set_environment(name_, value);
+}
+
+EnvOverride::~EnvOverride() { set_environment(name_, previous_); }
+
+FakeProfile::FakeProfile(const std::filesystem::path& root)
+    : profile(join_under(root, "Users/tester")),
+      local(join_under(profile, "AppData/Local")),
+      roaming(join_under(profile, "AppData/Roaming")),
+      temp(join_under(local, "Temp")),
+      windows(join_under(root, "Windows")) {
+    overrides_.emplace_back("USERPROFILE", profile);
+    overrides_.emplace_back("LOCALAPPDATA", local);
+    overrides_.emplace_back("APPDATA", roaming);
+    overrides_.emplace_back("TEMP", temp);
+    overrides_.emplace_back("SystemRoot", windows);
+}
+
+}  // namespace sorvanta::test
