@@ -1,18 +1,45 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
+#include <vector>
 
 #include "core/models.h"
+#include "core/utils/remove_tree.h"
 
 namespace sorvanta {
 
 // Receives its own copy of the report after every target, on the thread running the clean.
 using CleanProgressCallback = std::function<void(CleanProgressReport)>;
 
+// What a clean does to the disk. Tests replace parts of it to watch or refuse the calls.
+struct DiskOperations {
+    std::function<RemovalResult(const std::filesystem::path&, const ProtectedLocations&, const RetryHook&)> remove =
+        remove_tree;
+    std::function<bool(const std::filesystem::path&)> recycle;
+    std::function<bool(const std::filesystem::path&)> exists = path_exists;
+    // The protected locations of the machine, looked up afresh for every real clean.
+    std::function<ProtectedLocations()> protected_locations = ProtectedLocations::of_this_system;
+};
+
 class SystemCleaner {
 public:
+    SystemCleaner();
+    explicit SystemCleaner(DiskOperations disk);
+
+    // Never throws: every failure ends up in the report's errors or skipped lists.
     CleanProgressReport clean_targets(const TargetList& targets, bool dry_run = false, bool use_recycle_bin = false,
                                       const CleanProgressCallback& progress_callback = {}) const;
+
+    // The retry hook of tree removal: clears the read-only state in the way and runs the failed
+    // step once more. A second failure is left alone, and the removal goes on with the rest.
+    static void _force_remove_readonly(const FailedStep& step);
+
+private:
+    void clean_one(const CleanTarget& target, const ProtectedLocations& protected_locations, bool use_recycle_bin,
+                   CleanProgressReport& report) const;
+
+    DiskOperations disk_;
 };
 
 }  // namespace sorvanta

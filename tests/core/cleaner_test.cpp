@@ -1,0 +1,269 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/cleaner.h"
+#include "core/utils/recycle_bin.h"
+#include "core/utils/standard_folders.h"
+#include "deletion_fixture.h"
+
+namespace sorvanta {
+namespace {
+
+namespace fs = std::filesystem;
+
+TargetPtr target_at(const fs::path& path, std::int64_t size, std::string name = "target",
+                    SafetyLevel safety = SafetyLevel::SAFE) {
+    return make_target("id", std::move(name), path, size, CategoryType::SYSTEM_JUNK, safety, "d");
+}
+
+// Watches what the cleaner asks of the disk; removal and recycling are refused or passed on.
+struct RecordingDisk {
+    std::vector<fs::path> removed;
+    std::vector<fs::path> recycled;
+    bool recycle_accepts = true;
+    bool really_remove = true;
+
+    DiskOperations operations() {
+        DiskOperations disk;
+        disk.remove = [this](const fs::path& path, const ProtectedLocations& locations, const RetryHook& hook) {
+            removed.push_back(path);
+            return really_remove ? remove_tree(path, locations, hook) : RemovalResult{RemovalOutcome::removed, {}};
+        };
+        disk.recycle = [this](const fs::path& path) {
+            recycled.push_back(path);
+            if (recycle_accepts) {
+                std::error_code error;
+                fs::remove_all(path, error);
+            }
+            return recycle_accepts;
+        };
+        return disk;
+    }
+};
+
+TEST(SystemCleaner, DryRunReportsEveryTargetInOrderAndTouchesNothing) {
+    test::TempDir dir;
+    test::Sentinel::write_text(dir / "exists.txt", "x");
+    const TargetList targets{target_at(dir / "exists.txt", 10, "A"), target_at(dir / "missing", 20, "B"),
+                             target_at("relative/never/looked/at", 30, "C")};
+    std::vector<CleanProgressReport> calls;
+    const auto report =
+        SystemCleaner().clean_targets(targets, true, false, [&](CleanProgressReport r) { calls.push_back(std::move(r)); });
+
+    ASSERT_EQ(calls.size(), 3u);
+    const std::int64_t freed[] = {10, 30, 60};
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        EXPECT_EQ(calls[i].completed_items, static_cast<std::int64_t>(i + 1));
+        EXPECT_EQ(calls[i].freed_bytes, freed[i]);
+        EXPECT_EQ(calls[i].total_items, 3);
+        EXPECT_EQ(calls[i].finished, i == 2);
+    }
+    EXPECT_EQ(calls[0].current_item, "A (10.0 B)");
+    EXPECT_EQ(report.freed_bytes, 60);
+    EXPECT_TRUE(report.finished);
+    EXPECT_TRUE(report.errors.empty());
+    EXPECT_TRUE(path_exists(dir / "exists.txt"));
+}
+
+TEST(SystemCleaner, AnEmptyListFinishesAtOnceWithoutACallback) {
+    int calls = 0;
+    for (const bool dry_run : {true, false}) {
+        const auto report = SystemCleaner().clean_targets({}, dry_run, false, [&](CleanProgressReport) { ++calls; });
+        EXPECT_TRUE(report.finished);
+        EXPECT_EQ(report.total_items, 0);
+        EXPECT_EQ(report.completed_items, 0);
+        EXPECT_EQ(report.freed_bytes, 0);
+    }
+    EXPECT_EQ(calls, 0);
+}
+
+TEST(SystemCleaner, RealRunDeletesTargetsCountsVanishedOnesAndKeepsTheSentinel) {
+    test::TempDir dir;
+    const test::Sentinel sentinel(dir / "sentinel");
+    test::fill_target(dir / "cache");
+    test::Sentinel::write_text(dir / "single.log", "x");
+    fs::permissions(dir / "single.log", fs::perms::owner_read, fs::perm_options::replace);
+    const TargetList targets{target_at(dir / "cache", 100), target_at(dir / "gone", 20),
+                             target_at(dir / "single.log", 3)};
+    std::vector<CleanProgressReport> calls;
+    const auto report =
+        SystemCleaner().clean_targets(targets, false, false, [&](CleanProgressReport r) { calls.push_back(std::move(r)); });
+
+    EXPECT_EQ(calls.size(), 3u);
+    EXPECT_EQ(report.freed_bytes, 123);
+    EXPECT_TRUE(report.errors.empty());
+    EXPECT_TRUE(report.skipped.empty());
+    EXPECT_FALSE(path_exists(dir / "cache"));
+    EXPECT_FALSE(path_exists(dir / "single.log"));
+    EXPECT_TRUE(sentinel.intact());
+}
+
+TEST(SystemCleaner, FilesTargetThatIsNowAFolderIsRemovedAsAFolder) {
+    test::TempDir dir;
+    test::fill_target(dir / "was-a-file");
+    auto target = target_at(dir / "was-a-file", 5);
+    target->is_directory = false;
+    const auto report = SystemCleaner().clean_targets({target});
+    EXPECT_EQ(report.freed_bytes, 5);
+    EXPECT_FALSE(path_exists(dir / "was-a-file"));
+}
+
+TEST(SystemCleaner, RecycleBinTakesOnlyTargetsThatAreNotSafeAndARefusalMeansPermanentDeletion) {
+    struct Case {
+        SafetyLevel safety;
+        bool use_recycle_bin;
+        bool recycle_accepts;
+        bool expect_recycle_call;
+        bool expect_remove_call;
+    };
+    const Case cases[] = {
+        {SafetyLevel::SAFE, true, true, false, true},
+        {SafetyLevel::RECOMMENDED, true, true, true, false},
+        {SafetyLevel::CAUTION, true, true, true, false},
+        {SafetyLevel::RECOMMENDED, true, false, true, true},
+        {SafetyLevel::RECOMMENDED, false, true, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(to_string(c.safety)) + (c.use_recycle_bin ? " bin on" : " bin off") +
+                     (c.recycle_accepts ? " accepts" : " refuses"));
+        test::TempDir dir;
+        test::fill_target(dir / "t");
+        RecordingDisk disk;
+        disk.recycle_accepts = c.recycle_accepts;
+        const auto report =
+            SystemCleaner(disk.operations()).clean_targets({target_at(dir / "t", 7, "T", c.safety)}, false, c.use_recycle_bin);
+        EXPECT_EQ(disk.recycled.size(), c.expect_recycle_call ? 1u : 0u);
+        EXPECT_EQ(disk.removed.size(), c.expect_remove_call ? 1u : 0u);
+        EXPECT_EQ(report.freed_bytes, 7);
+        EXPECT_FALSE(path_exists(dir / "t"));
+    }
+}
+
+TEST(SystemCleaner, ProtectedLocationsAreRefusedBeforeAnyDeletionCall) {
+    RecordingDisk disk;
+    disk.really_remove = false;
+    const SystemCleaner cleaner(disk.operations());
+    const StandardFolders folders = read_standard_folders();
+    TargetList targets{target_at(fs::path(fs::current_path().root_path()), 1, "Root")};
+    if (!folders.user_profile.empty()) {
+        targets.push_back(target_at(folders.user_profile, 1, "Profile"));
+    }
+    if (const auto home = read_environment_path("HOME")) {
+        targets.push_back(target_at(*home, 1, "Home"));
+    }
+    const auto report = cleaner.clean_targets(targets, false, true);
+    EXPECT_TRUE(disk.removed.empty());
+    EXPECT_TRUE(disk.recycled.empty());
+    ASSERT_EQ(report.errors.size(), targets.size());
+    EXPECT_EQ(report.errors[0], "Failed to clean 'Root': protected location");
+    EXPECT_EQ(report.freed_bytes, 0);
+}
+
+TEST(SystemCleaner, ProtectedFixtureFolderAndItsParentsAreReportedAndNothingUnderThemIsTouched) {
+    test::TempDir dir;
+    test::FakeProfile fake(dir.path());
+    test::fill_target(fake.profile / "Documents");
+    test::fill_target(fake.temp / "junk");
+    const TargetList targets{target_at(fake.profile, 1, "Profile"), target_at(dir / "Users", 2, "Users"),
+                             target_at(dir.path(), 3, "Fixture"), target_at(fake.temp, 4, "Temp")};
+    const auto report = SystemCleaner().clean_targets(targets);
+    ASSERT_EQ(report.errors.size(), 3u);
+    EXPECT_EQ(report.errors[0], "Failed to clean 'Profile': protected location");
+    EXPECT_EQ(report.errors[1], "Failed to clean 'Users': protected location");
+    EXPECT_EQ(report.errors[2], "Failed to clean 'Fixture': protected location");
+    EXPECT_EQ(report.freed_bytes, 4);
+    EXPECT_TRUE(path_exists(fake.profile / "Documents" / "sub" / "readonly.txt"));
+    EXPECT_FALSE(path_exists(fake.temp));
+}
+
+// Whatever TEMP says, the "User Temporary Files" target never takes more than the fixture's own
+// temporary folder.
+TEST(SystemCleaner, TempPointingAtTheRootTheProfileOrNowhereUsableDeletesNothingElse) {
+    struct Case {
+        std::string label;
+        std::function<fs::path(const test::FakeProfile&)> temp_value;
+        bool expect_protected;
+    };
+    const std::vector<Case> cases{
+        {"root", [](const test::FakeProfile& f) { return f.profile.root_path(); }, true},
+        {"profile", [](const test::FakeProfile& f) { return f.profile; }, true},
+        {"relative", [](const test::FakeProfile&) { return fs::path("Temp"); }, false},
+        {"unexpanded", [](const test::FakeProfile&) { return fs::path("%TEMP%"); }, false},
+        {"unexpanded inside", [](const test::FakeProfile& f) { return f.profile / "%TEMP%"; }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        test::TempDir dir;
+        test::FakeProfile fake(dir.path());
+        const test::Sentinel sentinel(fake.profile / "Documents");
+        test::fill_target(fake.temp / "junk");
+        test::EnvOverride temp("TEMP", c.temp_value(fake));
+        const fs::path temp_dir = read_standard_folders().temp_dir;
+
+        RecordingDisk disk;
+        // The root is only ever judged, never handed to a real removal.
+        disk.really_remove = !c.expect_protected || temp_dir != temp_dir.root_path();
+        const auto report = SystemCleaner(disk.operations()).clean_targets({target_at(temp_dir, 9, "User Temporary Files")});
+        if (c.expect_protected) {
+            EXPECT_TRUE(disk.removed.empty());
+            ASSERT_EQ(report.errors.size(), 1u);
+            EXPECT_EQ(report.errors[0], "Failed to clean 'User Temporary Files': protected location");
+            EXPECT_TRUE(path_exists(fake.temp / "junk" / "a.txt"));
+        } else {
+            EXPECT_EQ(temp_dir, fake.temp);
+            EXPECT_TRUE(report.errors.empty());
+            EXPECT_FALSE(path_exists(fake.temp));
+        }
+        EXPECT_TRUE(sentinel.intact());
+    }
+}
+
+TEST(SystemCleaner, RelativeTargetsAreRefused) {
+    RecordingDisk disk;
+    const auto report = SystemCleaner(disk.operations()).clean_targets({target_at("cache", 5, "Rel")});
+    ASSERT_EQ(report.errors.size(), 1u);
+    EXPECT_EQ(report.errors[0], "Failed to clean 'Rel': not an absolute path");
+    EXPECT_TRUE(disk.removed.empty());
+}
+
+TEST(SystemCleaner, UnexpectedFailuresBecomeErrorTextsAndTheRunGoesOn) {
+    test::TempDir dir;
+    test::fill_target(dir / "a");
+    test::fill_target(dir / "b");
+    DiskOperations disk;
+    disk.remove = [](const fs::path& path, const ProtectedLocations& locations, const RetryHook& hook) -> RemovalResult {
+        if (path.filename() == "a") {
+            throw std::runtime_error("disk on fire");
+        }
+        return remove_tree(path, locations, hook);
+    };
+    std::vector<CleanProgressReport> calls;
+    const auto report = SystemCleaner(disk).clean_targets({target_at(dir / "a", 1, "A"), target_at(dir / "b", 2, "B")},
+                                                          false, false, [&](CleanProgressReport r) { calls.push_back(r); });
+    ASSERT_EQ(report.errors.size(), 1u);
+    EXPECT_EQ(report.errors[0], "Failed to clean 'A': disk on fire");
+    EXPECT_EQ(report.freed_bytes, 2);
+    EXPECT_EQ(calls.size(), 2u);
+    EXPECT_TRUE(calls.back().finished);
+}
+
+TEST(SystemCleaner, ALinkTargetIsReportedAndLeftInPlace) {
+    test::TempDir dir;
+    const test::Sentinel sentinel(dir / "sentinel");
+    std::error_code error;
+    fs::create_directory_symlink(sentinel.root(), dir / "link", error);
+    if (error || !fs::is_symlink(dir / "link")) {
+        GTEST_SKIP() << "this system cannot make links from inside the program";
+    }
+    const auto report = SystemCleaner().clean_targets({target_at(dir / "link", 5, "Link")});
+    ASSERT_EQ(report.errors.size(), 1u);
+    EXPECT_EQ(report.errors[0].rfind("Failed to clean 'Link': ", 0), 0u);
+    EXPECT_EQ(report.freed_bytes, 0);
+    EXPECT_TRUE(fs::is_symlink(dir / "link"));
+    EXPECT_TRUE(sentinel.intact());
+}
+
+}  // namespace
+}  // namespace sorvanta
