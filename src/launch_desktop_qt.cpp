@@ -1,0 +1,36 @@
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+
+#include "launch_desktop.h"
+#include "ui/app.h"
+#include "ui/background.h"
+#include "ui/theme.h"
+
+namespace sorvanta {
+
+int launch_desktop(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Sorvanta Studio"));
+    QApplication::setApplicationVersion(QStringLiteral("2.0.0"));
+    ui::Theme::load(app);
+
+    int status = 0;
+    {
+        ui::SorvantaApp window;
+        window.show();
+        status = QApplication::exec();
+    }
+    // A scan or clean still running is abandoned: end the process now rather than unwind
+    // statics the thread may still be using.
+    if (ui::background_work_running()) {
+        std::cout.flush();
+        std::fflush(nullptr);
+        std::quick_exit(status);
+    }
+    return status;
+}
+
+}  // namespace sorvanta

@@ -1,0 +1,214 @@
+#include "ui/app.h"
+
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <utility>
+
+#include "ui/background.h"
+#include "ui/display_text.h"
+#include "ui/theme.h"
+#include "ui/widgets/boost_tab.h"
+#include "ui/widgets/category_tree.h"
+#include "ui/widgets/clean_progress.h"
+#include "ui/widgets/confirm_modal.h"
+#include "ui/widgets/header.h"
+#include "ui/widgets/stat_card.h"
+
+namespace sorvanta::ui {
+
+namespace {
+
+constexpr int FIRST_SCAN_DELAY_MS = 500;
+const QString SCAN_TEXT = QStringLiteral("🔍 Scan System");
+const QString ICON_FILE = QStringLiteral("app_icon.ico");
+
+QString disk_usage_text(const DiskInfo& disk) {
+    return QStringLiteral("%1 currently used (%2%)").arg(from_utf8(disk.used_str), decimal_text(disk.percent_used));
+}
+
+QWidget* tab_page(QWidget* content) {
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("Transparent"));
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(8, 4, 8, 8);
+    layout->addWidget(content);
+    return page;
+}
+
+}  // namespace
+
+SorvantaApp::SorvantaApp(DesktopServices services, QWidget* parent)
+    : QWidget(parent), services_(std::make_shared<const DesktopServices>(std::move(services))) {
+    setObjectName(QStringLiteral("SorvantaApp"));
+    setAttribute(Qt::WA_StyledBackground);
+    setWindowTitle(QStringLiteral("Sorvanta Studio v2.0 - Performance & Gaming Suite"));
+    resize(1140, 780);
+    setMinimumSize(1000, 700);
+    if (QFileInfo::exists(ICON_FILE)) {
+        const QIcon icon(ICON_FILE);
+        if (!icon.isNull()) {
+            setWindowIcon(icon);
+        }
+    }
+
+    header_ = new HeaderFrame(
+        this, [this] { on_scan_click(); }, [this] { on_clean_click(); }, [this] { on_dry_run_click(); },
+        services_->disk_info, services_->is_admin ? services_->is_admin() : false);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(15, 15, 15, 15);
+    layout->setSpacing(0);
+    layout->addWidget(header_);
+    layout->addSpacing(10);
+    layout->addWidget(build_stat_strip());
+    layout->addSpacing(10);
+    layout->addWidget(build_tabs(), 1);
+
+    // Typing filters the list straight away.
+    tree_widget_->search_entry()->setFocus();
+    QTimer::singleShot(FIRST_SCAN_DELAY_MS, this, [this] { on_scan_click(); });
+}
+
+QWidget* SorvantaApp::build_stat_strip() {
+    const DiskInfo disk = services_->disk_info ? services_->disk_info() : DiskInfo{};
+    auto* strip = new QWidget(this);
+    strip->setObjectName(QStringLiteral("Transparent"));
+    card_scanned_ = new StatCard(strip, QStringLiteral("Total Scanned Junk"), QStringLiteral("0 B"),
+                                 QStringLiteral("0 total targets found"), Theme::PRIMARY);
+    card_selected_ = new StatCard(strip, QStringLiteral("Selected for Cleanup"), QStringLiteral("0 B"),
+                                  QStringLiteral("0 targets selected"), Theme::SUCCESS);
+    card_disk_ = new StatCard(strip, QStringLiteral("Drive C: Free Space"), from_utf8(disk.free_str),
+                              disk_usage_text(disk), Theme::PURPLE);
+    auto* layout = new QHBoxLayout(strip);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(5 + 5);
+    layout->addWidget(card_scanned_, 1);
+    layout->addWidget(card_selected_, 1);
+    layout->addWidget(card_disk_, 1);
+    return strip;
+}
+
+QTabWidget* SorvantaApp::build_tabs() {
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName(QStringLiteral("MainTabs"));
+    tabs_->setDocumentMode(false);
+    tabs_->tabBar()->setFont(Theme::font(Theme::FONT_TITLE));
+    tabs_->tabBar()->setCursor(Qt::PointingHandCursor);
+    tabs_->tabBar()->setDrawBase(false);
+
+    tree_widget_ = new CategoryTreeWidget(nullptr, [this] { update_selection_metrics(); });
+    boost_tab_ = new GameBoostTab(nullptr, services_->boost, services_->ram_info);
+    tabs_->addTab(tab_page(tree_widget_), Theme::shown_as_written(QStringLiteral("🧹 Junk & Cache Cleaner")));
+    tabs_->addTab(tab_page(boost_tab_), Theme::shown_as_written(QStringLiteral("🚀 Game & RAM Booster")));
+    return tabs_;
+}
+
+void SorvantaApp::on_scan_click() {
+    header_->btn_scan()->setEnabled(false);
+    header_->btn_scan()->setText(QStringLiteral("⏳ Scanning..."));
+    run_in_background([scan = services_->scan, poster = post_target_.poster(), app = this] {
+        ScanResult result = scan ? scan() : ScanResult{};
+        poster.post([app, result = std::move(result)]() mutable { app->_on_scan_finished(std::move(result)); });
+    });
+}
+
+void SorvantaApp::_on_scan_finished(ScanResult result) {
+    // The old result lives until the tree has let go of its groups.
+    const std::optional<ScanResult> previous = std::exchange(last_scan_result_, std::move(result));
+    header_->btn_scan()->setEnabled(true);
+    header_->btn_scan()->setText(SCAN_TEXT);
+    tree_widget_->load_groups(last_scan_result_->groups);
+    card_scanned_->update_metrics(size_text(last_scan_result_->total_size_bytes()),
+                                  QStringLiteral("%1 total targets found in %2s")
+                                      .arg(last_scan_result_->total_targets())
+                                      .arg(decimal_text(last_scan_result_->elapsed_seconds)));
+    update_selection_metrics();
+}
+
+void SorvantaApp::update_selection_metrics() {
+    if (!last_scan_result_) {
+        return;
+    }
+    card_selected_->update_metrics(
+        size_text(last_scan_result_->selected_size_bytes()),
+        QStringLiteral("%1 targets selected for purge").arg(last_scan_result_->selected_targets()));
+}
+
+TargetList SorvantaApp::get_selected_targets() const {
+    TargetList selected;
+    if (!last_scan_result_) {
+        return selected;
+    }
+    for (const auto& [category, group] : last_scan_result_->groups) {
+        for (const TargetPtr& target : group.targets) {
+            if (target->checked) {
+                selected.push_back(target);
+            }
+        }
+    }
+    return selected;
+}
+
+void SorvantaApp::show_no_targets_notice() {
+    auto* notice = new CleanProgressModal(this, QStringLiteral("No Targets Selected"));
+    notice->lbl_status()->setText(QStringLiteral("Please check at least one item or category to clean."));
+    notice->btn_close()->setEnabled(true);
+    Theme::set_tone(notice->btn_close(), "primary");
+}
+
+void SorvantaApp::on_clean_click() {
+    TargetList targets = get_selected_targets();
+    if (targets.empty()) {
+        show_no_targets_notice();
+        return;
+    }
+    new CleanConfirmationModal(this, std::move(targets), [this] { _run_clean_pipeline(false); });
+}
+
+void SorvantaApp::on_dry_run_click() { _run_clean_pipeline(true); }
+
+void SorvantaApp::_run_clean_pipeline(bool dry_run) {
+    // Taken now, so check marks changed while the confirmation was open count.
+    TargetList targets = get_selected_targets();
+    if (targets.empty()) {
+        show_no_targets_notice();
+        return;
+    }
+    auto* dialog = new CleanProgressModal(
+        this, dry_run ? QStringLiteral("🧪 Dry-Run Simulation") : QStringLiteral("🧹 System Cache Cleanup"));
+    run_in_background([clean = services_->clean, targets = std::move(targets), dry_run, dialog,
+                       dialog_poster = dialog->poster(), app_poster = post_target_.poster(), app = this] {
+        const auto report_to_dialog = [&](CleanProgressReport report) {
+            dialog_poster.post([dialog, report = std::move(report)] { dialog->update_progress(report); });
+        };
+        if (clean) {
+            clean(targets, dry_run, report_to_dialog);
+        }
+        // Queued after the last report, so the refresh follows it.
+        if (!dry_run) {
+            app_poster.post([app] { app->_on_clean_complete_refresh(); });
+        }
+    });
+}
+
+void SorvantaApp::refresh_disk_card() {
+    const DiskInfo disk = services_->disk_info ? services_->disk_info() : DiskInfo{};
+    card_disk_->update_metrics(from_utf8(disk.free_str), disk_usage_text(disk));
+}
+
+void SorvantaApp::_on_clean_complete_refresh() {
+    header_->refresh_disk_info();
+    refresh_disk_card();
+    on_scan_click();
+}
+
+}  // namespace sorvanta::ui

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+#include "core/models.h"
+#include "ui/services.h"
+#include "ui/window_post.h"
+
+class QTabWidget;
+
+namespace sorvanta::ui {
+
+class CategoryTreeWidget;
+class GameBoostTab;
+class HeaderFrame;
+class StatCard;
+
+// The main window: header, three stat cards, and the cleaner and booster tabs. It runs the scan,
+// clean and dry-run workflows on background threads and shows their results on its own thread.
+class SorvantaApp : public QWidget {
+    Q_OBJECT
+
+public:
+    // The first scan starts by itself half a second after construction.
+    explicit SorvantaApp(DesktopServices services = system_services(), QWidget* parent = nullptr);
+
+    void on_scan_click();
+    void on_clean_click();
+    void on_dry_run_click();
+    // Recomputes the "Selected for Cleanup" card from the check marks of the current result.
+    void update_selection_metrics();
+    // Checked targets of the current result, groups in result order and targets in group order.
+    TargetList get_selected_targets() const;
+
+    const std::optional<ScanResult>& last_scan_result() const { return last_scan_result_; }
+    HeaderFrame* header() const { return header_; }
+    StatCard* card_scanned() const { return card_scanned_; }
+    StatCard* card_selected() const { return card_selected_; }
+    StatCard* card_disk() const { return card_disk_; }
+    CategoryTreeWidget* tree_widget() const { return tree_widget_; }
+    GameBoostTab* boost_tab() const { return boost_tab_; }
+    QTabWidget* tabs() const { return tabs_; }
+
+private:
+    QWidget* build_stat_strip();
+    QTabWidget* build_tabs();
+    void refresh_disk_card();
+    void show_no_targets_notice();
+    void _on_scan_finished(ScanResult result);
+    void _run_clean_pipeline(bool dry_run);
+    void _on_clean_complete_refresh();
+
+    // Shared with the background threads, which may outlive the window.
+    std::shared_ptr<const DesktopServices> services_;
+    std::optional<ScanResult> last_scan_result_;
+    HeaderFrame* header_ = nullptr;
+    StatCard* card_scanned_ = nullptr;
+    StatCard* card_selected_ = nullptr;
+    StatCard* card_disk_ = nullptr;
+    CategoryTreeWidget* tree_widget_ = nullptr;
+    GameBoostTab* boost_tab_ = nullptr;
+    QTabWidget* tabs_ = nullptr;
+    PostTarget post_target_{this};
+};
+
+}  // namespace sorvanta::ui

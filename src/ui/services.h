@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+
+#include "core/cleaner.h"
+#include "core/models.h"
+#include "core/optimizer.h"
+#include "core/utils/system_info.h"
+
+namespace sorvanta::ui {
+
+// What the window asks of the engine and the host. The scan, clean and boost run on background
+// threads, so each call must be safe to make from any thread and must own what it uses.
+struct DesktopServices {
+    std::function<ScanResult()> scan;
+    std::function<CleanProgressReport(const TargetList& targets, bool dry_run, const CleanProgressCallback& progress)>
+        clean;
+    std::function<BoostResult()> boost;
+    std::function<DiskInfo()> disk_info;
+    std::function<RamInfo()> ram_info;
+    std::function<bool()> is_admin;
+};
+
+// The real engine: one scanner, one cleaner and one optimizer for the life of the window, kept
+// alive by the calls themselves so a scan still running when the window closes has its scanner.
+DesktopServices system_services();
+
+}  // namespace sorvanta::ui

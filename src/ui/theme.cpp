@@ -1,0 +1,198 @@
+#include "ui/theme.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QPushButton>
+#include <QStyle>
+#include <QWidget>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace sorvanta::ui {
+
+namespace {
+
+// Tokens are replaced longest first, so @PRIMARY never eats the start of @PRIMARY_HOVER.
+constexpr const char* STYLE_TEMPLATE = R"(
+QWidget#SorvantaApp, QDialog { background-color: @BG_DARK; }
+QToolTip { background-color: @CARD_BG; color: @TEXT_MAIN; border: 1px solid @BORDER_COLOR; padding: 4px; }
+
+QFrame#HeaderFrame { background-color: @CARD_BG; border: 1px solid @BORDER_COLOR; border-radius: 12px; }
+QFrame#StatCard { background-color: @CARD_BG; border: 1px solid @BORDER_COLOR; border-radius: 10px; }
+QFrame#CategoryTree { background-color: @CARD_BG; border: 1px solid @BORDER_COLOR; border-radius: 10px; }
+QFrame#SectionHeader { background-color: @BORDER_COLOR; border: none; border-radius: 8px; }
+QFrame#BoostCard { background-color: @CARD_BG; border: 1px solid @BORDER_COLOR; border-radius: 12px; }
+QFrame#ConfirmSummary { background-color: @CARD_BG; border: 1px solid @PRIMARY; border-radius: 8px; }
+QFrame#ConfirmList { background-color: @CARD_BG; border: 1px solid @BORDER_COLOR; border-radius: 8px; }
+QWidget#Transparent { background: transparent; border: none; }
+
+QLabel#PrivilegeBadge { color: @BADGE_TEXT; border-radius: 6px; padding: 2px 0px; }
+QLabel#PrivilegeBadge[admin="true"] { background-color: @SUCCESS; }
+QLabel#PrivilegeBadge[admin="false"] { background-color: @WARNING; }
+
+QTabWidget#MainTabs::pane { background-color: @CARD_BG; border: none; border-radius: 10px; }
+QTabWidget#MainTabs::tab-bar { alignment: center; }
+QTabWidget#MainTabs QTabBar::tab { background-color: @BG_DARK; color: @TEXT_MUTED; border: none;
+    padding: 7px 22px; margin-bottom: 6px; }
+QTabWidget#MainTabs QTabBar::tab:first { border-top-left-radius: 6px; border-bottom-left-radius: 6px; }
+QTabWidget#MainTabs QTabBar::tab:last { border-top-right-radius: 6px; border-bottom-right-radius: 6px; }
+QTabWidget#MainTabs QTabBar::tab:!selected:hover { color: @TEXT_MAIN; }
+QTabWidget#MainTabs QTabBar::tab:selected { background-color: @PRIMARY; color: @TEXT_MAIN; }
+QTabWidget#MainTabs QTabBar::tab:selected:hover { background-color: @PRIMARY_HOVER; }
+QTabWidget#MainTabs QTabBar::tab:focus { text-decoration: underline; }
+
+QScrollArea { background: transparent; border: none; }
+QScrollBar:vertical { background: transparent; width: 12px; margin: 2px 0px 2px 2px; }
+QScrollBar::handle:vertical { background-color: @BORDER_COLOR; border-radius: 5px; min-height: 32px; }
+QScrollBar::handle:vertical:hover { background-color: @PRIMARY; }
+QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0px; }
+QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }
+
+QLineEdit#SearchEntry { background-color: @BG_DARK; color: @TEXT_MAIN; border: 1px solid @BORDER_COLOR;
+    border-radius: 6px; padding: 0px 10px; selection-background-color: @PRIMARY; }
+QLineEdit#SearchEntry:focus { border-color: @PRIMARY; }
+
+QProgressBar { background-color: @BORDER_COLOR; border: none; border-radius: 4px; }
+QProgressBar::chunk { background-color: @PRIMARY; border-radius: 4px; }
+QProgressBar#CleanProgressBar { border-radius: 6px; }
+QProgressBar#CleanProgressBar::chunk { background-color: @SUCCESS; border-radius: 6px; }
+QProgressBar#RamBar { border-radius: 7px; }
+QProgressBar#RamBar::chunk { border-radius: 7px; }
+
+QPlainTextEdit { color: @TEXT_MAIN; border: 1px solid @BORDER_COLOR; border-radius: 6px; padding: 4px;
+    selection-background-color: @PRIMARY; }
+QPlainTextEdit#CleanLog { background-color: @CARD_BG; }
+QPlainTextEdit#BoostLog { background-color: @BG_DARK; }
+
+QPushButton { color: @TEXT_MAIN; border: none; border-radius: 6px; padding: 0px 14px; }
+QPushButton[tone="primary"] { background-color: @PRIMARY; }
+QPushButton[tone="primary"]:hover { background-color: @PRIMARY_HOVER; }
+QPushButton[tone="success"] { background-color: @SUCCESS; }
+QPushButton[tone="success"]:hover { background-color: @SUCCESS_HOVER; }
+QPushButton[tone="purple"] { background-color: @PURPLE; }
+QPushButton[tone="purple"]:hover { background-color: @PURPLE_HOVER; }
+QPushButton[tone="neutral"] { background-color: @BORDER_COLOR; }
+QPushButton[tone="neutral"]:hover { background-color: @CARD_HOVER; }
+QPushButton[tone="outline"] { background-color: @CARD_BG; border: 1px solid @BORDER_COLOR; }
+QPushButton[tone="outline"]:hover { background-color: @CARD_HOVER; }
+QPushButton[tone="chip"] { background-color: @BORDER_COLOR; color: @PRIMARY; padding: 0px 6px; }
+QPushButton[tone="chip"]:hover { background-color: @CARD_HOVER; }
+QPushButton[tone="link"] { background: transparent; color: @PRIMARY; padding: 0px 6px; }
+QPushButton[tone="link"]:hover { background-color: @CARD_BG; }
+QPushButton:focus { border: 1px solid @TEXT_MAIN; }
+QPushButton:disabled, QPushButton:disabled:hover { background-color: @BORDER_COLOR; color: @TEXT_MUTED; }
+
+QPushButton#ScanButton, QPushButton#DryRunButton, QPushButton#CleanButton { border-radius: 8px; padding: 0px 12px; }
+QPushButton#BoostButton { border-radius: 10px; }
+QPushButton#PresetButton { padding: 0px 6px; }
+)";
+
+const std::vector<std::pair<QString, QString>>& style_tokens() {
+    static const std::vector<std::pair<QString, QString>> tokens = [] {
+        std::vector<std::pair<QString, QString>> list{
+            {"@BG_DARK", Theme::BG_DARK},       {"@CARD_BG", Theme::CARD_BG},
+            {"@CARD_HOVER", Theme::CARD_HOVER}, {"@BORDER_COLOR", Theme::BORDER_COLOR},
+            {"@PRIMARY", Theme::PRIMARY},       {"@PRIMARY_HOVER", Theme::PRIMARY_HOVER},
+            {"@SUCCESS", Theme::SUCCESS},       {"@SUCCESS_HOVER", Theme::SUCCESS_HOVER},
+            {"@WARNING", Theme::WARNING},       {"@PURPLE", Theme::PURPLE},
+            {"@PURPLE_HOVER", Theme::PURPLE_HOVER}, {"@TEXT_MAIN", Theme::TEXT_MAIN},
+            {"@TEXT_MUTED", Theme::TEXT_MUTED}, {"@BADGE_TEXT", Theme::BADGE_TEXT},
+        };
+        std::sort(list.begin(), list.end(),
+                  [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
+        return list;
+    }();
+    return tokens;
+}
+
+QPalette dark_palette() {
+    QPalette palette;
+    const QColor background(Theme::BG_DARK);
+    const QColor card(Theme::CARD_BG);
+    const QColor text(Theme::TEXT_MAIN);
+    const QColor muted(Theme::TEXT_MUTED);
+    palette.setColor(QPalette::Window, background);
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::Base, background);
+    palette.setColor(QPalette::AlternateBase, card);
+    palette.setColor(QPalette::Text, text);
+    palette.setColor(QPalette::PlaceholderText, muted);
+    palette.setColor(QPalette::Button, QColor(Theme::BORDER_COLOR));
+    palette.setColor(QPalette::ButtonText, text);
+    palette.setColor(QPalette::BrightText, QColor(Theme::BADGE_TEXT));
+    palette.setColor(QPalette::Highlight, QColor(Theme::PRIMARY));
+    palette.setColor(QPalette::HighlightedText, text);
+    palette.setColor(QPalette::Link, QColor(Theme::PRIMARY));
+    palette.setColor(QPalette::ToolTipBase, card);
+    palette.setColor(QPalette::ToolTipText, text);
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, muted);
+    palette.setColor(QPalette::Disabled, QPalette::Text, muted);
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, muted);
+    return palette;
+}
+
+}  // namespace
+
+const char* Theme::safety_color(std::string_view safety_text) {
+    const auto* found = std::find_if(SAFETY_COLORS.begin(), SAFETY_COLORS.end(),
+                                     [&](const SafetyColor& entry) { return entry.safety_text == safety_text; });
+    return found == SAFETY_COLORS.end() ? PRIMARY : found->color;
+}
+
+QFont Theme::font(FontSpec spec) {
+    QFont result(QString::fromLatin1(FONT_FAMILY), spec.point_size, spec.bold ? QFont::Bold : QFont::Normal);
+    result.setStyleHint(QFont::SansSerif);
+    return result;
+}
+
+QFont Theme::log_font() {
+    QFont result(QString::fromLatin1(FONT_LOG_FAMILY), FONT_LOG_SIZE);
+    result.setStyleHint(QFont::Monospace);
+    result.setFixedPitch(true);
+    return result;
+}
+
+QString Theme::style_sheet() {
+    QString sheet = QString::fromLatin1(STYLE_TEMPLATE);
+    for (const auto& [token, value] : style_tokens()) {
+        sheet.replace(token, value);
+    }
+    return sheet;
+}
+
+void Theme::load(QApplication& app) {
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    app.setPalette(dark_palette());
+    app.setFont(font(FONT_BODY));
+    app.setStyleSheet(style_sheet());
+}
+
+void Theme::apply_text_style(QWidget* widget, FontSpec spec, const char* color) {
+    widget->setFont(font(spec));
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, QColor(color));
+    palette.setColor(QPalette::ButtonText, QColor(color));
+    palette.setColor(QPalette::Text, QColor(color));
+    widget->setPalette(palette);
+}
+
+void Theme::set_tone(QWidget* widget, const char* tone) {
+    widget->setProperty("tone", QString::fromLatin1(tone));
+    widget->style()->unpolish(widget);
+    widget->style()->polish(widget);
+    widget->update();
+}
+
+void Theme::style_button(QPushButton* button, const char* tone, FontSpec spec, int height) {
+    button->setProperty("tone", QString::fromLatin1(tone));
+    button->setFont(font(spec));
+    button->setFixedHeight(height);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFocusPolicy(Qt::TabFocus);
+}
+
+QString Theme::shown_as_written(QString text) { return text.replace(QLatin1Char('&'), QStringLiteral("&&")); }
+
+}  // namespace sorvanta::ui

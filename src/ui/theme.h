@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+#include <array>
+#include <string_view>
+
+class QApplication;
+class QPushButton;
+class QWidget;
+
+namespace sorvanta::ui {
+
+// The single source of the window's colours and fonts. Widgets name these constants; the one
+// application style sheet is built from them.
+class Theme final {
+public:
+    Theme() = delete;
+
+    static constexpr const char* BG_DARK = "#0F172A";
+    static constexpr const char* CARD_BG = "#1E293B";
+    static constexpr const char* CARD_HOVER = "#273549";
+    static constexpr const char* BORDER_COLOR = "#334155";
+    static constexpr const char* PRIMARY = "#3B82F6";
+    static constexpr const char* PRIMARY_HOVER = "#2563EB";
+    static constexpr const char* SUCCESS = "#10B981";
+    static constexpr const char* SUCCESS_HOVER = "#059669";
+    static constexpr const char* WARNING = "#F59E0B";
+    static constexpr const char* PURPLE = "#8B5CF6";
+    static constexpr const char* TEXT_MAIN = "#F8FAFC";
+    static constexpr const char* TEXT_MUTED = "#94A3B8";
+    // The two colours used by one widget each: the dry-run button's hover and the text on badges.
+    static constexpr const char* PURPLE_HOVER = "#7C3AED";
+    static constexpr const char* BADGE_TEXT = "#FFFFFF";
+
+    struct FontSpec {
+        int point_size;
+        bool bold;
+    };
+    static constexpr const char* FONT_FAMILY = "Segoe UI";
+    static constexpr FontSpec FONT_HEADER{20, true};
+    static constexpr FontSpec FONT_SUBHEADER{15, true};
+    static constexpr FontSpec FONT_TITLE{13, true};
+    static constexpr FontSpec FONT_BODY{11, false};
+    static constexpr FontSpec FONT_MUTED{10, false};
+    static constexpr FontSpec FONT_STAT_NUM{22, true};
+    static constexpr const char* FONT_LOG_FAMILY = "Consolas";
+    static constexpr int FONT_LOG_SIZE = 10;
+
+    struct SafetyColor {
+        std::string_view safety_text;
+        const char* color;
+    };
+    // Keyed by the display text of a safety level.
+    static constexpr std::array SAFETY_COLORS{
+        SafetyColor{"Safe", SUCCESS},
+        SafetyColor{"Recommended", PRIMARY},
+        SafetyColor{"Caution", WARNING},
+    };
+
+    // The badge colour of a safety text; PRIMARY for a text the table does not know.
+    static const char* safety_color(std::string_view safety_text);
+
+    // FONT_FAMILY at the given size; Qt substitutes a sans-serif family where it is missing.
+    static QFont font(FontSpec spec);
+    // The fixed-width font of the log boxes.
+    static QFont log_font();
+
+    static QString style_sheet();
+
+    // Dark palette with the blue accent, the Fusion style, the body font and the style sheet.
+    // Called once, before the first window is built.
+    static void load(QApplication& app);
+
+    // A label's or button's font and text colour, the colour set through its palette.
+    static void apply_text_style(QWidget* widget, FontSpec spec, const char* color);
+
+    // Buttons take their colours from the style sheet rule of their tone ("primary", "success",
+    // "purple", "neutral", "outline", "link", "chip"); changing it restyles the button at once.
+    static void set_tone(QWidget* widget, const char* tone);
+
+    // Tone, font, height and hand cursor of a button. Buttons take the keyboard focus from Tab
+    // only, so a mouse click leaves no focus frame behind.
+    static void style_button(QPushButton* button, const char* tone, FontSpec spec, int height);
+
+    // Buttons and tabs read '&' as a shortcut marker; this doubles it so the text shows as written.
+    static QString shown_as_written(QString text);
+};
+
+}  // namespace sorvanta::ui

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstddef>
+
+#include "core/models.h"
+#include "ui/services.h"
+
+namespace sorvanta::ui::fixture {
+
+// A scan result as a typical Windows machine would give it, with made-up paths: every category,
+// Safe, Recommended and Caution targets, and one orphaned folder that starts unchecked.
+ScanResult sample_scan_result();
+
+// target_count targets spread over the five detector categories, for measuring the tree.
+ScanResult large_scan_result(std::size_t target_count);
+
+// Reports for the targets as a clean would, without touching any file: a dry run frees
+// everything, a real run reports Caution targets as locked.
+CleanProgressReport simulated_clean(const TargetList& targets, bool dry_run, const CleanProgressCallback& progress);
+
+// The window's services over the sample result, the simulated clean, a fixed boost result and
+// fixed disk and memory figures; the user is not an administrator.
+DesktopServices sample_services();
+
+}  // namespace sorvanta::ui::fixture

@@ -1,0 +1,131 @@
+// Renders the window and its dialogs offscreen over the sample scan result and writes one PNG per
+// screen into the folder given as the only argument. Any screen that fails to appear ends the
+// run with status 1.
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <cstdio>
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+#include "ui/app.h"
+#include "ui/theme.h"
+#include "ui/tools/fixture_scan.h"
+#include "ui/widgets/boost_tab.h"
+#include "ui/widgets/category_tree.h"
+#include "ui/widgets/clean_progress.h"
+#include "ui/widgets/confirm_modal.h"
+#include "ui/widgets/header.h"
+
+namespace {
+
+using sorvanta::ui::CategoryTreeWidget;
+using sorvanta::ui::CleanConfirmationModal;
+using sorvanta::ui::CleanProgressModal;
+using sorvanta::ui::SorvantaApp;
+
+// Layout requests climb one parent per pass of the event loop, so give them a few passes.
+void settle() {
+    for (int pass = 0; pass < 10; ++pass) {
+        QCoreApplication::processEvents();
+    }
+}
+
+void wait_for(const std::function<bool()>& ready, const char* what) {
+    const QDeadlineTimer deadline(10000);
+    while (!ready()) {
+        if (deadline.hasExpired()) {
+            throw std::runtime_error(std::string("timed out waiting for ") + what);
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    settle();
+}
+
+template <typename Dialog>
+Dialog* newest(const SorvantaApp& window) {
+    const auto dialogs = window.findChildren<Dialog*>(QString(), Qt::FindDirectChildrenOnly);
+    return dialogs.isEmpty() ? nullptr : dialogs.back();
+}
+
+void save(QWidget* widget, const QDir& folder, const char* file_name) {
+    const QString path = folder.filePath(QString::fromLatin1(file_name));
+    if (!widget->grab().save(path)) {
+        throw std::runtime_error("could not write " + path.toStdString());
+    }
+    std::printf("%s\n", qPrintable(QDir::toNativeSeparators(path)));
+}
+
+void type_search(CategoryTreeWidget* tree, const QString& text) {
+    tree->search_entry()->setText(text);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, text.right(1));
+    QApplication::sendEvent(tree->search_entry(), &release);
+}
+
+void render_all(const QDir& folder) {
+    SorvantaApp window(sorvanta::ui::fixture::sample_services());
+    window.show();
+    wait_for([&] { return window.last_scan_result().has_value(); }, "the first scan");
+    save(&window, folder, "cleaner.png");
+
+    CategoryTreeWidget* tree = window.tree_widget();
+    type_search(tree, QStringLiteral("cache"));
+    settle();
+    save(&window, folder, "cleaner_search.png");
+    type_search(tree, QString());
+
+    window.tabs()->setCurrentIndex(1);
+    window.boost_tab()->on_boost_click();
+    wait_for([&] { return window.boost_tab()->btn_boost()->isEnabled(); }, "the boost");
+    save(&window, folder, "booster.png");
+    window.tabs()->setCurrentIndex(0);
+
+    window.on_clean_click();
+    CleanConfirmationModal* confirm = newest<CleanConfirmationModal>(window);
+    wait_for([&] { return confirm != nullptr && confirm->isVisible(); }, "the confirmation dialog");
+    save(confirm, folder, "confirm.png");
+    confirm->btn_delete()->click();
+    wait_for([&] { return newest<CleanProgressModal>(window) != nullptr; }, "the progress dialog");
+    CleanProgressModal* progress = newest<CleanProgressModal>(window);
+    wait_for([&] { return progress->btn_close()->isEnabled(); }, "the end of the clean");
+    save(progress, folder, "progress.png");
+    progress->btn_close()->click();
+    wait_for([&] { return window.header()->btn_scan()->isEnabled(); }, "the rescan after the clean");
+
+    tree->btn_deselect_all()->click();
+    window.on_clean_click();
+    CleanProgressModal* notice = newest<CleanProgressModal>(window);
+    wait_for([&] { return notice != nullptr && notice->isVisible(); }, "the notice");
+    save(notice, folder, "no_targets.png");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
+        return 2;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    sorvanta::ui::Theme::load(app);
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    if (!folder.mkpath(QStringLiteral("."))) {
+        std::fprintf(stderr, "cannot create %s\n", argv[1]);
+        return 1;
+    }
+    try {
+        render_all(folder);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "render_screens: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,159 @@
+#include "ui/widgets/boost_tab.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "ui/background.h"
+#include "ui/display_text.h"
+#include "ui/theme.h"
+
+namespace sorvanta::ui {
+
+namespace {
+
+constexpr int BAR_STEPS = 1000;
+const QString BOOST_TEXT = QStringLiteral("⚡ RUN ONE-CLICK GAME BOOST");
+
+QLabel* make_label(const QString& text, Theme::FontSpec font, const char* color, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    Theme::apply_text_style(label, font, color);
+    return label;
+}
+
+}  // namespace
+
+GameBoostTab::GameBoostTab(QWidget* parent, BoostRun run_boost, RamProbe ram_info)
+    : QWidget(parent), run_boost_(std::move(run_boost)), ram_info_(std::move(ram_info)) {
+    setObjectName(QStringLiteral("Transparent"));
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 10, 0, 10);
+    layout->setSpacing(10 + 10);
+    layout->addWidget(build_booster_card(), 1);
+    layout->addWidget(build_log_card(), 1);
+    refresh_ram_gauge();
+}
+
+QWidget* GameBoostTab::build_booster_card() {
+    auto* card = new QFrame(this);
+    card->setObjectName(QStringLiteral("BoostCard"));
+
+    auto* description = make_label(
+        QStringLiteral("Instantly trim background process RAM, flush GPU DirectX/NVIDIA/AMD shader caches, and reset "
+                       "network DNS for stutter-free gaming performance."),
+        Theme::FONT_BODY, Theme::TEXT_MUTED, card);
+    description->setWordWrap(true);
+    description->setMaximumWidth(420);
+
+    lbl_ram_title_ = make_label(QString(), Theme::FONT_TITLE, Theme::TEXT_MAIN, card);
+    ram_progress_ = new QProgressBar(card);
+    ram_progress_->setObjectName(QStringLiteral("RamBar"));
+    ram_progress_->setRange(0, BAR_STEPS);
+    ram_progress_->setTextVisible(false);
+    ram_progress_->setFixedSize(400, 14);
+
+    lbl_total_ram_ = make_label(QString(), Theme::FONT_MUTED, Theme::TEXT_MUTED, card);
+    lbl_avail_ram_ = make_label(QString(), Theme::FONT_MUTED, Theme::SUCCESS, card);
+    auto* figures = new QHBoxLayout;
+    figures->setSpacing(0);
+    figures->addWidget(lbl_total_ram_);
+    figures->addSpacing(15);
+    figures->addWidget(lbl_avail_ram_);
+    figures->addStretch(1);
+
+    btn_boost_ = new QPushButton(BOOST_TEXT, card);
+    btn_boost_->setObjectName(QStringLiteral("BoostButton"));
+    Theme::style_button(btn_boost_, "success", Theme::FONT_SUBHEADER, 46);
+    connect(btn_boost_, &QPushButton::clicked, this, [this] { on_boost_click(); });
+
+    auto* stack = new QVBoxLayout(card);
+    stack->setContentsMargins(20, 20, 20, 0);
+    stack->setSpacing(0);
+    stack->addWidget(make_label(QStringLiteral("🚀 GAME & SYSTEM RAM BOOSTER"), Theme::FONT_SUBHEADER, Theme::TEXT_MAIN, card));
+    stack->addSpacing(5);
+    stack->addWidget(description);
+    stack->addSpacing(15 + 10);
+    stack->addWidget(lbl_ram_title_);
+    stack->addSpacing(5);
+    stack->addWidget(ram_progress_);
+    stack->addSpacing(15 + 5);
+    stack->addLayout(figures);
+    stack->addSpacing(5 + 25);
+    stack->addWidget(btn_boost_);
+    stack->addSpacing(25);
+    stack->addStretch(1);
+    return card;
+}
+
+QWidget* GameBoostTab::build_log_card() {
+    auto* card = new QFrame(this);
+    card->setObjectName(QStringLiteral("BoostCard"));
+
+    log_box_ = new QPlainTextEdit(card);
+    log_box_->setObjectName(QStringLiteral("BoostLog"));
+    log_box_->setFont(Theme::log_font());
+    log_box_->setReadOnly(true);
+    log_box_->appendPlainText(QStringLiteral("System Optimizer Ready."));
+    log_box_->appendPlainText(
+        QStringLiteral("Click 'Run One-Click Game Boost' to optimize RAM, GPU caches, and network latency."));
+
+    auto* stack = new QVBoxLayout(card);
+    stack->setContentsMargins(15, 15, 15, 15);
+    stack->setSpacing(0);
+    stack->addWidget(make_label(QStringLiteral("📋 Optimization Diagnostics Log"), Theme::FONT_TITLE, Theme::TEXT_MAIN, card));
+    stack->addSpacing(5 + 5);
+    stack->addWidget(log_box_, 1);
+    return card;
+}
+
+void GameBoostTab::refresh_ram_gauge() {
+    const RamInfo ram = ram_info_ ? ram_info_() : RamInfo{};
+    lbl_ram_title_->setText(QStringLiteral("System RAM Memory: %1 Used (%2%)")
+                                .arg(from_utf8(ram.used_str), decimal_text(ram.percent_used)));
+    const double fraction = std::clamp(ram.percent_used / 100.0, 0.0, 1.0);
+    ram_progress_->setValue(static_cast<int>(std::lround(fraction * BAR_STEPS)));
+    lbl_total_ram_->setText(QStringLiteral("Total: ") + from_utf8(ram.total_str));
+    lbl_avail_ram_->setText(QStringLiteral("Available: ") + from_utf8(ram.available_str));
+}
+
+void GameBoostTab::append_log(const QString& line) {
+    log_box_->appendPlainText(line);
+    log_box_->verticalScrollBar()->setValue(log_box_->verticalScrollBar()->maximum());
+}
+
+void GameBoostTab::on_boost_click() {
+    btn_boost_->setEnabled(false);
+    btn_boost_->setText(QStringLiteral("⏳ Optimizing Performance..."));
+    append_log(QString());
+    append_log(QStringLiteral("[BOOST] Starting Game Boost pipeline..."));
+    run_in_background([run_boost = run_boost_, poster = post_target_.poster(), tab = this] {
+        const BoostResult result = run_boost ? run_boost() : BoostResult{};
+        poster.post([tab, result] { tab->_on_boost_complete(result); });
+    });
+}
+
+void GameBoostTab::_on_boost_complete(const BoostResult& res) {
+    btn_boost_->setEnabled(true);
+    btn_boost_->setText(BOOST_TEXT);
+    refresh_ram_gauge();
+    append_log(QStringLiteral("[RAM] Trimmed memory across %1 active background processes.").arg(res.processes_trimmed));
+    append_log(QStringLiteral("[RAM] Reclaimed %1 of physical RAM!").arg(size_text(res.ram_freed_bytes)));
+    append_log(QStringLiteral("[GPU] Cleared %1 of compiled GPU Shader Caches.").arg(size_text(res.gpu_freed_bytes)));
+    if (res.dns_flushed) {
+        append_log(QStringLiteral("[NET] Flushed Windows DNS Resolver Cache successfully."));
+    }
+    append_log(QStringLiteral("=== BOOST COMPLETE ==="));
+    append_log(QStringLiteral("Total Space & Memory Reclaimed: ") + from_utf8(res.total_freed_str()));
+    append_log(QString());
+}
+
+}  // namespace sorvanta::ui

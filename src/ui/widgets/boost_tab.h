@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+#include "core/optimizer.h"
+#include "core/utils/system_info.h"
+#include "ui/window_post.h"
+
+class QLabel;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+
+namespace sorvanta::ui {
+
+// The booster tab: a card with the memory gauge and the one-click boost button, and a log that
+// narrates each boost. The boost runs on a background thread.
+class GameBoostTab : public QWidget {
+    Q_OBJECT
+
+public:
+    using BoostRun = std::function<BoostResult()>;
+    using RamProbe = std::function<RamInfo()>;
+
+    // run_boost must own what it uses: it may outlive the tab.
+    GameBoostTab(QWidget* parent, BoostRun run_boost, RamProbe ram_info);
+
+    // Re-reads memory; at construction and after each boost only.
+    void refresh_ram_gauge();
+    void on_boost_click();
+
+    QLabel* lbl_ram_title() const { return lbl_ram_title_; }
+    QProgressBar* ram_progress() const { return ram_progress_; }
+    QLabel* lbl_total_ram() const { return lbl_total_ram_; }
+    QLabel* lbl_avail_ram() const { return lbl_avail_ram_; }
+    QPushButton* btn_boost() const { return btn_boost_; }
+    QPlainTextEdit* log_box() const { return log_box_; }
+
+private:
+    QWidget* build_booster_card();
+    QWidget* build_log_card();
+    void _on_boost_complete(const BoostResult& res);
+    void append_log(const QString& line);
+
+    BoostRun run_boost_;
+    RamProbe ram_info_;
+    QLabel* lbl_ram_title_ = nullptr;
+    QProgressBar* ram_progress_ = nullptr;
+    QLabel* lbl_total_ram_ = nullptr;
+    QLabel* lbl_avail_ram_ = nullptr;
+    QPushButton* btn_boost_ = nullptr;
+    QPlainTextEdit* log_box_ = nullptr;
+    PostTarget post_target_{this};
+};
+
+}  // namespace sorvanta::ui

@@ -1,0 +1,114 @@
+#include "ui/widgets/category_group.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <utility>
+
+#include "ui/display_text.h"
+#include "ui/theme.h"
+#include "ui/widgets/check_box.h"
+#include "ui/widgets/target_row.h"
+
+namespace sorvanta::ui {
+
+namespace {
+
+// Hidden by the filter, as opposed to not shown yet because its parent is not: only the former
+// stays hidden when the parent appears.
+void set_filtered_in(QWidget* widget, bool shown) {
+    const bool filtered_out = widget->isHidden() && widget->testAttribute(Qt::WA_WState_ExplicitShowHide);
+    if (filtered_out == shown) {
+        widget->setHidden(!shown);
+    }
+}
+
+}  // namespace
+
+CategoryGroupWidget::CategoryGroupWidget(QWidget* parent, CategoryGroup& group,
+                                         std::function<void()> on_selection_changed)
+    : QWidget(parent),
+      group_(group),
+      on_selection_changed_(std::move(on_selection_changed)),
+      master_check_(new ThemedCheckBox(24, 20, {QColor(Theme::PRIMARY), QColor(Theme::PRIMARY_HOVER)})) {
+    auto* header = new QFrame(this);
+    header->setObjectName(QStringLiteral("SectionHeader"));
+    header->setFixedHeight(40);
+    const QString category_name = from_utf8(to_string(group_.category));
+    master_check_->setParent(header);
+    master_check_->setChecked(group_.checked);
+    master_check_->setAccessibleName(category_name);
+    connect(master_check_, &ThemedCheckBox::clicked, this, [this] { _on_master_check_changed(); });
+
+    auto* title = new QLabel(category_name, header);
+    Theme::apply_text_style(title, Theme::FONT_SUBHEADER, Theme::TEXT_MAIN);
+    // Written once: the totals describe what was found, not what is selected.
+    auto* totals = new QLabel(QStringLiteral("Total: %1 (%2 targets)")
+                                  .arg(size_text(group_.total_size_bytes()))
+                                  .arg(group_.total_count()),
+                              header);
+    Theme::apply_text_style(totals, Theme::FONT_TITLE, Theme::PRIMARY);
+
+    auto* header_layout = new QHBoxLayout(header);
+    header_layout->setContentsMargins(12, 0, 12, 0);
+    header_layout->setSpacing(0);
+    header_layout->addWidget(master_check_);
+    header_layout->addSpacing(6);
+    header_layout->addWidget(title, 1);
+    header_layout->addWidget(totals);
+
+    auto* rows_box = new QWidget(this);
+    auto* rows_layout = new QVBoxLayout(rows_box);
+    rows_layout->setContentsMargins(10, 2, 10, 2);
+    rows_layout->setSpacing(4);
+    rows_.reserve(group_.targets.size());
+    for (const TargetPtr& target : group_.targets) {
+        auto* row = new TargetRowItem(rows_box, target, [this] { _on_item_toggled(); });
+        rows_layout->addWidget(row);
+        rows_.push_back(row);
+    }
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 10, 0, 0);
+    layout->setSpacing(4);
+    layout->addWidget(header);
+    layout->addWidget(rows_box);
+}
+
+bool CategoryGroupWidget::master_chk_var() const { return master_check_->isChecked(); }
+
+void CategoryGroupWidget::_on_master_check_changed() {
+    const bool checked = master_check_->isChecked();
+    group_.checked = checked;
+    for (TargetRowItem* row : rows_) {
+        row->set_checked(checked);
+    }
+    if (on_selection_changed_) {
+        on_selection_changed_();
+    }
+}
+
+void CategoryGroupWidget::_on_item_toggled() {
+    const bool all_checked =
+        std::all_of(rows_.begin(), rows_.end(), [](const TargetRowItem* row) { return row->target()->checked; });
+    master_check_->setChecked(all_checked);
+    group_.checked = all_checked;
+    if (on_selection_changed_) {
+        on_selection_changed_();
+    }
+}
+
+void CategoryGroupWidget::filter_items(const QString& query) {
+    bool any_visible = false;
+    for (TargetRowItem* row : rows_) {
+        const bool visible = row->matches(query);
+        any_visible = any_visible || visible;
+        set_filtered_in(row, visible);
+    }
+    set_filtered_in(this, query.isEmpty() || any_visible);
+}
+
+}  // namespace sorvanta::ui

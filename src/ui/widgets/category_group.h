@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+#include "core/models.h"
+
+namespace sorvanta::ui {
+
+class TargetRowItem;
+class ThemedCheckBox;
+
+// One category of the tree: a header bar with the master check box, the category's name and its
+// totals, then one row per target. The group record must outlive the section.
+class CategoryGroupWidget : public QWidget {
+    Q_OBJECT
+
+public:
+    CategoryGroupWidget(QWidget* parent, CategoryGroup& group, std::function<void()> on_selection_changed);
+
+    // query is already trimmed and lower-cased. Rows that do not match are hidden, and so is the
+    // whole section when a non-empty query leaves it without rows.
+    void filter_items(const QString& query);
+
+    CategoryGroup& group() const { return group_; }
+    const std::vector<TargetRowItem*>& rows() const { return rows_; }
+    bool master_chk_var() const;
+    ThemedCheckBox* master_check() const { return master_check_; }
+
+private:
+    friend class CategoryTreeWidget;
+
+    void _on_master_check_changed();
+    void _on_item_toggled();
+
+    CategoryGroup& group_;
+    std::function<void()> on_selection_changed_;
+    ThemedCheckBox* master_check_;
+    std::vector<TargetRowItem*> rows_;
+};
+
+}  // namespace sorvanta::ui

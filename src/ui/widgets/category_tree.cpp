@@ -1,0 +1,163 @@
+#include "ui/widgets/category_tree.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <utility>
+
+#include "ui/theme.h"
+#include "ui/widgets/category_group.h"
+#include "ui/widgets/check_box.h"
+#include "ui/widgets/target_row.h"
+
+namespace sorvanta::ui {
+
+namespace {
+
+QWidget* make_page() {
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("Transparent"));
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 4);
+    layout->setSpacing(8);
+    return page;
+}
+
+}  // namespace
+
+CategoryTreeWidget::CategoryTreeWidget(QWidget* parent, std::function<void()> on_selection_changed)
+    : QFrame(parent), on_selection_changed_(std::move(on_selection_changed)) {
+    setObjectName(QStringLiteral("CategoryTree"));
+
+    scroll_ = new QScrollArea(this);
+    scroll_->setWidgetResizable(true);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll_->viewport()->setAutoFillBackground(false);
+    scroll_->setWidget(make_page());
+
+    auto* list_box = new QWidget(this);
+    list_box->setObjectName(QStringLiteral("Transparent"));
+    auto* list_layout = new QVBoxLayout(list_box);
+    list_layout->setContentsMargins(10, 0, 10, 10);
+    list_layout->addWidget(scroll_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(build_toolbar());
+    layout->addWidget(list_box, 1);
+}
+
+QWidget* CategoryTreeWidget::build_toolbar() {
+    auto* toolbar = new QWidget(this);
+    toolbar->setObjectName(QStringLiteral("Transparent"));
+
+    search_entry_ = new QLineEdit(toolbar);
+    search_entry_->setObjectName(QStringLiteral("SearchEntry"));
+    search_entry_->setPlaceholderText(QStringLiteral("🔎 Search targets by name, path, or extension..."));
+    search_entry_->setFont(Theme::font(Theme::FONT_BODY));
+    search_entry_->setFixedHeight(34);
+    search_entry_->installEventFilter(this);
+
+    btn_select_all_ = make_preset_button(QStringLiteral("Select All"), 80, "neutral");
+    btn_deselect_all_ = make_preset_button(QStringLiteral("Deselect All"), 80, "neutral");
+    btn_recommended_only_ = make_preset_button(QStringLiteral("Safe & Recommended Only"), 160, "primary");
+    connect(btn_select_all_, &QPushButton::clicked, this, [this] { _set_all_selection(true); });
+    connect(btn_deselect_all_, &QPushButton::clicked, this, [this] { _set_all_selection(false); });
+    connect(btn_recommended_only_, &QPushButton::clicked, this, [this] { _select_recommended_only(); });
+
+    auto* layout = new QHBoxLayout(toolbar);
+    layout->setContentsMargins(15, 10, 15 - 2, 10);
+    layout->setSpacing(4);
+    layout->addWidget(search_entry_, 1);
+    layout->addSpacing(10 + 2 - 4);
+    layout->addWidget(btn_select_all_);
+    layout->addWidget(btn_deselect_all_);
+    layout->addWidget(btn_recommended_only_);
+    return toolbar;
+}
+
+QPushButton* CategoryTreeWidget::make_preset_button(const QString& text, int width, const char* tone) {
+    auto* button = new QPushButton(Theme::shown_as_written(text), this);
+    button->setObjectName(QStringLiteral("PresetButton"));
+    Theme::style_button(button, tone, Theme::FONT_MUTED, 30);
+    // The width fits the text in Segoe UI; wider fallback fonts may need a little more.
+    button->setMinimumWidth(width);
+    return button;
+}
+
+void CategoryTreeWidget::load_groups(std::map<CategoryType, CategoryGroup>& groups) {
+    group_widgets_.clear();
+    empty_message_ = nullptr;
+    QWidget* page = make_page();
+    auto* page_layout = static_cast<QVBoxLayout*>(page->layout());
+    bool any_group = false;
+    for (auto& [category, group] : groups) {
+        if (group.targets.empty()) {
+            continue;
+        }
+        any_group = true;
+        auto* section = new CategoryGroupWidget(page, group, on_selection_changed_);
+        page_layout->addWidget(section);
+        group_widgets_.push_back(section);
+    }
+    if (!any_group) {
+        empty_message_ =
+            new QLabel(QStringLiteral("Click 'Scan System' to analyze system junk, developer caches, and browser storage."),
+                       page);
+        Theme::apply_text_style(empty_message_, Theme::FONT_SUBHEADER, Theme::TEXT_MUTED);
+        empty_message_->setAlignment(Qt::AlignCenter);
+        empty_message_->setWordWrap(true);
+        page_layout->addSpacing(60);
+        page_layout->addWidget(empty_message_);
+        page_layout->addSpacing(60);
+    }
+    page_layout->addStretch(1);
+    // The previous page, with every section and message on it, goes with the swap.
+    scroll_->setWidget(page);
+}
+
+bool CategoryTreeWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == search_entry_) {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+            !search_entry_->text().isEmpty()) {
+            search_entry_->clear();
+            return true;
+        }
+        if (event->type() == QEvent::KeyRelease) {
+            _on_search_key();
+        }
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
+void CategoryTreeWidget::_on_search_key() {
+    const QString query = search_entry_->text().trimmed().toLower();
+    for (CategoryGroupWidget* section : group_widgets_) {
+        section->filter_items(query);
+    }
+}
+
+void CategoryTreeWidget::_set_all_selection(bool checked) {
+    for (CategoryGroupWidget* section : group_widgets_) {
+        section->master_check()->setChecked(checked);
+        section->_on_master_check_changed();
+    }
+}
+
+void CategoryTreeWidget::_select_recommended_only() {
+    for (CategoryGroupWidget* section : group_widgets_) {
+        for (TargetRowItem* row : section->rows()) {
+            row->set_checked(row->target()->safety_level != SafetyLevel::CAUTION);
+        }
+        section->_on_item_toggled();
+    }
+}
+
+}  // namespace sorvanta::ui

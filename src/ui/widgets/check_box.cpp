@@ -1,0 +1,87 @@
+#include "ui/widgets/check_box.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <utility>
+
+#include "ui/theme.h"
+
+namespace sorvanta::ui {
+
+namespace {
+constexpr int TEXT_GAP = 8;
+}
+
+void paint_check_box(QPainter& painter, const QRectF& box, bool checked, bool hovered, bool enabled,
+                     const CheckBoxColors& colors) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal radius = box.width() / 4.0;
+    const QColor accent = !enabled ? QColor(Theme::BORDER_COLOR) : hovered ? colors.hover : colors.fill;
+    if (checked) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(accent);
+        painter.drawRoundedRect(box, radius, radius);
+        QPainterPath tick;
+        tick.moveTo(box.left() + box.width() * 0.24, box.top() + box.height() * 0.52);
+        tick.lineTo(box.left() + box.width() * 0.43, box.top() + box.height() * 0.70);
+        tick.lineTo(box.left() + box.width() * 0.77, box.top() + box.height() * 0.32);
+        QPen pen(QColor(Theme::BADGE_TEXT), box.width() / 8.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(tick);
+    } else {
+        const qreal pen_width = 2.0;
+        painter.setPen(QPen(hovered && enabled ? colors.hover : QColor(Theme::TEXT_MUTED), pen_width));
+        painter.setBrush(Qt::NoBrush);
+        const qreal inset = pen_width / 2.0;
+        painter.drawRoundedRect(box.adjusted(inset, inset, -inset, -inset), radius, radius);
+    }
+    painter.restore();
+}
+
+ThemedCheckBox::ThemedCheckBox(int widget_size, int box_size, CheckBoxColors colors, QWidget* parent)
+    : QAbstractButton(parent), widget_size_(widget_size), box_size_(box_size), colors_(std::move(colors)) {
+    setCheckable(true);
+    setAttribute(Qt::WA_Hover);
+    setCursor(Qt::PointingHandCursor);
+    // Tab reaches it; a mouse click does not leave a focus ring behind.
+    setFocusPolicy(Qt::TabFocus);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+QSize ThemedCheckBox::sizeHint() const {
+    if (text().isEmpty()) {
+        return {widget_size_, widget_size_};
+    }
+    const int text_width = fontMetrics().horizontalAdvance(text());
+    return {widget_size_ + TEXT_GAP + text_width, std::max(widget_size_, fontMetrics().height())};
+}
+
+QSize ThemedCheckBox::minimumSizeHint() const { return sizeHint(); }
+
+bool ThemedCheckBox::hitButton(const QPoint& pos) const { return rect().contains(pos); }
+
+void ThemedCheckBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const qreal offset = (widget_size_ - box_size_) / 2.0;
+    const qreal top = (height() - widget_size_) / 2.0 + offset;
+    const QRectF box(offset, top, box_size_, box_size_);
+    paint_check_box(painter, box, isChecked(), underMouse(), isEnabled(), colors_);
+    if (hasFocus()) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(QColor(Theme::TEXT_MAIN), 1.0, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(box.adjusted(-2.5, -2.5, 2.5, 2.5), 5, 5);
+    }
+    if (!text().isEmpty()) {
+        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+        painter.setFont(font());
+        const QRect text_rect(widget_size_ + TEXT_GAP, 0, width() - widget_size_ - TEXT_GAP, height());
+        painter.drawText(text_rect, Qt::AlignLeft | Qt::AlignVCenter, text());
+    }
+}
+
+}  // namespace sorvanta::ui

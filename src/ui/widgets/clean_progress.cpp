@@ -1,0 +1,126 @@
+#include "ui/widgets/clean_progress.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+#include "ui/display_text.h"
+#include "ui/theme.h"
+#include "ui/widgets/credit_link.h"
+
+namespace sorvanta::ui {
+
+namespace {
+constexpr int BAR_STEPS = 1000;
+}
+
+CleanProgressModal::CleanProgressModal(QWidget* parent, const QString& title)
+    : QDialog(parent),
+      lbl_title_(new QLabel(title, this)),
+      lbl_status_(new QLabel(QStringLiteral("Preparing operation..."), this)),
+      progress_(new QProgressBar(this)),
+      log_box_(new QPlainTextEdit(this)),
+      btn_close_(new QPushButton(QStringLiteral("Close"), this)) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(title);
+    setModal(false);
+    setFixedSize(560, 470);
+
+    Theme::apply_text_style(lbl_title_, Theme::FONT_HEADER, Theme::TEXT_MAIN);
+    auto* credit = new CreditButton(QStringLiteral("Developed by @tovelbranck ↗"), "link", 22, this);
+    Theme::apply_text_style(lbl_status_, Theme::FONT_BODY, Theme::TEXT_MUTED);
+
+    progress_->setObjectName(QStringLiteral("CleanProgressBar"));
+    progress_->setRange(0, BAR_STEPS);
+    progress_->setValue(0);
+    progress_->setTextVisible(false);
+    progress_->setFixedSize(480, 12);
+
+    log_box_->setObjectName(QStringLiteral("CleanLog"));
+    log_box_->setFont(Theme::log_font());
+    log_box_->setReadOnly(true);
+    log_box_->setFixedSize(500, 210);
+
+    Theme::style_button(btn_close_, "neutral", Theme::FONT_TITLE, 34);
+    btn_close_->setMinimumWidth(140);
+    btn_close_->setEnabled(false);
+    connect(btn_close_, &QPushButton::clicked, this, [this] { _on_close_click(); });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 18, 0, 15);
+    layout->setSpacing(0);
+    layout->addWidget(lbl_title_, 0, Qt::AlignHCenter);
+    layout->addSpacing(2);
+    layout->addWidget(credit, 0, Qt::AlignHCenter);
+    layout->addSpacing(6 + 4);
+    layout->addWidget(lbl_status_, 0, Qt::AlignHCenter);
+    layout->addSpacing(4 + 8);
+    layout->addWidget(progress_, 0, Qt::AlignHCenter);
+    layout->addSpacing(8 + 8);
+    layout->addWidget(log_box_, 0, Qt::AlignHCenter);
+    layout->addSpacing(8 + 4);
+    layout->addWidget(btn_close_, 0, Qt::AlignHCenter);
+    layout->addStretch(1);
+
+    show();
+    QTimer::singleShot(10, this, [this] {
+        raise();
+        activateWindow();
+        setFocus(Qt::ActiveWindowFocusReason);
+    });
+}
+
+void CleanProgressModal::append_log(const QString& line) {
+    log_box_->appendPlainText(line);
+    log_box_->verticalScrollBar()->setValue(log_box_->verticalScrollBar()->maximum());
+}
+
+void CleanProgressModal::update_progress(const CleanProgressReport& report) {
+    // One run, one summary: nothing follows the finished report.
+    if (finished_) {
+        return;
+    }
+    if (report.total_items > 0) {
+        const double fraction =
+            std::min(1.0, static_cast<double>(report.completed_items) / static_cast<double>(report.total_items));
+        progress_->setValue(static_cast<int>(std::lround(fraction * BAR_STEPS)));
+    }
+    const QString freed = size_text(report.freed_bytes);
+    lbl_status_->setText(QStringLiteral("Processed %1/%2 items | Freed: %3")
+                             .arg(report.completed_items)
+                             .arg(report.total_items)
+                             .arg(freed));
+    if (!report.current_item.empty()) {
+        append_log(QStringLiteral("[CLEAN] ") + from_utf8(report.current_item));
+    }
+    if (!report.finished) {
+        return;
+    }
+    finished_ = true;
+    progress_->setValue(BAR_STEPS);
+    lbl_title_->setText(QStringLiteral("✅ Cleanup Operation Complete!"));
+    Theme::apply_text_style(lbl_title_, Theme::FONT_HEADER, Theme::SUCCESS);
+    lbl_status_->setText(QStringLiteral("Successfully reclaimed %1 of disk space!").arg(freed));
+    append_log(QString());
+    append_log(QStringLiteral("=== SUMMARY ==="));
+    append_log(QStringLiteral("Total Space Reclaimed: %1").arg(freed));
+    if (!report.skipped.empty()) {
+        append_log(QStringLiteral("Skipped/Locked items: %1").arg(report.skipped.size()));
+    }
+    btn_close_->setEnabled(true);
+    btn_close_->setText(QStringLiteral("Done"));
+    Theme::set_tone(btn_close_, "primary");
+    btn_close_->setFocus(Qt::OtherFocusReason);
+}
+
+// The title bar's close button and Escape end in the same close, through QDialog.
+void CleanProgressModal::_on_close_click() { close(); }
+
+}  // namespace sorvanta::ui

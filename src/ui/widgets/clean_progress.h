@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QDialog>
+
+#include "core/models.h"
+#include "ui/window_post.h"
+
+class QLabel;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+
+namespace sorvanta::ui {
+
+// Follows a clean or dry run: status, progress bar, one log line per handled target and the
+// summary, with a Close button that becomes "Done" when the run has finished. It does not block
+// the main window, and closing it early leaves the run going; later reports are then dropped.
+class CleanProgressModal : public QDialog {
+    Q_OBJECT
+
+public:
+    // Shows the dialog at once; it deletes itself when closed.
+    CleanProgressModal(QWidget* parent, const QString& title);
+
+    // Called on the window thread with a copy of each report of the run.
+    void update_progress(const CleanProgressReport& report);
+
+    // For the thread running the clean: reports posted here die with the dialog.
+    Poster poster() const { return post_target_.poster(); }
+
+    QLabel* lbl_title() const { return lbl_title_; }
+    QLabel* lbl_status() const { return lbl_status_; }
+    QProgressBar* progress() const { return progress_; }
+    QPlainTextEdit* log_box() const { return log_box_; }
+    QPushButton* btn_close() const { return btn_close_; }
+
+private:
+    void _on_close_click();
+    void append_log(const QString& line);
+
+    QLabel* lbl_title_;
+    QLabel* lbl_status_;
+    QProgressBar* progress_;
+    QPlainTextEdit* log_box_;
+    QPushButton* btn_close_;
+    bool finished_ = false;
+    PostTarget post_target_{this};
+};
+
+}  // namespace sorvanta::ui

@@ -1,0 +1,200 @@
+#include "ui/widgets/confirm_modal.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <numeric>
+#include <utility>
+
+#include "ui/display_text.h"
+#include "ui/theme.h"
+#include "ui/widgets/check_box.h"
+#include "ui/widgets/confirm_entry.h"
+#include "ui/widgets/credit_link.h"
+
+namespace sorvanta::ui {
+
+namespace {
+
+bool is_custom_item(const CleanTarget& target) {
+    return target.safety_level == SafetyLevel::CAUTION || target.category == CategoryType::APP_LEFTOVERS ||
+           target.category == CategoryType::SUSPICIOUS_TEMP || target.category == CategoryType::CUSTOM;
+}
+
+QWidget* transparent_box(QWidget* parent) {
+    auto* box = new QWidget(parent);
+    box->setObjectName(QStringLiteral("Transparent"));
+    return box;
+}
+
+}  // namespace
+
+CleanConfirmationModal::CleanConfirmationModal(QWidget* parent, TargetList targets, std::function<void()> on_confirm)
+    : QDialog(parent), targets_(std::move(targets)), on_confirm_callback_(std::move(on_confirm)) {
+    total_size_bytes_ = std::accumulate(targets_.begin(), targets_.end(), std::int64_t{0},
+                                        [](std::int64_t sum, const TargetPtr& t) { return sum + t->size_bytes; });
+    has_custom_items_ =
+        std::any_of(targets_.begin(), targets_.end(), [](const TargetPtr& t) { return is_custom_item(*t); });
+
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("🧹 Confirm System Cleanup - Sorvanta Studio"));
+    setModal(false);
+    resize(660, 540);
+    setMinimumSize(600, 480);
+
+    confirm_check_ = new ThemedCheckBox(24, 22, {QColor(Theme::SUCCESS), QColor(Theme::SUCCESS_HOVER)}, this);
+    confirm_check_->setText(QStringLiteral("I confirm and want to delete the selected items listed above."));
+    Theme::apply_text_style(confirm_check_, Theme::FONT_BODY, Theme::TEXT_MAIN);
+    confirm_check_->setChecked(true);
+    connect(confirm_check_, &ThemedCheckBox::toggled, this, [this] { _on_checkbox_toggle(); });
+
+    btn_cancel_ = new QPushButton(QStringLiteral("Cancel / Keep Files"), this);
+    Theme::style_button(btn_cancel_, "outline", Theme::FONT_TITLE, 42);
+    btn_delete_ = new QPushButton(QStringLiteral("⚡ Clean Files Now"), this);
+    Theme::style_button(btn_delete_, "success", Theme::FONT_TITLE, 42);
+    connect(btn_cancel_, &QPushButton::clicked, this, [this] { _on_window_close(); });
+    connect(btn_delete_, &QPushButton::clicked, this, [this] { _on_delete_click(); });
+
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 16);
+    grid->setHorizontalSpacing(0);
+    grid->setVerticalSpacing(0);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(2, 1);
+    grid->addWidget(build_header(), 0, 0, 1, 2);
+    grid->addWidget(build_summary(), 1, 0, 1, 2);
+    grid->addWidget(build_list(), 2, 0, 1, 2);
+
+    auto* check_row = transparent_box(this);
+    auto* check_layout = new QHBoxLayout(check_row);
+    check_layout->setContentsMargins(20, 0, 20, 10);
+    check_layout->addWidget(confirm_check_);
+    check_layout->addStretch(1);
+    grid->addWidget(check_row, 3, 0, 1, 2);
+
+    auto* cancel_cell = transparent_box(this);
+    auto* cancel_layout = new QHBoxLayout(cancel_cell);
+    cancel_layout->setContentsMargins(20, 0, 8, 0);
+    cancel_layout->addWidget(btn_cancel_);
+    auto* delete_cell = transparent_box(this);
+    auto* delete_layout = new QHBoxLayout(delete_cell);
+    delete_layout->setContentsMargins(8, 0, 20, 0);
+    delete_layout->addWidget(btn_delete_);
+    grid->addWidget(cancel_cell, 4, 0);
+    grid->addWidget(delete_cell, 4, 1);
+
+    setTabOrder(confirm_check_, btn_cancel_);
+    setTabOrder(btn_cancel_, btn_delete_);
+    show();
+    // The safe choice holds the keyboard: Enter keeps the files.
+    QTimer::singleShot(10, this, [this] {
+        raise();
+        activateWindow();
+        btn_cancel_->setFocus(Qt::ActiveWindowFocusReason);
+    });
+}
+
+QWidget* CleanConfirmationModal::build_header() {
+    auto* header = transparent_box(this);
+    auto* title = new QLabel(QStringLiteral("🧹 Confirm System Cleanup"), header);
+    Theme::apply_text_style(title, Theme::FONT_HEADER, Theme::TEXT_MAIN);
+    auto* credit = new CreditButton(QStringLiteral("Developed by @tovelbranck ↗"), "link", 18, header);
+    auto* layout = new QVBoxLayout(header);
+    layout->setContentsMargins(20, 16, 20, 2);
+    layout->setSpacing(0);
+    layout->addWidget(title, 0, Qt::AlignLeft);
+    layout->addWidget(credit, 0, Qt::AlignLeft);
+    return header;
+}
+
+QWidget* CleanConfirmationModal::build_summary() {
+    auto* outer = transparent_box(this);
+    auto* card = new QFrame(outer);
+    card->setObjectName(QStringLiteral("ConfirmSummary"));
+
+    lbl_size_ = new QLabel(QStringLiteral("Ready to free up %1 of disk space").arg(size_text(total_size_bytes_)), card);
+    Theme::apply_text_style(lbl_size_, Theme::FONT_TITLE, Theme::SUCCESS);
+    QString sentence = QStringLiteral(
+                           "You have selected %1 targets for cleanup. The files listed below will be safely deleted "
+                           "from your computer.")
+                           .arg(targets_.size());
+    if (has_custom_items_) {
+        sentence += QStringLiteral(" (Includes custom app leftover folders selected by you).");
+    }
+    lbl_summary_ = new QLabel(sentence, card);
+    Theme::apply_text_style(lbl_summary_, Theme::FONT_BODY, Theme::TEXT_MUTED);
+    lbl_summary_->setWordWrap(true);
+    lbl_summary_->setMaximumWidth(580);
+    lbl_summary_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    auto* card_layout = new QVBoxLayout(card);
+    card_layout->setContentsMargins(14, 8, 14, 8);
+    card_layout->setSpacing(2);
+    card_layout->addWidget(lbl_size_);
+    card_layout->addWidget(lbl_summary_);
+
+    auto* layout = new QVBoxLayout(outer);
+    layout->setContentsMargins(20, 4, 20, 8);
+    layout->addWidget(card);
+    return outer;
+}
+
+QWidget* CleanConfirmationModal::build_list() {
+    auto* outer = transparent_box(this);
+    auto* card = new QFrame(outer);
+    card->setObjectName(QStringLiteral("ConfirmList"));
+
+    auto* page = transparent_box(nullptr);
+    auto* page_layout = new QVBoxLayout(page);
+    page_layout->setContentsMargins(4, 4, 4, 4);
+    page_layout->setSpacing(4);
+    entries_.reserve(targets_.size());
+    for (const TargetPtr& target : targets_) {
+        auto* entry = new ConfirmEntry(page, *target);
+        page_layout->addWidget(entry);
+        entries_.push_back(entry);
+    }
+    page_layout->addStretch(1);
+
+    auto* scroll = new QScrollArea(card);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->viewport()->setAutoFillBackground(false);
+    scroll->setWidget(page);
+
+    auto* card_layout = new QVBoxLayout(card);
+    card_layout->setContentsMargins(4, 4, 4, 4);
+    card_layout->addWidget(scroll);
+
+    auto* layout = new QVBoxLayout(outer);
+    layout->setContentsMargins(20, 0, 20, 10);
+    layout->addWidget(card);
+    return outer;
+}
+
+void CleanConfirmationModal::_on_checkbox_toggle() {
+    // The disabled look (BORDER_COLOR) comes from the style sheet.
+    btn_delete_->setEnabled(confirm_check_->isChecked());
+}
+
+void CleanConfirmationModal::_on_window_close() { close(); }
+
+void CleanConfirmationModal::_on_delete_click() {
+    std::function<void()> action = on_confirm_callback_;
+    QPointer<QWidget> window = parentWidget();
+    _on_window_close();
+    if (action && window) {
+        // The window's own timer: if the window is gone by then, so is the action.
+        QTimer::singleShot(50, window.data(), std::move(action));
+    }
+}
+
+}  // namespace sorvanta::ui

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QDialog>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "core/models.h"
+
+class QLabel;
+class QPushButton;
+
+namespace sorvanta::ui {
+
+class ConfirmEntry;
+class ThemedCheckBox;
+
+// Asks before anything is deleted: how much will be freed, every selected target with its path,
+// the riskier ones marked, and a confirmation box that must stay ticked for "⚡ Clean Files Now".
+// Confirming closes the dialog and has the parent window run on_confirm 50 ms later.
+class CleanConfirmationModal : public QDialog {
+    Q_OBJECT
+
+public:
+    // Shows the dialog at once; it deletes itself when closed.
+    CleanConfirmationModal(QWidget* parent, TargetList targets, std::function<void()> on_confirm);
+
+    const TargetList& targets() const { return targets_; }
+    std::int64_t total_size_bytes() const { return total_size_bytes_; }
+    bool has_custom_items() const { return has_custom_items_; }
+
+    QLabel* lbl_size() const { return lbl_size_; }
+    QLabel* lbl_summary() const { return lbl_summary_; }
+    const std::vector<ConfirmEntry*>& entries() const { return entries_; }
+    ThemedCheckBox* confirm_check() const { return confirm_check_; }
+    QPushButton* btn_cancel() const { return btn_cancel_; }
+    QPushButton* btn_delete() const { return btn_delete_; }
+
+private:
+    QWidget* build_header();
+    QWidget* build_summary();
+    QWidget* build_list();
+    void _on_checkbox_toggle();
+    void _on_window_close();
+    void _on_delete_click();
+
+    TargetList targets_;
+    std::function<void()> on_confirm_callback_;
+    std::int64_t total_size_bytes_ = 0;
+    bool has_custom_items_ = false;
+    QLabel* lbl_size_ = nullptr;
+    QLabel* lbl_summary_ = nullptr;
+    std::vector<ConfirmEntry*> entries_;
+    ThemedCheckBox* confirm_check_ = nullptr;
+    QPushButton* btn_cancel_ = nullptr;
+    QPushButton* btn_delete_ = nullptr;
+};
+
+}  // namespace sorvanta::ui

@@ -1,0 +1,19 @@
+#include "ui/widgets/credit_link.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+#include "ui/theme.h"
+
+namespace sorvanta::ui {
+
+void open_author_link() { QDesktopServices::openUrl(QUrl(QString::fromLatin1(AUTHOR_URL))); }
+
+CreditButton::CreditButton(const QString& text, const char* tone, int height, QWidget* parent)
+    : QPushButton(text, parent) {
+    Theme::style_button(this, tone, Theme::FONT_MUTED, height);
+    setToolTip(QString::fromLatin1(AUTHOR_URL));
+    connect(this, &QPushButton::clicked, this, [] { open_author_link(); });
+}
+
+}  // namespace sorvanta::ui

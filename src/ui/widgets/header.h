@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QFrame>
+
+#include <functional>
+
+#include "core/utils/system_info.h"
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+namespace sorvanta::ui {
+
+// The banner across the top of the window: title, privilege badge, credit link, drive C's free
+// space with a usage bar, and the three action buttons whose actions the window supplies.
+class HeaderFrame : public QFrame {
+    Q_OBJECT
+
+public:
+    using Action = std::function<void()>;
+    using DiskProbe = std::function<DiskInfo()>;
+
+    // admin decides the badge once; disk_info is read now and on every refresh_disk_info.
+    HeaderFrame(QWidget* parent, Action on_scan_click, Action on_clean_click, Action on_dry_run_click,
+                DiskProbe disk_info, bool admin);
+
+    void refresh_disk_info();
+
+    QPushButton* btn_scan() const { return btn_scan_; }
+    QPushButton* btn_dry_run() const { return btn_dry_run_; }
+    QPushButton* btn_clean() const { return btn_clean_; }
+    QLabel* disk_info_lbl() const { return disk_info_lbl_; }
+    QProgressBar* disk_progress() const { return disk_progress_; }
+    QLabel* privilege_badge() const { return badge_; }
+
+private:
+    QWidget* build_left_column(bool admin);
+    QWidget* build_right_column();
+    QPushButton* make_action_button(const QString& text, const char* name, const char* tone, const Action& action);
+
+    Action on_scan_click_;
+    Action on_clean_click_;
+    Action on_dry_run_click_;
+    DiskProbe disk_info_;
+    QLabel* badge_ = nullptr;
+    QLabel* disk_info_lbl_ = nullptr;
+    QProgressBar* disk_progress_ = nullptr;
+    QPushButton* btn_scan_ = nullptr;
+    QPushButton* btn_dry_run_ = nullptr;
+    QPushButton* btn_clean_ = nullptr;
+};
+
+}  // namespace sorvanta::ui

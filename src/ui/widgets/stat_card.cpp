@@ -1,0 +1,37 @@
+#include "ui/widgets/stat_card.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "ui/theme.h"
+
+namespace sorvanta::ui {
+
+StatCard::StatCard(QWidget* parent, const QString& title, const QString& initial_value, const QString& subtitle,
+                   const char* accent_color)
+    : QFrame(parent), lbl_value_(new QLabel(initial_value, this)), lbl_sub_(new QLabel(subtitle, this)) {
+    setObjectName(QStringLiteral("StatCard"));
+    auto* caption = new QLabel(title.toUpper(), this);
+    Theme::apply_text_style(caption, Theme::FONT_TITLE, Theme::TEXT_MUTED);
+    Theme::apply_text_style(lbl_value_, Theme::FONT_STAT_NUM, accent_color);
+    Theme::apply_text_style(lbl_sub_, Theme::FONT_MUTED, Theme::TEXT_MUTED);
+    lbl_sub_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(15, 12, 15, 12);
+    layout->setSpacing(0);
+    layout->addWidget(caption);
+    layout->addSpacing(2);
+    layout->addWidget(lbl_value_);
+    layout->addSpacing(2);
+    layout->addWidget(lbl_sub_);
+}
+
+void StatCard::update_metrics(const QString& value, const QString& subtitle) {
+    lbl_value_->setText(value);
+    if (!subtitle.isEmpty()) {
+        lbl_sub_->setText(subtitle);
+    }
+}
+
+}  // namespace sorvanta::ui

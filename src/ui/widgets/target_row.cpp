@@ -1,0 +1,199 @@
+#include "ui/widgets/target_row.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+
+#include <utility>
+
+#include "ui/display_text.h"
+#include "ui/theme.h"
+#include "ui/widgets/check_box.h"
+
+namespace sorvanta::ui {
+
+namespace {
+
+constexpr int BORDER = 1;
+constexpr int CHECK_LEFT = 10;
+constexpr int CHECK_WIDGET = 24;
+constexpr int CHECK_BOX = 18;
+constexpr int CHECK_RIGHT = 5;
+constexpr int DETAILS_PAD_X = 5;
+constexpr int DETAILS_PAD_Y = 6;
+constexpr int META_LEFT = 5;
+constexpr int META_RIGHT = 12;
+constexpr int META_SPACING = 5;
+constexpr int BADGE_PAD_Y = 2;
+constexpr int RADIUS = 6;
+
+const CheckBoxColors ROW_CHECK_COLORS{QColor(Theme::PRIMARY), QColor(Theme::PRIMARY_HOVER)};
+
+}  // namespace
+
+TargetRowItem::TargetRowItem(QWidget* parent, TargetPtr target, std::function<void()> on_toggle_callback)
+    : QWidget(parent),
+      target_(std::move(target)),
+      on_toggle_callback_(std::move(on_toggle_callback)),
+      checked_(target_->checked),
+      name_(from_utf8(target_->name)),
+      path_(display_path(target_->path)),
+      name_lower_(name_.toLower()),
+      path_lower_(path_.toLower()),
+      badge_text_(QLatin1Char(' ') + from_utf8(to_string(target_->safety_level)) + QLatin1Char(' ')),
+      count_text_(with_thousands(target_->item_count) + QStringLiteral(" items")),
+      size_text_(from_utf8(target_->formatted_size())) {
+    setAttribute(Qt::WA_Hover);
+    setFocusPolicy(Qt::TabFocus);
+    setCursor(Qt::PointingHandCursor);
+    setFixedHeight(row_height());
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void TargetRowItem::set_checked(bool checked) {
+    target_->checked = checked;
+    if (checked_ != checked) {
+        checked_ = checked;
+        update();
+    }
+}
+
+bool TargetRowItem::matches(const QString& query) const {
+    return query.isEmpty() || name_lower_.contains(query) || path_lower_.contains(query);
+}
+
+int TargetRowItem::row_height() {
+    static const int height = [] {
+        const QFontMetrics title(Theme::font(Theme::FONT_TITLE));
+        const QFontMetrics muted(Theme::font(Theme::FONT_MUTED));
+        const int details = DETAILS_PAD_Y + title.height() + muted.height() + DETAILS_PAD_Y;
+        return 2 * BORDER + std::max(details, CHECK_WIDGET + 2 * 8);
+    }();
+    return height;
+}
+
+QSize TargetRowItem::sizeHint() const { return {480, row_height()}; }
+
+QSize TargetRowItem::minimumSizeHint() const { return {240, row_height()}; }
+
+void TargetRowItem::_on_check_changed() {
+    target_->checked = checked_;
+    if (on_toggle_callback_) {
+        on_toggle_callback_();
+    }
+}
+
+bool TargetRowItem::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        QString tip = path_;
+        if (!target_->description.empty()) {
+            tip = from_utf8(target_->description) + QLatin1Char('\n') + path_;
+        }
+        QToolTip::showText(help->globalPos(), tip, this);
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void TargetRowItem::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        pressed_ = true;
+        event->accept();
+        return;
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void TargetRowItem::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && pressed_) {
+        pressed_ = false;
+        if (rect().contains(event->position().toPoint())) {
+            checked_ = !checked_;
+            update();
+            _on_check_changed();
+        }
+        event->accept();
+        return;
+    }
+    QWidget::mouseReleaseEvent(event);
+}
+
+void TargetRowItem::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Space:
+            checked_ = !checked_;
+            update();
+            _on_check_changed();
+            return;
+        case Qt::Key_Down:
+            focusNextChild();
+            return;
+        case Qt::Key_Up:
+            focusPreviousChild();
+            return;
+        default:
+            QWidget::keyPressEvent(event);
+    }
+}
+
+void TargetRowItem::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    painter.setPen(QPen(QColor(hasFocus() ? Theme::PRIMARY : Theme::BORDER_COLOR), BORDER));
+    painter.setBrush(QColor(Theme::CARD_BG));
+    painter.drawRoundedRect(frame, RADIUS, RADIUS);
+
+    const qreal check_offset = (CHECK_WIDGET - CHECK_BOX) / 2.0;
+    const QRectF box(CHECK_LEFT + check_offset, (height() - CHECK_BOX) / 2.0, CHECK_BOX, CHECK_BOX);
+    paint_check_box(painter, box, checked_, underMouse(), isEnabled(), ROW_CHECK_COLORS);
+
+    const QFont title_font = Theme::font(Theme::FONT_TITLE);
+    const QFont muted_font = Theme::font(Theme::FONT_MUTED);
+    const QFontMetrics title_metrics(title_font);
+    const QFontMetrics muted_metrics(muted_font);
+
+    // Metadata, right to left: size, item count, badge.
+    int right = width() - BORDER - META_RIGHT;
+    const int size_width = title_metrics.horizontalAdvance(size_text_);
+    const QRect size_rect(right - size_width, 0, size_width, height());
+    right = size_rect.left() - 2 * META_SPACING;
+    const int count_width = muted_metrics.horizontalAdvance(count_text_);
+    const QRect count_rect(right - count_width, 0, count_width, height());
+    right = count_rect.left() - 2 * META_SPACING;
+    const int badge_width = muted_metrics.horizontalAdvance(badge_text_);
+    const int badge_height = muted_metrics.height() + 2 * BADGE_PAD_Y;
+    const QRect badge_rect(right - badge_width, (height() - badge_height) / 2, badge_width, badge_height);
+    const int meta_left = badge_rect.left() - META_LEFT;
+
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(Theme::safety_color(to_string(target_->safety_level))));
+    painter.drawRoundedRect(badge_rect, 4, 4);
+    painter.setFont(muted_font);
+    painter.setPen(QColor(Theme::BADGE_TEXT));
+    painter.drawText(badge_rect, Qt::AlignCenter, badge_text_);
+    painter.setPen(QColor(Theme::TEXT_MUTED));
+    painter.drawText(count_rect, Qt::AlignVCenter | Qt::AlignRight, count_text_);
+    painter.setFont(title_font);
+    painter.setPen(QColor(Theme::TEXT_MAIN));
+    painter.drawText(size_rect, Qt::AlignVCenter | Qt::AlignRight, size_text_);
+
+    // Details: name over path, cut short with an ellipsis where the row is too narrow.
+    const int details_left = CHECK_LEFT + CHECK_WIDGET + CHECK_RIGHT + DETAILS_PAD_X;
+    const int details_width = std::max(0, meta_left - DETAILS_PAD_X - details_left);
+    const int lines_height = title_metrics.height() + muted_metrics.height();
+    const int top = (height() - lines_height) / 2;
+    painter.drawText(QRect(details_left, top, details_width, title_metrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                     title_metrics.elidedText(name_, Qt::ElideRight, details_width));
+    painter.setFont(muted_font);
+    painter.setPen(QColor(Theme::TEXT_MUTED));
+    painter.drawText(QRect(details_left, top + title_metrics.height(), details_width, muted_metrics.height()),
+                     Qt::AlignLeft | Qt::AlignVCenter, muted_metrics.elidedText(path_, Qt::ElideMiddle, details_width));
+}
+
+}  // namespace sorvanta::ui
