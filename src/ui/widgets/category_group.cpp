@@ -17,11 +17,14 @@ namespace sorvanta::ui {
 
 namespace {
 
-// Hidden by the filter, as opposed to not shown yet because its parent is not: only the former
+// Hidden on purpose, as opposed to not shown yet because its parent is not: only the former
 // stays hidden when the parent appears.
+bool is_filtered_out(const QWidget* widget) {
+    return widget->isHidden() && widget->testAttribute(Qt::WA_WState_ExplicitShowHide);
+}
+
 void set_filtered_in(QWidget* widget, bool shown) {
-    const bool filtered_out = widget->isHidden() && widget->testAttribute(Qt::WA_WState_ExplicitShowHide);
-    if (filtered_out == shown) {
+    if (is_filtered_out(widget) == shown) {
         widget->setHidden(!shown);
     }
 }
@@ -33,7 +36,8 @@ CategoryGroupWidget::CategoryGroupWidget(QWidget* parent, CategoryGroup& group,
     : QWidget(parent),
       group_(group),
       on_selection_changed_(std::move(on_selection_changed)),
-      master_check_(new ThemedCheckBox(24, 20, {QColor(Theme::PRIMARY), QColor(Theme::PRIMARY_HOVER)})) {
+      master_check_(new ThemedCheckBox(24, 20, {QColor(Theme::PRIMARY), QColor(Theme::PRIMARY_HOVER)})),
+      rows_box_(new QWidget(this)) {
     auto* header = new QFrame(this);
     header->setObjectName(QStringLiteral("SectionHeader"));
     header->setFixedHeight(40);
@@ -60,13 +64,12 @@ CategoryGroupWidget::CategoryGroupWidget(QWidget* parent, CategoryGroup& group,
     header_layout->addWidget(title, 1);
     header_layout->addWidget(totals);
 
-    auto* rows_box = new QWidget(this);
-    auto* rows_layout = new QVBoxLayout(rows_box);
+    auto* rows_layout = new QVBoxLayout(rows_box_);
     rows_layout->setContentsMargins(10, 2, 10, 2);
     rows_layout->setSpacing(4);
     rows_.reserve(group_.targets.size());
     for (const TargetPtr& target : group_.targets) {
-        auto* row = new TargetRowItem(rows_box, target, [this] { _on_item_toggled(); });
+        auto* row = new TargetRowItem(rows_box_, target, [this] { _on_item_toggled(); });
         rows_layout->addWidget(row);
         rows_.push_back(row);
     }
@@ -75,7 +78,7 @@ CategoryGroupWidget::CategoryGroupWidget(QWidget* parent, CategoryGroup& group,
     layout->setContentsMargins(0, 10, 0, 0);
     layout->setSpacing(4);
     layout->addWidget(header);
-    layout->addWidget(rows_box);
+    layout->addWidget(rows_box_);
 }
 
 bool CategoryGroupWidget::master_chk_var() const { return master_check_->isChecked(); }
@@ -102,11 +105,27 @@ void CategoryGroupWidget::_on_item_toggled() {
 }
 
 void CategoryGroupWidget::filter_items(const QString& query) {
+    std::vector<char> shown(rows_.size());
     bool any_visible = false;
-    for (TargetRowItem* row : rows_) {
-        const bool visible = row->matches(query);
-        any_visible = any_visible || visible;
-        set_filtered_in(row, visible);
+    bool any_change = false;
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        shown[i] = rows_[i]->matches(query) ? 1 : 0;
+        any_visible = any_visible || shown[i] != 0;
+        any_change = any_change || is_filtered_out(rows_[i]) == (shown[i] != 0);
+    }
+    if (any_change) {
+        // Showing a row in a visible container lays the whole container out again, once per row;
+        // with the container hidden meanwhile, it is laid out once when it comes back.
+        const bool box_was_shown = !is_filtered_out(rows_box_) && rows_box_->isVisible();
+        if (box_was_shown) {
+            rows_box_->hide();
+        }
+        for (std::size_t i = 0; i < rows_.size(); ++i) {
+            set_filtered_in(rows_[i], shown[i] != 0);
+        }
+        if (box_was_shown) {
+            rows_box_->show();
+        }
     }
     set_filtered_in(this, query.isEmpty() || any_visible);
 }

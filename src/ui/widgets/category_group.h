@@ -38,6 +38,7 @@ private:
     CategoryGroup& group_;
     std::function<void()> on_selection_changed_;
     ThemedCheckBox* master_check_;
+    QWidget* rows_box_;
     std::vector<TargetRowItem*> rows_;
 };
 
