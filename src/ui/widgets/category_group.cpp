@@ -37,6 +37,7 @@ CategoryGroupWidget::CategoryGroupWidget(QWidget* parent, CategoryGroup& group,
       group_(group),
       on_selection_changed_(std::move(on_selection_changed)),
       master_check_(new ThemedCheckBox(24, 20, {QColor(Theme::PRIMARY), QColor(Theme::PRIMARY_HOVER)})),
+      totals_label_(nullptr),
       rows_box_(new QWidget(this)) {
     auto* header = new QFrame(this);
     header->setObjectName(QStringLiteral("SectionHeader"));
@@ -50,11 +51,11 @@ CategoryGroupWidget::CategoryGroupWidget(QWidget* parent, CategoryGroup& group,
     auto* title = new QLabel(category_name, header);
     Theme::apply_text_style(title, Theme::FONT_SUBHEADER, Theme::TEXT_MAIN);
     // Written once: the totals describe what was found, not what is selected.
-    auto* totals = new QLabel(QStringLiteral("Total: %1 (%2 targets)")
+    totals_label_ = new QLabel(QStringLiteral("Total: %1 (%2 targets)")
                                   .arg(size_text(group_.total_size_bytes()))
                                   .arg(group_.total_count()),
                               header);
-    Theme::apply_text_style(totals, Theme::FONT_TITLE, Theme::PRIMARY);
+    Theme::apply_text_style(totals_label_, Theme::FONT_TITLE, Theme::PRIMARY);
 
     auto* header_layout = new QHBoxLayout(header);
     header_layout->setContentsMargins(12, 0, 12, 0);
@@ -62,7 +63,7 @@ CategoryGroupWidget::CategoryGroupWidget(QWidget* parent, CategoryGroup& group,
     header_layout->addWidget(master_check_);
     header_layout->addSpacing(6);
     header_layout->addWidget(title, 1);
-    header_layout->addWidget(totals);
+    header_layout->addWidget(totals_label_);
 
     auto* rows_layout = new QVBoxLayout(rows_box_);
     rows_layout->setContentsMargins(10, 2, 10, 2);

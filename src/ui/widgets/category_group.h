@@ -7,6 +7,8 @@
 
 #include "core/models.h"
 
+class QLabel;
+
 namespace sorvanta::ui {
 
 class TargetRowItem;
@@ -28,6 +30,7 @@ public:
     const std::vector<TargetRowItem*>& rows() const { return rows_; }
     bool master_chk_var() const;
     ThemedCheckBox* master_check() const { return master_check_; }
+    QLabel* totals_label() const { return totals_label_; }
 
 private:
     friend class CategoryTreeWidget;
@@ -38,6 +41,7 @@ private:
     CategoryGroup& group_;
     std::function<void()> on_selection_changed_;
     ThemedCheckBox* master_check_;
+    QLabel* totals_label_;
     QWidget* rows_box_;
     std::vector<TargetRowItem*> rows_;
 };

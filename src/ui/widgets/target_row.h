@@ -21,6 +21,10 @@ public:
     void set_checked(bool checked);
     bool is_checked() const { return checked_; }
     const TargetPtr& target() const { return target_; }
+    // The texts the row paints besides the name and path.
+    const QString& badge_text() const { return badge_text_; }
+    const QString& count_text() const { return count_text_; }
+    const QString& size_text() const { return size_text_; }
 
     // query is already trimmed and lower-cased; it matches within the name or the path.
     bool matches(const QString& query) const;

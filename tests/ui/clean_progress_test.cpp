@@ -1,0 +1,159 @@
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+#include <thread>
+
+#include "support/fake_engine.h"
+#include "ui/theme.h"
+#include "ui/widgets/clean_progress.h"
+
+using namespace sorvanta;
+using namespace sorvanta::ui;
+
+namespace {
+
+constexpr std::int64_t MB = 1024 * 1024;
+
+CleanProgressReport report(std::int64_t completed, std::int64_t total, std::int64_t freed, const char* item) {
+    CleanProgressReport r;
+    r.completed_items = completed;
+    r.total_items = total;
+    r.freed_bytes = freed;
+    r.current_item = item;
+    return r;
+}
+
+}  // namespace
+
+class CleanProgressTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { Theme::load(*qApp); }
+
+    void init() {
+        window_ = std::make_unique<QWidget>();
+        window_->show();
+    }
+
+    void cleanup() { window_.reset(); }
+
+    void opens_waiting() {
+        auto* dialog = new CleanProgressModal(window_.get(), QStringLiteral("🧹 System Cache Cleanup"));
+        QVERIFY(dialog->isVisible());
+        QVERIFY(!dialog->isModal());
+        QCOMPARE(dialog->lbl_title()->text(), QStringLiteral("🧹 System Cache Cleanup"));
+        QCOMPARE(dialog->lbl_status()->text(), QStringLiteral("Preparing operation..."));
+        QCOMPARE(dialog->progress()->value(), 0);
+        QVERIFY(dialog->log_box()->toPlainText().isEmpty());
+        QVERIFY(!dialog->btn_close()->isEnabled());
+        QCOMPARE(dialog->btn_close()->text(), QStringLiteral("Close"));
+    }
+
+    void a_run_logs_each_target_then_the_summary_data() {
+        QTest::addColumn<int>("locked");
+        QTest::addColumn<QStringList>("tail");
+        QTest::newRow("two locked targets") << 2 << QStringList{"Skipped/Locked items: 2"};
+        QTest::newRow("nothing locked") << 0 << QStringList{};
+    }
+
+    void a_run_logs_each_target_then_the_summary() {
+        QFETCH(int, locked);
+        QFETCH(QStringList, tail);
+        auto* dialog = new CleanProgressModal(window_.get(), QStringLiteral("🧹 System Cache Cleanup"));
+        const char* items[] = {"npm (1.0 MB)", "pip (2.0 MB)", "Temp (3.0 MB)", "Dumps (4.0 MB)", "Edge (5.0 MB)"};
+        std::int64_t freed = 0;
+        for (int i = 0; i < 4; ++i) {
+            freed += (i + 1) * MB;
+            dialog->update_progress(report(i + 1, 5, freed, items[i]));
+            QVERIFY(!dialog->btn_close()->isEnabled());
+        }
+        QCOMPARE(dialog->progress()->value(), dialog->progress()->maximum() * 4 / 5);
+        QCOMPARE(dialog->lbl_status()->text(), QStringLiteral("Processed 4/5 items | Freed: 10.0 MB"));
+
+        CleanProgressReport last = report(5, 5, freed + 5 * MB, items[4]);
+        for (int i = 0; i < locked; ++i) {
+            last.skipped.push_back("Locked file in use: x");
+        }
+        last.errors.push_back("Failed to clean 'y': denied");
+        last.finished = true;
+        dialog->update_progress(last);
+        // A stray report after the end changes nothing.
+        dialog->update_progress(last);
+
+        QStringList expected{"[CLEAN] npm (1.0 MB)",   "[CLEAN] pip (2.0 MB)",   "[CLEAN] Temp (3.0 MB)",
+                             "[CLEAN] Dumps (4.0 MB)", "[CLEAN] Edge (5.0 MB)",  "",
+                             "=== SUMMARY ===",        "Total Space Reclaimed: 15.0 MB"};
+        expected << tail;
+        QCOMPARE(test::log_lines(dialog->log_box()), expected);
+        QCOMPARE(dialog->lbl_title()->text(), QStringLiteral("✅ Cleanup Operation Complete!"));
+        QCOMPARE(dialog->lbl_title()->palette().color(QPalette::WindowText), QColor(Theme::SUCCESS));
+        QCOMPARE(dialog->lbl_status()->text(), QStringLiteral("Successfully reclaimed 15.0 MB of disk space!"));
+        QCOMPARE(dialog->progress()->value(), dialog->progress()->maximum());
+        QVERIFY(dialog->btn_close()->isEnabled());
+        QCOMPARE(dialog->btn_close()->text(), QStringLiteral("Done"));
+        QCOMPARE(dialog->btn_close()->property("tone").toString(), QStringLiteral("primary"));
+    }
+
+    void a_report_without_a_target_logs_nothing() {
+        auto* dialog = new CleanProgressModal(window_.get(), QStringLiteral("🧪 Dry-Run Simulation"));
+        dialog->update_progress(report(0, 0, 0, ""));
+        QVERIFY(dialog->log_box()->toPlainText().isEmpty());
+        QCOMPARE(dialog->progress()->value(), 0);
+        QCOMPARE(dialog->lbl_status()->text(), QStringLiteral("Processed 0/0 items | Freed: 0 B"));
+    }
+
+    void closes_in_every_state() {
+        QPointer<CleanProgressModal> dialog = new CleanProgressModal(window_.get(), QStringLiteral("Run"));
+        dialog->update_progress(report(1, 3, MB, "a (1.0 MB)"));
+        dialog->close();
+        QTRY_VERIFY(dialog.isNull());
+    }
+
+    void done_closes_the_dialog() {
+        QPointer<CleanProgressModal> dialog = new CleanProgressModal(window_.get(), QStringLiteral("Run"));
+        CleanProgressReport last = report(1, 1, MB, "a (1.0 MB)");
+        last.finished = true;
+        dialog->update_progress(last);
+        dialog->btn_close()->click();
+        QTRY_VERIFY(dialog.isNull());
+    }
+
+    void reports_for_a_closed_dialog_are_dropped() {
+        QPointer<CleanProgressModal> dialog = new CleanProgressModal(window_.get(), QStringLiteral("Run"));
+        const Poster poster = dialog->poster();
+        dialog->close();
+        QTRY_VERIFY(dialog.isNull());
+        bool delivered = false;
+        std::thread([poster, &delivered] {
+            poster.post([&delivered] { delivered = true; });
+        }).join();
+        QCoreApplication::processEvents();
+        QVERIFY(!delivered);
+    }
+
+    void reports_reach_an_open_dialog_in_order() {
+        auto* dialog = new CleanProgressModal(window_.get(), QStringLiteral("Run"));
+        const Poster poster = dialog->poster();
+        std::thread([poster, dialog] {
+            for (int i = 1; i <= 3; ++i) {
+                CleanProgressReport r = report(i, 3, i * MB, ("t" + std::to_string(i)).c_str());
+                r.finished = i == 3;
+                poster.post([dialog, r] { dialog->update_progress(r); });
+            }
+        }).join();
+        QTRY_COMPARE(dialog->btn_close()->text(), QStringLiteral("Done"));
+        QCOMPARE(test::log_lines(dialog->log_box()).mid(0, 3), (QStringList{"[CLEAN] t1", "[CLEAN] t2", "[CLEAN] t3"}));
+    }
+
+private:
+    std::unique_ptr<QWidget> window_;
+};
+
+QTEST_MAIN(CleanProgressTest)
+#include "clean_progress_test.moc"

@@ -1,0 +1,170 @@
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+
+#include "support/fake_engine.h"
+#include "ui/theme.h"
+#include "ui/widgets/check_box.h"
+#include "ui/widgets/confirm_entry.h"
+#include "ui/widgets/confirm_modal.h"
+
+using namespace sorvanta;
+using namespace sorvanta::ui;
+using sorvanta::ui::test::fake_target;
+
+namespace {
+
+const QString SENTENCE = QStringLiteral(
+    "You have selected %1 targets for cleanup. The files listed below will be safely deleted from your computer.");
+const QString NOTE = QStringLiteral(" (Includes custom app leftover folders selected by you).");
+
+TargetList ten_safe_targets() {
+    TargetList targets;
+    for (int i = 0; i < 10; ++i) {
+        const std::string name = "Temp " + std::to_string(i);
+        targets.push_back(fake_target(name.c_str(), R"(C:\Users\Tester\AppData\Local\Temp)", 1024,
+                                      CategoryType::SYSTEM_JUNK, SafetyLevel::SAFE));
+    }
+    return targets;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(sorvanta::TargetList)
+
+class ConfirmModalTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { Theme::load(*qApp); }
+
+    void init() {
+        window_ = std::make_unique<QWidget>();
+        window_->show();
+        confirmed_ = 0;
+    }
+
+    void cleanup() { window_.reset(); }
+
+    void entries_and_note_data() {
+        QTest::addColumn<TargetList>("targets");
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<bool>("note");
+        QTest::addColumn<QStringList>("headlines");
+        QTest::addColumn<QStringList>("colors");
+
+        QStringList safe_lines;
+        QStringList safe_colors;
+        for (int i = 0; i < 10; ++i) {
+            safe_lines << QStringLiteral("✓ Temp %1 (1.0 KB)").arg(i);
+            safe_colors << Theme::TEXT_MAIN;
+        }
+        QTest::newRow("ten safe targets") << ten_safe_targets() << "10.0 KB" << false << safe_lines << safe_colors;
+
+        QTest::newRow("an orphaned folder")
+            << TargetList{fake_target("Chrome Cache", R"(C:\c)", 2048, CategoryType::BROWSER_CACHE, SafetyLevel::SAFE),
+                          fake_target("Orphaned: OldTool", R"(C:\o)", 1024, CategoryType::APP_LEFTOVERS,
+                                      SafetyLevel::CAUTION)}
+            << "3.0 KB" << true << QStringList{"✓ Chrome Cache (2.0 KB)", "📂 Orphaned: OldTool (1.0 KB)"}
+            << QStringList{Theme::TEXT_MAIN, Theme::WARNING};
+
+        QTest::newRow("a caution system entry")
+            << TargetList{fake_target("Prefetch Data", R"(C:\Windows\Prefetch)", 512, CategoryType::SYSTEM_JUNK,
+                                      SafetyLevel::CAUTION)}
+            << "512.0 B" << true << QStringList{"📂 Prefetch Data (512.0 B)"} << QStringList{Theme::WARNING};
+
+        QTest::newRow("a suspicious temporary file")
+            << TargetList{fake_target("setup.exe", R"(C:\t\setup.exe)", 100, CategoryType::SUSPICIOUS_TEMP,
+                                      SafetyLevel::RECOMMENDED)}
+            << "100.0 B" << true << QStringList{"📂 setup.exe (100.0 B)"} << QStringList{Theme::WARNING};
+
+        QTest::newRow("a custom target notes but is not marked")
+            << TargetList{fake_target("My Folder", R"(C:\m)", 100, CategoryType::CUSTOM, SafetyLevel::SAFE)}
+            << "100.0 B" << true << QStringList{"✓ My Folder (100.0 B)"} << QStringList{Theme::TEXT_MAIN};
+    }
+
+    void entries_and_note() {
+        QFETCH(TargetList, targets);
+        QFETCH(QString, size);
+        QFETCH(bool, note);
+        QFETCH(QStringList, headlines);
+        QFETCH(QStringList, colors);
+        auto* dialog = new CleanConfirmationModal(window_.get(), targets, [] {});
+        QCOMPARE(dialog->lbl_size()->text(), QStringLiteral("Ready to free up %1 of disk space").arg(size));
+        QCOMPARE(dialog->lbl_summary()->text(), SENTENCE.arg(targets.size()) + (note ? NOTE : QString()));
+        QCOMPARE(dialog->has_custom_items(), note);
+        QStringList actual_lines;
+        QStringList actual_colors;
+        for (const ConfirmEntry* entry : dialog->entries()) {
+            actual_lines << entry->headline();
+            actual_colors << entry->headline_color();
+            QVERIFY(entry->path_line().startsWith(QStringLiteral("Path: C:\\")));
+        }
+        QCOMPARE(actual_lines, headlines);
+        QCOMPARE(actual_colors, colors);
+    }
+
+    void confirmation_box_enables_the_clean_button() {
+        auto* dialog = new CleanConfirmationModal(window_.get(), ten_safe_targets(), [this] { ++confirmed_; });
+        QVERIFY(dialog->isVisible());
+        QVERIFY(dialog->confirm_check()->isChecked());
+        QVERIFY(dialog->btn_delete()->isEnabled());
+        QTest::mouseClick(dialog->confirm_check(), Qt::LeftButton);
+        QVERIFY(!dialog->btn_delete()->isEnabled());
+        QTest::mouseClick(dialog->confirm_check(), Qt::LeftButton);
+        QVERIFY(dialog->btn_delete()->isEnabled());
+        QCOMPARE(confirmed_, 0);
+    }
+
+    void leaving_without_confirming_runs_nothing_data() {
+        QTest::addColumn<int>("way");
+        QTest::newRow("cancel button") << 0;
+        QTest::newRow("window close button") << 1;
+        QTest::newRow("escape") << 2;
+    }
+
+    void leaving_without_confirming_runs_nothing() {
+        QFETCH(int, way);
+        QPointer<CleanConfirmationModal> dialog =
+            new CleanConfirmationModal(window_.get(), ten_safe_targets(), [this] { ++confirmed_; });
+        if (way == 0) {
+            dialog->btn_cancel()->click();
+        } else if (way == 1) {
+            dialog->close();
+        } else {
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        }
+        QTRY_VERIFY(dialog.isNull());
+        // Long enough for a scheduled confirmation to have run.
+        QTest::qWait(200);
+        QCOMPARE(confirmed_, 0);
+    }
+
+    void confirming_closes_then_hands_over_to_the_window() {
+        QPointer<CleanConfirmationModal> dialog =
+            new CleanConfirmationModal(window_.get(), ten_safe_targets(), [this] { ++confirmed_; });
+        dialog->btn_delete()->click();
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(confirmed_, 0);
+        QTRY_COMPARE(confirmed_, 1);
+        QVERIFY(dialog.isNull());
+    }
+
+    void confirmation_dies_with_the_window() {
+        auto* dialog = new CleanConfirmationModal(window_.get(), ten_safe_targets(), [this] { ++confirmed_; });
+        dialog->btn_delete()->click();
+        window_.reset();
+        QTest::qWait(200);
+        QCOMPARE(confirmed_, 0);
+    }
+
+private:
+    std::unique_ptr<QWidget> window_;
+    int confirmed_ = 0;
+};
+
+QTEST_MAIN(ConfirmModalTest)
+#include "confirm_modal_test.moc"

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QPlainTextEdit>
+#include <QStringList>
+
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "core/models.h"
+#include "ui/services.h"
+
+namespace sorvanta::ui::test {
+
+// A one-shot barrier a fake engine call waits at until the test opens it.
+class Gate {
+public:
+    void open();
+    void wait();
+
+private:
+    std::mutex mutex_;
+    std::condition_variable opened_;
+    bool open_ = false;
+};
+
+struct CleanCall {
+    TargetList targets;
+    bool dry_run = false;
+};
+
+// Stands in for the engine and the host probes. Nothing here touches a file: the clean only
+// reports as a clean would. Counters are read by the test while the window's threads run.
+struct FakeEngine {
+    std::atomic<int> scans{0};
+    std::atomic<int> cleans{0};
+    std::atomic<int> disk_reads{0};
+    std::atomic<int> ram_reads{0};
+    // When set, a scan waits at the gate before returning.
+    std::shared_ptr<Gate> scan_gate;
+    // When set, a clean waits at the gate after its first report.
+    std::shared_ptr<Gate> clean_gate;
+
+    std::vector<CleanCall> clean_calls() const;
+    void record(CleanCall call);
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<CleanCall> calls_;
+};
+
+// Scans return a fresh copy of the sample result, cleans simulate, the disk and memory figures
+// are fixed and the user is not an administrator.
+DesktopServices fake_services(const std::shared_ptr<FakeEngine>& engine);
+
+// A button's text as the user reads it ("&&" shows as "&").
+QString shown_text(const QAbstractButton* button);
+
+QStringList log_lines(const QPlainTextEdit* log);
+
+// A target with made-up data: nothing with this path exists.
+TargetPtr fake_target(const char* name, const char* path, std::int64_t size_bytes, CategoryType category,
+                      SafetyLevel safety, bool checked = true);
+
+}  // namespace sorvanta::ui::test
