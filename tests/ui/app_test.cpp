@@ -1,0 +1,315 @@
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+#include "support/fake_engine.h"
+#include "ui/app.h"
+#include "ui/background.h"
+#include "ui/display_text.h"
+#include "ui/theme.h"
+#include "ui/widgets/category_group.h"
+#include "ui/widgets/category_tree.h"
+#include "ui/widgets/clean_progress.h"
+#include "ui/widgets/confirm_modal.h"
+#include "ui/widgets/header.h"
+#include "ui/widgets/stat_card.h"
+#include "ui/widgets/target_row.h"
+
+using namespace sorvanta;
+using namespace sorvanta::ui;
+using sorvanta::ui::test::FakeEngine;
+using sorvanta::ui::test::Gate;
+
+namespace {
+
+template <typename Dialog>
+QList<Dialog*> dialogs_of(const SorvantaApp& app) {
+    return app.findChildren<Dialog*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+QStringList names(const TargetList& targets) {
+    QStringList list;
+    for (const TargetPtr& target : targets) {
+        list << QString::fromStdString(target->name);
+    }
+    return list;
+}
+
+QStringList checked_names(const SorvantaApp& app) {
+    QStringList list;
+    for (const auto& [category, group] : app.last_scan_result()->groups) {
+        for (const TargetPtr& target : group.targets) {
+            if (target->checked) {
+                list << QString::fromStdString(target->name);
+            }
+        }
+    }
+    return list;
+}
+
+}  // namespace
+
+class AppTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { Theme::load(*qApp); }
+
+    void init() { engine_ = std::make_shared<FakeEngine>(); }
+
+    void cleanup() {
+        if (engine_->scan_gate) {
+            engine_->scan_gate->open();
+        }
+        if (engine_->clean_gate) {
+            engine_->clean_gate->open();
+        }
+        app_.reset();
+        QTRY_VERIFY(!background_work_running());
+    }
+
+    void starts_empty_then_scans_by_itself() {
+        engine_->scan_gate = std::make_shared<Gate>();
+        start_app();
+        QCOMPARE(app_->windowTitle(), QStringLiteral("Sorvanta Studio v2.0 - Performance & Gaming Suite"));
+        QCOMPARE(app_->card_scanned()->lbl_value()->text(), QStringLiteral("0 B"));
+        QCOMPARE(app_->card_scanned()->lbl_sub()->text(), QStringLiteral("0 total targets found"));
+        QCOMPARE(app_->card_selected()->lbl_value()->text(), QStringLiteral("0 B"));
+        QCOMPARE(app_->card_selected()->lbl_sub()->text(), QStringLiteral("0 targets selected"));
+        QCOMPARE(app_->card_disk()->lbl_value()->text(), QStringLiteral("200.0 GB"));
+        QCOMPARE(app_->card_disk()->lbl_sub()->text(), QStringLiteral("300.0 GB currently used (60.0%)"));
+        QCOMPARE(test::shown_text(app_->header()->btn_scan()), QStringLiteral("🔍 Scan System"));
+        QCOMPARE(app_->tabs()->count(), 2);
+        QCOMPARE(app_->tabs()->tabText(0).replace(QStringLiteral("&&"), QStringLiteral("&")),
+                 QStringLiteral("🧹 Junk & Cache Cleaner"));
+        QCOMPARE(app_->tabs()->tabText(1).replace(QStringLiteral("&&"), QStringLiteral("&")),
+                 QStringLiteral("🚀 Game & RAM Booster"));
+
+        QTRY_COMPARE(app_->header()->btn_scan()->text(), QStringLiteral("⏳ Scanning..."));
+        QVERIFY(!app_->header()->btn_scan()->isEnabled());
+        QVERIFY(!app_->last_scan_result().has_value());
+
+        engine_->scan_gate->open();
+        QTRY_VERIFY(app_->last_scan_result().has_value());
+        QVERIFY(app_->header()->btn_scan()->isEnabled());
+        QCOMPARE(app_->header()->btn_scan()->text(), QStringLiteral("🔍 Scan System"));
+        const ScanResult& result = *app_->last_scan_result();
+        QCOMPARE(app_->card_scanned()->lbl_value()->text(), size_text(result.total_size_bytes()));
+        QCOMPARE(app_->card_scanned()->lbl_sub()->text(), QStringLiteral("15 total targets found in 3.42s"));
+        QCOMPARE(app_->card_selected()->lbl_value()->text(), size_text(result.selected_size_bytes()));
+        QCOMPARE(app_->card_selected()->lbl_sub()->text(), QStringLiteral("14 targets selected for purge"));
+        QCOMPARE(app_->tree_widget()->group_widgets().size(), result.groups.size());
+        QCOMPARE(engine_->scans.load(), 1);
+    }
+
+    void selected_card_follows_every_toggle() {
+        start_scanned_app();
+        for (CategoryGroupWidget* section : app_->tree_widget()->group_widgets()) {
+            const QString totals = section->totals_label()->text();
+            for (TargetRowItem* row : section->rows()) {
+                QTest::mouseClick(row, Qt::LeftButton);
+                const ScanResult& result = *app_->last_scan_result();
+                QCOMPARE(app_->card_selected()->lbl_value()->text(), size_text(result.selected_size_bytes()));
+                QCOMPARE(app_->card_selected()->lbl_sub()->text(),
+                         QStringLiteral("%1 targets selected for purge").arg(result.selected_targets()));
+                QCOMPARE(section->totals_label()->text(), totals);
+            }
+        }
+        // Every row flipped once: the orphan is now the only checked target.
+        QCOMPARE(checked_names(*app_), QStringList{"Orphaned: RetroLauncher"});
+        QCOMPARE(names(app_->get_selected_targets()), QStringList{"Orphaned: RetroLauncher"});
+    }
+
+    void nothing_selected_shows_the_notice_data() {
+        QTest::addColumn<bool>("dry_run");
+        QTest::newRow("clean") << false;
+        QTest::newRow("dry run") << true;
+    }
+
+    void nothing_selected_shows_the_notice() {
+        QFETCH(bool, dry_run);
+        start_scanned_app();
+        app_->tree_widget()->btn_deselect_all()->click();
+        (dry_run ? app_->header()->btn_dry_run() : app_->header()->btn_clean())->click();
+
+        QVERIFY(dialogs_of<CleanConfirmationModal>(*app_).isEmpty());
+        const auto notices = dialogs_of<CleanProgressModal>(*app_);
+        QCOMPARE(notices.size(), 1);
+        CleanProgressModal* notice = notices.front();
+        QVERIFY(notice->isVisible());
+        QCOMPARE(notice->lbl_title()->text(), QStringLiteral("No Targets Selected"));
+        QCOMPARE(notice->lbl_status()->text(), QStringLiteral("Please check at least one item or category to clean."));
+        QVERIFY(notice->btn_close()->isEnabled());
+        QCOMPARE(notice->btn_close()->text(), QStringLiteral("Close"));
+        QCOMPARE(notice->btn_close()->property("tone").toString(), QStringLiteral("primary"));
+        QVERIFY(notice->log_box()->toPlainText().isEmpty());
+
+        QPointer<CleanProgressModal> watched = notice;
+        notice->btn_close()->click();
+        QTRY_VERIFY(watched.isNull());
+        QCOMPARE(engine_->cleans.load(), 0);
+    }
+
+    void dry_run_needs_no_confirmation_and_never_rescans() {
+        start_scanned_app();
+        const int disk_reads = engine_->disk_reads.load();
+        app_->header()->btn_dry_run()->click();
+
+        QVERIFY(dialogs_of<CleanConfirmationModal>(*app_).isEmpty());
+        const auto dialogs = dialogs_of<CleanProgressModal>(*app_);
+        QCOMPARE(dialogs.size(), 1);
+        CleanProgressModal* progress = dialogs.front();
+        QCOMPARE(progress->windowTitle(), QStringLiteral("🧪 Dry-Run Simulation"));
+        QTRY_COMPARE(progress->btn_close()->text(), QStringLiteral("Done"));
+        QTRY_VERIFY(!background_work_running());
+        QCoreApplication::processEvents();
+
+        const auto calls = engine_->clean_calls();
+        QCOMPARE(calls.size(), std::size_t{1});
+        QVERIFY(calls.front().dry_run);
+        QCOMPARE(names(calls.front().targets), names(app_->get_selected_targets()));
+        QCOMPARE(test::log_lines(progress->log_box()).filter(QStringLiteral("[CLEAN]")).size(), 14);
+        QCOMPARE(engine_->scans.load(), 1);
+        QCOMPARE(engine_->disk_reads.load(), disk_reads);
+        QVERIFY(app_->header()->btn_scan()->isEnabled());
+    }
+
+    void confirmed_clean_refreshes_and_rescans() {
+        start_scanned_app();
+        const int disk_reads = engine_->disk_reads.load();
+        const QStringList selected = names(app_->get_selected_targets());
+        app_->header()->btn_clean()->click();
+
+        const auto confirms = dialogs_of<CleanConfirmationModal>(*app_);
+        QCOMPARE(confirms.size(), 1);
+        QCOMPARE(names(confirms.front()->targets()), selected);
+        QVERIFY(dialogs_of<CleanProgressModal>(*app_).isEmpty());
+        QCOMPARE(engine_->cleans.load(), 0);
+
+        confirms.front()->btn_delete()->click();
+        QTRY_COMPARE(dialogs_of<CleanProgressModal>(*app_).size(), 1);
+        CleanProgressModal* progress = dialogs_of<CleanProgressModal>(*app_).front();
+        QCOMPARE(progress->windowTitle(), QStringLiteral("🧹 System Cache Cleanup"));
+        QTRY_COMPARE(progress->btn_close()->text(), QStringLiteral("Done"));
+        QTRY_COMPARE(engine_->scans.load(), 2);
+        QTRY_VERIFY(app_->header()->btn_scan()->isEnabled());
+
+        const auto calls = engine_->clean_calls();
+        QCOMPARE(calls.size(), std::size_t{1});
+        QVERIFY(!calls.front().dry_run);
+        QCOMPARE(names(calls.front().targets), selected);
+        // The header's disk line and the disk card each read drive C again.
+        QCOMPARE(engine_->disk_reads.load(), disk_reads + 2);
+        // The two Caution targets of the sample were reported locked.
+        QVERIFY(test::log_lines(progress->log_box()).contains(QStringLiteral("Skipped/Locked items: 2")));
+        QVERIFY(progress->isVisible());
+    }
+
+    void marks_changed_while_confirming_count() {
+        start_scanned_app();
+        app_->header()->btn_clean()->click();
+        CleanConfirmationModal* confirm = dialogs_of<CleanConfirmationModal>(*app_).front();
+        TargetRowItem* first = app_->tree_widget()->group_widgets().front()->rows().front();
+        QTest::mouseClick(first, Qt::LeftButton);
+        const QStringList selected_now = names(app_->get_selected_targets());
+        QCOMPARE(confirm->targets().size(), std::size_t(selected_now.size() + 1));
+
+        confirm->btn_delete()->click();
+        QTRY_COMPARE(engine_->cleans.load(), 1);
+        QCOMPARE(names(engine_->clean_calls().front().targets), selected_now);
+    }
+
+    void cancelling_deletes_nothing() {
+        start_scanned_app();
+        app_->header()->btn_clean()->click();
+        QPointer<CleanConfirmationModal> confirm = dialogs_of<CleanConfirmationModal>(*app_).front();
+        confirm->btn_cancel()->click();
+        QTRY_VERIFY(confirm.isNull());
+        QTest::qWait(200);
+        QCOMPARE(engine_->cleans.load(), 0);
+        QVERIFY(dialogs_of<CleanProgressModal>(*app_).isEmpty());
+        QCOMPARE(engine_->scans.load(), 1);
+    }
+
+    void closing_the_progress_dialog_leaves_the_clean_running() {
+        engine_->clean_gate = std::make_shared<Gate>();
+        start_scanned_app();
+        app_->on_dry_run_click();
+        app_->on_clean_click();
+        dialogs_of<CleanConfirmationModal>(*app_).front()->btn_delete()->click();
+        QTRY_COMPARE(dialogs_of<CleanProgressModal>(*app_).size(), 2);
+        for (CleanProgressModal* progress : dialogs_of<CleanProgressModal>(*app_)) {
+            QTRY_VERIFY(!progress->log_box()->toPlainText().isEmpty());
+            progress->close();
+        }
+        QTRY_VERIFY(dialogs_of<CleanProgressModal>(*app_).isEmpty());
+
+        engine_->clean_gate->open();
+        QTRY_COMPARE(engine_->scans.load(), 2);
+        QTRY_VERIFY(!background_work_running());
+        QCoreApplication::processEvents();
+        QVERIFY(dialogs_of<CleanProgressModal>(*app_).isEmpty());
+        QCOMPARE(engine_->cleans.load(), 2);
+    }
+
+    void closing_the_window_mid_scan_or_clean_is_safe() {
+        start_scanned_app();
+        engine_->scan_gate = std::make_shared<Gate>();
+        engine_->clean_gate = std::make_shared<Gate>();
+        app_->on_scan_click();
+        app_->on_dry_run_click();
+        QTRY_COMPARE(engine_->cleans.load(), 1);
+        app_.reset();
+        engine_->scan_gate->open();
+        engine_->clean_gate->open();
+        QTRY_VERIFY(!background_work_running());
+        QCoreApplication::processEvents();
+        QCOMPARE(engine_->scans.load(), 2);
+    }
+
+    void window_icon_comes_from_the_working_folder_data() {
+        QTest::addColumn<bool>("present");
+        QTest::newRow("icon file present") << true;
+        QTest::newRow("icon file missing") << false;
+    }
+
+    void window_icon_comes_from_the_working_folder() {
+        QFETCH(bool, present);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        if (present) {
+            QImage image(32, 32, QImage::Format_ARGB32);
+            image.fill(QColor(Theme::PRIMARY));
+            QVERIFY(image.save(folder.filePath(QStringLiteral("app_icon.ico")), "ICO"));
+        }
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(folder.path()));
+        start_app();
+        QDir::setCurrent(previous);
+        QCOMPARE(!app_->windowIcon().isNull(), present);
+    }
+
+private:
+    void start_app() {
+        app_ = std::make_unique<SorvantaApp>(test::fake_services(engine_));
+        app_->show();
+    }
+
+    void start_scanned_app() {
+        start_app();
+        QTRY_VERIFY(app_->last_scan_result().has_value());
+    }
+
+    std::shared_ptr<FakeEngine> engine_;
+    std::unique_ptr<SorvantaApp> app_;
+};
+
+QTEST_MAIN(AppTest)
+#include "app_test.moc"
