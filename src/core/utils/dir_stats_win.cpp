@@ -1,0 +1,173 @@
+#include <windows.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/utils/dir_stats.h"
+#include "core/utils/dir_stats_walk.h"
+
+namespace sorvanta {
+
+namespace {
+
+// Owns a search handle from FindFirstFileExW.
+class FindHandle {
+public:
+    explicit FindHandle(HANDLE handle) : handle_(handle) {}
+    ~FindHandle() {
+        if (valid()) {
+            FindClose(handle_);
+        }
+    }
+    FindHandle(const FindHandle&) = delete;
+    FindHandle& operator=(const FindHandle&) = delete;
+
+    HANDLE get() const { return handle_; }
+    bool valid() const { return handle_ != INVALID_HANDLE_VALUE && handle_ != nullptr; }
+
+private:
+    HANDLE handle_;
+};
+
+// The \\?\ form of a path, absolute and resolved, so folders past 260 characters can be listed.
+// Empty when it cannot be made absolute.
+std::wstring long_path_form(const std::filesystem::path& path) {
+    const std::wstring& text = path.native();
+    if (text.starts_with(L"\\\\?\\") || text.starts_with(L"\\\\.\\")) {
+        return text;
+    }
+    const DWORD needed = GetFullPathNameW(text.c_str(), 0, nullptr, nullptr);
+    std::wstring full(needed, L'\0');
+    const DWORD written = needed == 0 ? 0 : GetFullPathNameW(text.c_str(), needed, full.data(), nullptr);
+    if (written == 0 || written >= needed) {
+        return {};
+    }
+    full.resize(written);
+    if (full.starts_with(L"\\\\")) {
+        return L"\\\\?\\UNC\\" + full.substr(2);
+    }
+    return L"\\\\?\\" + full;
+}
+
+std::wstring child_path(const std::wstring& dir, std::wstring_view name) {
+    std::wstring path = dir;
+    if (!path.ends_with(L'\\')) {
+        path += L'\\';
+    }
+    path += name;
+    return path;
+}
+
+// Opens a listing of dir with the sizes carried in its entries, fetched in large batches.
+FindHandle find_first(const std::wstring& dir, WIN32_FIND_DATAW& data) {
+    return FindHandle(FindFirstFileExW(child_path(dir, L"*").c_str(), FindExInfoBasic, &data, FindExSearchNameMatch,
+                                       nullptr, FIND_FIRST_EX_LARGE_FETCH));
+}
+
+bool is_dot_or_dot_dot(const wchar_t* name) {
+    return name[0] == L'.' && (name[1] == L'\0' || (name[1] == L'.' && name[2] == L'\0'));
+}
+
+// Reparse points (links, junctions, mount points, cloud placeholders) are never followed.
+EntryKind kind_of(DWORD attributes) {
+    if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+        return EntryKind::OTHER;
+    }
+    return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? EntryKind::DIRECTORY : EntryKind::FILE;
+}
+
+std::int64_t size_of(DWORD high, DWORD low) {
+    return static_cast<std::int64_t>((static_cast<std::uint64_t>(high) << 32U) | low);
+}
+
+struct PendingDir {
+    std::wstring path;  // extended (\\?\) form, so depth is not limited by MAX_PATH
+    int depth = 1;
+};
+
+class TreeVisitor {
+public:
+    explicit TreeVisitor(int max_depth) : max_depth_(max_depth) {}
+
+    void operator()(PendingDir dir, std::vector<PendingDir>& subfolders, DirStats& tally) const {
+        WIN32_FIND_DATAW data;
+        const FindHandle find = find_first(dir.path, data);
+        if (!find.valid()) {
+            return;
+        }
+        dir_walk::run_listing_read_hook();
+        const bool descend = dir.depth < max_depth_;
+        do {
+            if (is_dot_or_dot_dot(data.cFileName)) {
+                continue;
+            }
+            switch (kind_of(data.dwFileAttributes)) {
+                case EntryKind::FILE:
+                    tally.total_bytes += size_of(data.nFileSizeHigh, data.nFileSizeLow);
+                    tally.file_count += 1;
+                    break;
+                case EntryKind::DIRECTORY:
+                    if (descend) {
+                        subfolders.push_back({child_path(dir.path, data.cFileName), dir.depth + 1});
+                    }
+                    break;
+                case EntryKind::OTHER:
+                    break;
+            }
+        } while (FindNextFileW(find.get(), &data));
+    }
+
+private:
+    int max_depth_;
+};
+
+}  // namespace
+
+namespace dir_walk {
+
+DirStats measure_tree(const std::filesystem::path& path, int max_depth) {
+    std::wstring extended = long_path_form(path);
+    if (extended.empty()) {
+        return {};
+    }
+    return SharedWalk<PendingDir, TreeVisitor>(PendingDir{std::move(extended), 1}, TreeVisitor(max_depth)).run();
+}
+
+}  // namespace dir_walk
+
+bool list_directory(const std::filesystem::path& dir, const std::function<void(const ListedEntry&)>& visit) {
+    const std::wstring extended = long_path_form(dir);
+    if (extended.empty()) {
+        return false;
+    }
+    WIN32_FIND_DATAW data;
+    const FindHandle find = find_first(extended, data);
+    if (!find.valid()) {
+        return false;
+    }
+    do {
+        if (is_dot_or_dot_dot(data.cFileName)) {
+            continue;
+        }
+        const EntryKind kind = kind_of(data.dwFileAttributes);
+        visit({data.cFileName, kind, kind == EntryKind::FILE ? size_of(data.nFileSizeHigh, data.nFileSizeLow) : 0});
+    } while (FindNextFileW(find.get(), &data));
+    return GetLastError() == ERROR_NO_MORE_FILES;
+}
+
+std::optional<ListedEntry> examine_path(const std::filesystem::path& path) {
+    if (path.empty()) {
+        return std::nullopt;
+    }
+    const std::wstring extended = long_path_form(path);
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (extended.empty() || !GetFileAttributesExW(extended.c_str(), GetFileExInfoStandard, &data)) {
+        return std::nullopt;
+    }
+    const EntryKind kind = kind_of(data.dwFileAttributes);
+    return ListedEntry{path.filename(), kind,
+                       kind == EntryKind::FILE ? size_of(data.nFileSizeHigh, data.nFileSizeLow) : 0};
+}
+
+}  // namespace sorvanta
