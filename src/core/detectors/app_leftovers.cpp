@@ -1,7 +1,46 @@
 #include "core/detectors/app_leftovers.h"
 
+#include "core/detectors/catalogue_tables.h"
+#include "core/detectors/orphan_search.h"
+#include "core/utils/installed_apps.h"
+
 namespace sorvanta {
 
-TargetList scan_app_leftovers(const std::filesystem::path&, const std::filesystem::path&) { return {}; }
+Catalogue app_caches_catalogue(const std::filesystem::path& local_app_data, const std::filesystem::path& app_data) {
+    const auto& local = local_app_data;
+    const auto& roaming = app_data;
+    return {
+        {"app_spotify", "Spotify Offline Cache & Data", catalogue_paths({{local, "Spotify/Storage"}, {local, "Spotify/Data"}}),
+         SafetyLevel::RECOMMENDED, "Cached songs and audio streams from Spotify."},
+        {"app_discord", "Discord Media & GPU Cache",
+         catalogue_paths({{roaming, "discord/Cache"}, {roaming, "discord/Code Cache"}, {roaming, "discord/GPUCache"}}),
+         SafetyLevel::SAFE, "Discord app media cache and Electron runtime cache."},
+        {"app_slack", "Slack App Cache",
+         catalogue_paths({{roaming, "Slack/Cache"}, {roaming, "Slack/Service Worker/CacheStorage"}}), SafetyLevel::SAFE,
+         "Slack webview assets and image cache."},
+        {"app_teams", "Microsoft Teams Cache",
+         catalogue_paths({{roaming, "Microsoft/Teams/Cache"},
+                          {roaming, "Microsoft/Teams/tmp"},
+                          {local, "Packages/MSTeams_8wekyb3d8bbwe/LocalCache"}}),
+         SafetyLevel::SAFE, "Microsoft Teams call logs, avatar cache, and temporary data."},
+        {"app_zoom", "Zoom Meeting Logs & Temp", catalogue_paths({{roaming, "Zoom/data"}, {roaming, "Zoom/logs"}}),
+         SafetyLevel::SAFE, "Zoom video conferencing log files and cache."},
+    };
+}
+
+TargetList scan_app_leftovers(const std::filesystem::path& local_app_data, const std::filesystem::path& app_data) {
+    TargetList found = scan_catalogue(app_caches_catalogue(local_app_data, app_data), CategoryType::APP_LEFTOVERS,
+                                      TargetNaming::ENTRY_NAME_AND_FOLDER);
+    std::set<std::string> installed_names;
+    try {
+        installed_names = get_installed_apps_registry();
+    } catch (...) {
+        return found;
+    }
+    for (TargetPtr& orphan : find_orphaned_app_data(local_app_data, app_data, installed_names)) {
+        found.push_back(std::move(orphan));
+    }
+    return found;
+}
 
 }  // namespace sorvanta

@@ -1,7 +1,43 @@
 #include "core/detectors/system_junk.h"
 
+#include "core/detectors/catalogue_tables.h"
+#include "core/utils/standard_folders.h"
+
 namespace sorvanta {
 
-TargetList scan_system_junk(const std::filesystem::path&, const std::filesystem::path&, const std::filesystem::path&, const std::filesystem::path&) { return {}; }
+Catalogue system_junk_catalogue(const std::filesystem::path& temp_dir, const std::filesystem::path& local_app_data,
+                                const std::filesystem::path& system_root,
+                                const std::optional<std::filesystem::path>& recycle_bin) {
+    const auto& local = local_app_data;
+    const auto& windows = system_root;
+    return {
+        {"sys_user_temp", "User Temporary Files", catalogue_paths({{temp_dir, ""}}), SafetyLevel::SAFE,
+         "Temporary files created by running applications. Safe to remove."},
+        {"sys_windows_temp", "Windows System Temp", catalogue_paths({{windows, "Temp"}}), SafetyLevel::SAFE,
+         "System-level temporary files created by Windows OS services."},
+        {"sys_crash_dumps", "Windows Crash Dumps & WER",
+         catalogue_paths({{local, "CrashDumps"}, {local, "Microsoft/Windows/WER"}, {windows, "minidump"}}),
+         SafetyLevel::SAFE,
+         "Memory dump files (.dmp) and error reporting diagnostics generated during app crashes."},
+        {"sys_softwaredist", "Windows Update Download Cache", catalogue_paths({{windows, "SoftwareDistribution/Download"}}),
+         SafetyLevel::RECOMMENDED, "Downloaded installation packages for Windows Updates already installed."},
+        {"sys_prefetch", "Windows Prefetch Cache", catalogue_paths({{windows, "Prefetch"}}), SafetyLevel::CAUTION,
+         "Prefetch data used to speed up application launch times. Cleaning can free space but apps may launch "
+         "slightly slower initially."},
+        {"sys_windows_logs", "Windows System Logs & Setup Diagnostics",
+         catalogue_paths({{windows, "Logs"}, {windows, "debug"}, {windows, "Panther"}}), SafetyLevel::RECOMMENDED,
+         "Diagnostic logs and installation history reports."},
+        {"sys_thumbcache", "Windows Thumbnail & Icon Cache", catalogue_paths({{local, "Microsoft/Windows/Explorer"}}),
+         SafetyLevel::RECOMMENDED, "Cached image and document thumbnail database files (thumbcache_*.db)."},
+        {"sys_recycle_bin", "Recycle Bin", catalogue_paths({{recycle_bin.value_or(std::filesystem::path{}), ""}}),
+         SafetyLevel::RECOMMENDED, "Deleted files stored in the Windows Recycle Bin waiting to be permanently purged."},
+    };
+}
+
+TargetList scan_system_junk(const std::filesystem::path&, const std::filesystem::path& temp_dir,
+                            const std::filesystem::path& local_app_data, const std::filesystem::path& system_root) {
+    return scan_catalogue(system_junk_catalogue(temp_dir, local_app_data, system_root, fixed_recycle_bin_path()),
+                          CategoryType::SYSTEM_JUNK, TargetNaming::ENTRY_NAME);
+}
 
 }  // namespace sorvanta

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/models.h"
+
+namespace sorvanta {
+
+// One entry of a table-driven detector: well-known places holding one kind of data.
+struct TargetDefinition {
+    std::string id;
+    std::string name;
+    // Candidate locations in the entry's order, built from the standard folders on every call;
+    // most do not exist on a given machine.
+    std::vector<std::filesystem::path> paths;
+    SafetyLevel safety = SafetyLevel::SAFE;
+    std::string desc;
+};
+
+using Catalogue = std::vector<TargetDefinition>;
+
+enum class TargetNaming {
+    ENTRY_NAME,             // "Windows Crash Dumps & WER"
+    ENTRY_NAME_AND_FOLDER,  // "NVIDIA DirectX Shader Cache (DXCache)"
+};
+
+// Measures every existing path of every entry, in catalogue order, and makes a target of each
+// one holding more than zero bytes.
+TargetList scan_catalogue(const Catalogue& catalogue, CategoryType category, TargetNaming naming);
+
+// The candidate paths for base joined with a '/'-separated relative path. A component holding
+// '*' is expanded to the entries of the folder above it that match, case-insensitively, in
+// listing order; only folders are descended into. Without '*' the joined path is returned
+// whether or not it exists. Nothing when base is empty (a folder this platform does not have).
+std::vector<std::filesystem::path> catalogue_paths(const std::filesystem::path& base, std::string_view relative);
+
+// One candidate location: a standard folder and a '/'-separated path below it.
+struct CataloguePlace {
+    std::filesystem::path base;
+    std::string_view relative;
+};
+
+// The candidate paths of several places, in order.
+std::vector<std::filesystem::path> catalogue_paths(std::initializer_list<CataloguePlace> places);
+
+// Whether a name matches a pattern in which '*' stands for any run of characters, letters
+// compared without regard to case.
+bool matches_wildcard(const std::filesystem::path& name, const std::filesystem::path& pattern);
+
+// Decimal text of a signed hash of the path's text; the same path gives the same text for the
+// whole run of the program.
+std::string path_hash(const std::filesystem::path& path);
+
+// "{id}_{path hash}", the identifier of a target made from a catalogue entry or detector prefix.
+std::string target_id(std::string_view stem, const std::filesystem::path& path);
+
+}  // namespace sorvanta

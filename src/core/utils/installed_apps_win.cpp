@@ -1,0 +1,109 @@
+#include <windows.h>
+
+#include <array>
+#include <string>
+#include <utility>
+
+#include "core/utils/installed_apps.h"
+#include "core/utils/path_text.h"
+
+namespace sorvanta {
+
+namespace {
+
+// Owns an open registry key; every key is closed as soon as it has been read.
+class RegistryKey {
+public:
+    RegistryKey(HKEY parent, const wchar_t* subkey) {
+        if (RegOpenKeyExW(parent, subkey, 0, KEY_READ, &key_) != ERROR_SUCCESS) {
+            key_ = nullptr;
+        }
+    }
+    ~RegistryKey() {
+        if (key_ != nullptr) {
+            RegCloseKey(key_);
+        }
+    }
+    RegistryKey(const RegistryKey&) = delete;
+    RegistryKey& operator=(const RegistryKey&) = delete;
+
+    HKEY get() const { return key_; }
+    explicit operator bool() const { return key_ != nullptr; }
+
+private:
+    HKEY key_ = nullptr;
+};
+
+std::wstring lower_case(const std::wstring& text) {
+    if (text.empty()) {
+        return text;
+    }
+    const int length = static_cast<int>(text.size());
+    std::wstring lowered(text.size(), L'\0');
+    const int written =
+        LCMapStringEx(LOCALE_NAME_INVARIANT, LCMAP_LOWERCASE, text.c_str(), length, lowered.data(), length, nullptr,
+                      nullptr, 0);
+    return written == length ? lowered : text;
+}
+
+std::wstring read_display_name(HKEY key) {
+    constexpr DWORD STRING_TYPES = RRF_RT_REG_SZ | RRF_RT_REG_EXPAND_SZ | RRF_NOEXPAND;
+    std::wstring value;
+    // The first call sizes the value; a value that grew in between is read again.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        DWORD bytes = 0;
+        if (RegGetValueW(key, nullptr, L"DisplayName", STRING_TYPES, nullptr, nullptr, &bytes) != ERROR_SUCCESS) {
+            return {};
+        }
+        value.assign(bytes / sizeof(wchar_t) + 1, L'\0');
+        bytes = static_cast<DWORD>(value.size() * sizeof(wchar_t));
+        const LSTATUS status = RegGetValueW(key, nullptr, L"DisplayName", STRING_TYPES, nullptr, value.data(), &bytes);
+        if (status == ERROR_SUCCESS) {
+            value.resize(wcsnlen(value.c_str(), value.size()));
+            return value;
+        }
+        if (status != ERROR_MORE_DATA) {
+            return {};
+        }
+    }
+    return {};
+}
+
+void add_display_names(HKEY root, const wchar_t* list_path, std::set<std::string>& names) {
+    const RegistryKey list(root, list_path);
+    DWORD subkeys = 0;
+    if (!list || RegQueryInfoKeyW(list.get(), nullptr, nullptr, nullptr, &subkeys, nullptr, nullptr, nullptr, nullptr,
+                                  nullptr, nullptr, nullptr) != ERROR_SUCCESS) {
+        return;
+    }
+    for (DWORD index = 0; index < subkeys; ++index) {
+        std::array<wchar_t, 256> subkey{};  // registry key names are at most 255 characters
+        DWORD length = static_cast<DWORD>(subkey.size());
+        if (RegEnumKeyExW(list.get(), index, subkey.data(), &length, nullptr, nullptr, nullptr, nullptr) !=
+            ERROR_SUCCESS) {
+            continue;
+        }
+        const RegistryKey app(list.get(), subkey.data());
+        if (!app) {
+            continue;
+        }
+        const std::wstring display_name = read_display_name(app.get());
+        if (!display_name.empty()) {
+            names.insert(path_to_utf8(lower_case(display_name)));
+        }
+    }
+}
+
+}  // namespace
+
+std::set<std::string> get_installed_apps_registry() {
+    std::set<std::string> names;
+    add_display_names(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall", names);
+    add_display_names(HKEY_LOCAL_MACHINE, L"SOFTWARE\\WOW6432Node\\Microsoft\\Windows\\CurrentVersion\\Uninstall", names);
+    add_display_names(HKEY_CURRENT_USER, L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall", names);
+    return names;
+}
+
+std::string lower_case_name(const std::filesystem::path& name) { return path_to_utf8(lower_case(name.native())); }
+
+}  // namespace sorvanta
