@@ -35,7 +35,7 @@ void SystemCleaner::_force_remove_readonly(const FailedStep& step) {
 void SystemCleaner::clean_one(const CleanTarget& target, const ProtectedLocations& protected_locations,
                               bool use_recycle_bin, CleanProgressReport& report) const {
     // A relative path would resolve against whatever the working folder happens to be.
-    if (!target.path.is_absolute()) {
+    if (!is_absolute_path(target.path)) {
         report.errors.push_back(failure(target, "not an absolute path"));
         return;
     }

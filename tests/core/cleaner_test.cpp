@@ -34,8 +34,7 @@ struct RecordingDisk {
         disk.recycle = [this](const fs::path& path) {
             recycled.push_back(path);
             if (recycle_accepts) {
-                std::error_code error;
-                fs::remove_all(path, error);
+                fs::rename(path, path.parent_path() / ("recycled-" + std::to_string(recycled.size())));
             }
             return recycle_accepts;
         };

@@ -80,6 +80,16 @@ inline void fill_target(const std::filesystem::path& target) {
                                  std::filesystem::perm_options::replace);
 }
 
+// Wine maps every name to a Unix path, and those stop at 4096 bytes: deeper trees cannot exist there.
+inline bool running_under_wine() {
+#ifdef _WIN32
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
+#else
+    return false;
+#endif
+}
+
 // Makes root/name/name/.../name, levels deep, with a file at the bottom, without ever passing a
 // path longer than the system's limit. Returns false when the system refused.
 inline bool make_nested(const std::filesystem::path& root, const std::filesystem::path& name, int levels) {

@@ -100,11 +100,24 @@ TEST(RemoveTree, NamesOutsideTheBasicPlaneAreRemoved) {
     EXPECT_FALSE(path_exists(target));
 }
 
-TEST(RemoveTree, LongNamesFiftyLevelsDeepAreRemoved) {
+struct DepthCase {
+    const char* label;
+    std::size_t name_length;
+    int levels;
+    bool beyond_unix_path_limit;
+};
+
+class RemoveTreeDepth : public ::testing::TestWithParam<DepthCase> {};
+
+TEST_P(RemoveTreeDepth, RemovesTheWholeTreeAndNothingBeside) {
+    const DepthCase& c = GetParam();
+    if (c.beyond_unix_path_limit && test::running_under_wine()) {
+        GTEST_SKIP() << "Wine cannot hold paths beyond 4096 bytes; the native lane runs this case";
+    }
     test::TempDir dir;
     const auto target = dir / "target";
     fs::create_directories(target);
-    ASSERT_TRUE(test::make_nested(target, std::string(200, 'n'), 50));
+    ASSERT_TRUE(test::make_nested(target, std::string(c.name_length, 'n'), c.levels));
     const test::Sentinel sentinel(dir / "sentinel");
 
     EXPECT_EQ(remove_with_hook(target).outcome, RemovalOutcome::removed);
@@ -112,15 +125,12 @@ TEST(RemoveTree, LongNamesFiftyLevelsDeepAreRemoved) {
     EXPECT_TRUE(sentinel.intact());
 }
 
-TEST(RemoveTree, TenThousandLevelsDeepAreRemovedWithoutRecursion) {
-    test::TempDir dir;
-    const auto target = dir / "target";
-    fs::create_directories(target);
-    ASSERT_TRUE(test::make_nested(target, "d", 10000));
-
-    EXPECT_EQ(remove_with_hook(target).outcome, RemovalOutcome::removed);
-    EXPECT_FALSE(path_exists(target));
-}
+INSTANTIATE_TEST_SUITE_P(Trees, RemoveTreeDepth,
+                         ::testing::Values(DepthCase{"over260", 200, 15, false},
+                                           DepthCase{"long_names_50_levels", 200, 50, true},
+                                           DepthCase{"levels_300", 1, 300, false},
+                                           DepthCase{"levels_10000", 1, 10000, true}),
+                         [](const auto& param_info) { return std::string(param_info.param.label); });
 
 }  // namespace
 }  // namespace sorvanta

@@ -329,7 +329,7 @@ RemovalResult PosixTreeRemover::run(int parent_fd, const std::string& name) {
 
 RemovalResult remove_tree(const std::filesystem::path& path, const ProtectedLocations& protected_locations,
                           const RetryHook& retry_hook) {
-    if (!path.is_absolute()) {
+    if (!is_absolute_path(path)) {
         return {RemovalOutcome::failed, std::make_error_code(std::errc::invalid_argument)};
     }
     std::string text = path.native();
@@ -390,6 +390,8 @@ RemovalResult remove_tree(const std::filesystem::path& path, const ProtectedLoca
                                                                    : RemovalOutcome::removed,
             error};
 }
+
+bool is_absolute_path(const std::filesystem::path& path) { return path.is_absolute(); }
 
 bool path_exists(const std::filesystem::path& path) {
     struct stat info {};

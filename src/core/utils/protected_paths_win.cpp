@@ -1,0 +1,151 @@
+#include <windows.h>
+
+#include <shlobj.h>
+
+#include <string>
+#include <vector>
+
+#include "core/utils/protected_paths.h"
+#include "core/utils/scoped_handle.h"
+#include "core/utils/standard_folders.h"
+#include "core/utils/win_long_path.h"
+
+namespace sorvanta {
+
+namespace {
+
+ScopedHandle open_for_identity(const std::wstring& extended) {
+    return ScopedHandle(CreateFileW(extended.c_str(), FILE_READ_ATTRIBUTES,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                    FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+}
+
+std::optional<FileIdentity> identity_of_handle(HANDLE handle) {
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!GetFileInformationByHandle(handle, &info)) {
+        return std::nullopt;
+    }
+    return FileIdentity{info.dwVolumeSerialNumber,
+                        (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
+}
+
+// The name the system itself gives the open folder, whatever spelling opened it.
+std::wstring final_name(HANDLE handle) {
+    std::wstring name(MAX_PATH, L'\0');
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const DWORD length = GetFinalPathNameByHandleW(handle, name.data(), static_cast<DWORD>(name.size()),
+                                                       FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+        if (length == 0) {
+            return {};
+        }
+        if (length < name.size()) {
+            name.resize(length);
+            return name;
+        }
+        name.resize(length + 1);
+    }
+    return {};
+}
+
+std::optional<std::filesystem::path> known_folder(int csidl) {
+    wchar_t buffer[MAX_PATH] = {};
+    if (SHGetFolderPathW(nullptr, csidl, nullptr, SHGFP_TYPE_CURRENT, buffer) != S_OK || buffer[0] == L'\0') {
+        return std::nullopt;
+    }
+    return std::filesystem::path(buffer);
+}
+
+}  // namespace
+
+std::vector<FileIdentity> identities_up_to_root(const std::filesystem::path& folder) {
+    std::vector<FileIdentity> chain;
+    const std::wstring extended = extended_path(folder);
+    if (extended.empty()) {
+        return chain;
+    }
+    const ScopedHandle handle = open_for_identity(extended);
+    if (!handle.valid()) {
+        return chain;
+    }
+    std::wstring name = final_name(handle.get());
+    if (name.empty()) {
+        name = extended;
+    }
+    // Walk up the system's own name of the folder, one component at a time, down to its root.
+    const std::size_t root = extended_root_length(name);
+    while (name.size() >= root) {
+        const std::wstring openable = name.size() == root ? name + L"\\" : name;
+        const ScopedHandle level = open_for_identity(openable);
+        if (const auto identity = level.valid() ? identity_of_handle(level.get()) : std::nullopt) {
+            chain.push_back(*identity);
+        }
+        const std::size_t separator = name.rfind(L'\\');
+        if (name.size() == root || separator == std::wstring::npos || separator < root) {
+            break;
+        }
+        name.resize(separator);
+    }
+    return chain;
+}
+
+std::optional<FileIdentity> identity_of(const std::filesystem::path& path) {
+    const std::wstring extended = extended_path(path);
+    if (extended.empty()) {
+        return std::nullopt;
+    }
+    std::wstring openable = extended;
+    if (openable.size() <= extended_root_length(openable)) {
+        openable += L"\\";
+    }
+    const ScopedHandle handle = open_for_identity(openable);
+    return handle.valid() ? identity_of_handle(handle.get()) : std::nullopt;
+}
+
+bool is_filesystem_root(const std::filesystem::path& path) {
+    std::wstring extended = extended_path(path);
+    if (extended.empty()) {
+        return false;
+    }
+    while (extended.size() > extended_root_length(extended) && extended.back() == L'\\') {
+        extended.pop_back();
+    }
+    if (extended.size() <= extended_root_length(extended)) {
+        return true;
+    }
+    // A volume mounted on a folder is the root of its own filesystem.
+    std::wstring volume(extended.size() + 2, L'\0');
+    if (!GetVolumePathNameW(extended.c_str(), volume.data(), static_cast<DWORD>(volume.size()))) {
+        return false;
+    }
+    volume.resize(wcslen(volume.c_str()));
+    const auto volume_identity = identity_of(volume);
+    const auto identity = identity_of(path);
+    return volume_identity && identity && *volume_identity == *identity;
+}
+
+std::vector<std::filesystem::path> system_protected_folders() {
+    std::vector<std::filesystem::path> folders;
+    for (const int csidl : {CSIDL_PROFILE, CSIDL_WINDOWS}) {
+        if (const auto folder = known_folder(csidl)) {
+            folders.push_back(*folder);
+        }
+    }
+    wchar_t windows[MAX_PATH] = {};
+    if (GetSystemWindowsDirectoryW(windows, MAX_PATH) > 0) {
+        folders.emplace_back(windows);
+    }
+    for (const char* name : {"USERPROFILE", "HOME", "SystemRoot", "windir"}) {
+        if (const auto value = read_environment_path(name); value && value->is_absolute()) {
+            folders.push_back(*value);
+        }
+    }
+    const StandardFolders standard = read_standard_folders();
+    for (const auto& folder : {standard.user_profile, standard.system_root}) {
+        if (!folder.empty()) {
+            folders.push_back(folder);
+        }
+    }
+    return folders;
+}
+
+}  // namespace sorvanta
