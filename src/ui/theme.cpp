@@ -84,7 +84,7 @@ QPushButton[tone="link"]:hover { background-color: @CARD_BG; }
 QPushButton:focus { border: 1px solid @TEXT_MAIN; }
 QPushButton:disabled, QPushButton:disabled:hover { background-color: @BORDER_COLOR; color: @TEXT_MUTED; }
 
-QPushButton#ScanButton, QPushButton#DryRunButton, QPushButton#CleanButton { border-radius: 8px; padding: 0px 12px; }
+QPushButton#ScanButton, QPushButton#DryRunButton, QPushButton#CleanButton { border-radius: 8px; padding: 0px 9px; }
 QPushButton#BoostButton { border-radius: 10px; }
 QPushButton#PresetButton { padding: 0px 6px; }
 )";

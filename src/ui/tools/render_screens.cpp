@@ -31,10 +31,12 @@ using sorvanta::ui::CleanConfirmationModal;
 using sorvanta::ui::CleanProgressModal;
 using sorvanta::ui::SorvantaApp;
 
-// Layout requests climb one parent per pass of the event loop, so give them a few passes.
+// Layout requests climb one parent per pass of the event loop, and dialogs take the keyboard
+// focus a few milliseconds after they open: let both happen before a picture is taken.
 void settle() {
-    for (int pass = 0; pass < 10; ++pass) {
-        QCoreApplication::processEvents();
+    const QDeadlineTimer deadline(60);
+    while (!deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
 }
 

@@ -23,7 +23,7 @@ QWidget* make_page() {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("Transparent"));
     auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 4);
+    layout->setContentsMargins(0, 4, 0, 4);
     layout->setSpacing(8);
     return page;
 }
@@ -73,7 +73,7 @@ QWidget* CategoryTreeWidget::build_toolbar() {
     connect(btn_recommended_only_, &QPushButton::clicked, this, [this] { _select_recommended_only(); });
 
     auto* layout = new QHBoxLayout(toolbar);
-    layout->setContentsMargins(15, 10, 15 - 2, 10);
+    layout->setContentsMargins(15, 10, 15 + 2, 10);
     layout->setSpacing(4);
     layout->addWidget(search_entry_, 1);
     layout->addSpacing(10 + 2 - 4);

@@ -92,7 +92,7 @@ QWidget* HeaderFrame::build_right_column() {
     btn_clean_ = make_action_button(QStringLiteral("🧹 Clean Selected"), "CleanButton", "success", on_clean_click_);
 
     auto* row = new QHBoxLayout(column);
-    row->setContentsMargins(20 - 5, 15, 20 - 5, 15);
+    row->setContentsMargins(20 + 5, 15, 20 + 5, 15);
     row->setSpacing(5 + 5);
     row->addWidget(btn_scan_);
     row->addWidget(btn_dry_run_);
