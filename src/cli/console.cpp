@@ -2,10 +2,14 @@
 
 #include <iostream>
 
+#include "cli/progress.h"
+#include "cli/prompt.h"
 #include "cli/term.h"
+#include "core/cleaner.h"
 #include "core/utils/console_setup.h"
 #include "core/utils/format.h"
 #include "core/utils/system_info.h"
+#include "core/utils/utf8.h"
 
 namespace sorvanta::cli {
 
@@ -70,10 +74,46 @@ ScanResult run_cli_scan(const SystemScanner& scanner, const Terminal& terminal) 
 
 ScanResult run_cli_scan() { return run_cli_scan(SystemScanner(), standard_terminal()); }
 
-int run_cli_clean(const SystemScanner& scanner, const Terminal& terminal, bool) {
-    run_cli_scan(scanner, terminal);
-    terminal.out << '\n' << paint("Cleaning from the terminal is not available in this version yet.", fg(terminal_color::yellow)) << '\n';
-    return 1;
+int run_cli_clean(const SystemScanner& scanner, const Terminal& terminal, bool dry_run) {
+    const ScanResult result = run_cli_scan(scanner, terminal);
+    std::ostream& out = terminal.out;
+    if (result.total_targets() == 0) {
+        out << paint("No junk caches found. System is clean!", fg(terminal_color::green)) << '\n';
+        return 0;
+    }
+    if (!dry_run) {
+        out << '\n';
+        const Line question{{"Are you sure you want to permanently delete " + format_size(result.total_size_bytes()) +
+                                 " across " + std::to_string(result.total_targets()) + " targets?",
+                             emphasis::bold | fg(terminal_color::red)}};
+        if (!confirm(out, terminal.in, question)) {
+            out << paint("Cleanup cancelled by user.", fg(terminal_color::yellow)) << '\n';
+            return 0;
+        }
+    }
+
+    TargetList targets;
+    for (const auto& [category, group] : result.groups) {
+        targets.insert(targets.end(), group.targets.begin(), group.targets.end());
+    }
+    const Span mode = dry_run ? Span{"DRY-RUN SIMULATION", emphasis::bold | fg(terminal_color::magenta)}
+                              : Span{"PERMANENT CLEANUP", emphasis::bold | fg(terminal_color::green)};
+    out << '\n' << render({{"Executing ", {}}, mode, {"...", {}}}) << '\n';
+
+    CleanProgressReport report;
+    {
+        ProgressDisplay progress(out, {{"Cleaning...", {}}}, static_cast<std::int64_t>(targets.size()));
+        report = SystemCleaner().clean_targets(targets, dry_run, false, [&](const CleanProgressReport& update) {
+            progress.update(update.completed_items,
+                            {{"Processing: " + utf8_prefix(update.current_item, 40), fg(terminal_color::cyan)}});
+        });
+    }
+    out << '\n'
+        << paint("✅ Clean Finished! Reclaimed " + format_size(report.freed_bytes) + " of disk space.",
+                 emphasis::bold | fg(terminal_color::green))
+        << '\n';
+    out.flush();
+    return 0;
 }
 
 int run_cli_clean(bool dry_run) { return run_cli_clean(SystemScanner(), standard_terminal(), dry_run); }

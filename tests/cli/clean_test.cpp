@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "cli/console.h"
+#include "cli/progress.h"
+#include "cli/prompt.h"
+#include "support/fixture.h"
+
+namespace sorvanta::cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string plain(const std::string& text) { return std::regex_replace(text, std::regex("\x1b\\[[0-9;]*[mK]"), ""); }
+
+// Two junk folders of 1 KB and 2 KB under a fixture folder, found by a stand-in detector.
+struct JunkFixture {
+    test::TempDir dir;
+    fs::path first = dir / "junk-one";
+    fs::path second = dir / "junk-two";
+
+    JunkFixture() {
+        test::write_file(first / "a.bin", 1024);
+        test::write_file(second / "b.bin", 2048);
+    }
+
+    SystemScanner scanner(std::ostream& errors, std::string long_name = "Junk Two") const {
+        const fs::path one = first;
+        const fs::path two = second;
+        return SystemScanner({}, {{"Scanning...", 0.5, [=](const StandardFolders&) {
+                                       return TargetList{make_target("a", "Junk One", one, 1024, CategoryType::SYSTEM_JUNK,
+                                                                     SafetyLevel::SAFE, "d"),
+                                                         make_target("b", long_name, two, 2048, CategoryType::DEV_CACHE,
+                                                                     SafetyLevel::RECOMMENDED, "d")};
+                                   }}},
+                             errors);
+    }
+};
+
+struct CleanRun {
+    int status = -1;
+    std::string text;
+};
+
+CleanRun run_clean(const SystemScanner& scanner, const std::string& input, bool dry_run, bool close_input = false) {
+    std::ostringstream out;
+    std::istringstream in(input);
+    if (close_input) {
+        in.setstate(std::ios::eofbit);
+    }
+    CleanRun run;
+    run.status = run_cli_clean(scanner, Terminal{out, in, false}, dry_run);
+    run.text = plain(out.str());
+    return run;
+}
+
+TEST(CliClean, YesDeletesEverythingFoundAndReportsTheTotal) {
+    JunkFixture junk;
+    std::ostringstream errors;
+    const CleanRun run = run_clean(junk.scanner(errors), "y\n", false);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.text.find("Are you sure you want to permanently delete 3.0 KB across 2 targets? [y/n]: "),
+              std::string::npos);
+    EXPECT_NE(run.text.find("Executing PERMANENT CLEANUP..."), std::string::npos);
+    EXPECT_NE(run.text.find("Processing: Junk One (1.0 KB)"), std::string::npos);
+    EXPECT_NE(run.text.find("100%"), std::string::npos);
+    EXPECT_NE(run.text.find("✅ Clean Finished! Reclaimed 3.0 KB of disk space."), std::string::npos);
+    EXPECT_FALSE(fs::exists(junk.first));
+    EXPECT_FALSE(fs::exists(junk.second));
+}
+
+TEST(CliClean, NoAnInvalidAnswerOrTheEndOfInputDeletesNothing) {
+    for (const auto& [input, closed] : std::vector<std::pair<std::string, bool>>{
+             {"n\n", false}, {"No\n", false}, {"maybe\nn\n", false}, {"", false}, {"maybe", false}, {"", true}}) {
+        SCOPED_TRACE(input);
+        JunkFixture junk;
+        std::ostringstream errors;
+        const CleanRun run = run_clean(junk.scanner(errors), input, false, closed);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_NE(run.text.find("Cleanup cancelled by user."), std::string::npos);
+        EXPECT_EQ(run.text.find("Executing"), std::string::npos);
+        EXPECT_TRUE(fs::exists(junk.first / "a.bin"));
+        EXPECT_TRUE(fs::exists(junk.second / "b.bin"));
+    }
+}
+
+TEST(CliClean, DryRunAsksNothingDeletesNothingAndReportsTheScannedTotal) {
+    JunkFixture junk;
+    std::ostringstream errors;
+    const CleanRun run = run_clean(junk.scanner(errors), "", true);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.text.find("Are you sure"), std::string::npos);
+    EXPECT_NE(run.text.find("Executing DRY-RUN SIMULATION..."), std::string::npos);
+    EXPECT_NE(run.text.find("100%"), std::string::npos);
+    EXPECT_NE(run.text.find("✅ Clean Finished! Reclaimed 3.0 KB of disk space."), std::string::npos);
+    EXPECT_TRUE(fs::exists(junk.first / "a.bin"));
+    EXPECT_TRUE(fs::exists(junk.second / "b.bin"));
+}
+
+TEST(CliClean, NoFindingsAsksNothingInEitherMode) {
+    for (const bool dry_run : {false, true}) {
+        std::ostringstream errors;
+        const SystemScanner scanner({}, {}, errors);
+        const CleanRun run = run_clean(scanner, "y\n", dry_run);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_NE(run.text.find("TOTAL RECLAIMABLE"), std::string::npos);
+        EXPECT_NE(run.text.find("No junk caches found. System is clean!"), std::string::npos);
+        EXPECT_EQ(run.text.find("Are you sure"), std::string::npos);
+        EXPECT_EQ(run.text.find("Executing"), std::string::npos);
+    }
+}
+
+TEST(CliClean, ProgressDescriptionKeepsTheFirstFortyCodePointsOfTheItem) {
+    JunkFixture junk;
+    std::ostringstream errors;
+    // 39 ASCII characters, then a two-byte é and a four-byte emoji: the cut falls after the é.
+    const std::string name = std::string(39, 'x') + "\xc3\xa9\xf0\x9f\x98\x80 tail";
+    const CleanRun run = run_clean(junk.scanner(errors, name), "", true);
+    EXPECT_NE(run.text.find("Processing: " + std::string(39, 'x') + "\xc3\xa9 "), std::string::npos);
+    EXPECT_EQ(run.text.find('\xf0'), std::string::npos) << "no piece of the emoji is printed";
+}
+
+TEST(ProgressDisplay, PercentageIsAWholeNumberRightAlignedInThreeCharacters) {
+    EXPECT_EQ(ProgressDisplay::percentage_text(0, 4), "  0%");
+    EXPECT_EQ(ProgressDisplay::percentage_text(9, 20), " 45%");
+    EXPECT_EQ(ProgressDisplay::percentage_text(199, 200), " 99%");
+    EXPECT_EQ(ProgressDisplay::percentage_text(3, 3), "100%");
+    EXPECT_EQ(ProgressDisplay::percentage_text(0, 0), "  0%");
+}
+
+TEST(ProgressDisplay, StaysOnScreenAtItsLastState) {
+    std::ostringstream out;
+    {
+        ProgressDisplay progress(out, {{"Cleaning...", {}}}, 2);
+        progress.update(1, {{"Processing: a", {}}});
+        progress.update(2, {{"Processing: b", {}}});
+    }
+    const std::string text = plain(out.str());
+    const auto last = text.rfind("\r");
+    ASSERT_NE(last, std::string::npos);
+    const std::string final_line = text.substr(last + 1);
+    EXPECT_EQ(final_line.rfind("Processing: b ", 0), 0u);
+    EXPECT_NE(final_line.find("100%\n"), std::string::npos);
+    EXPECT_NE(text.find("Cleaning..."), std::string::npos);
+    EXPECT_NE(text.find(" 50%"), std::string::npos);
+}
+
+TEST(Confirm, AcceptsOnlyAnExplicitYes) {
+    const std::vector<std::pair<std::string, bool>> cases{
+        {"y\n", true}, {"YES\n", true}, {"  yes  \n", true}, {"n\n", false},
+        {"no\n", false}, {"", false}, {"x\ny\n", true}, {"x\n", false}};
+    for (const auto& [input, expected] : cases) {
+        SCOPED_TRACE(input);
+        std::ostringstream out;
+        std::istringstream in(input);
+        EXPECT_EQ(confirm(out, in, {{"Sure?", {}}}), expected);
+    }
+}
+
+}  // namespace
+}  // namespace sorvanta::cli
