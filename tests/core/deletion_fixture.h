@@ -90,6 +90,17 @@ inline bool running_under_wine() {
 #endif
 }
 
+// The folder of the running test program, where the build puts its helper programs and fixtures.
+inline std::filesystem::path test_program_folder() {
+#ifdef _WIN32
+    std::wstring name(32768, L'\0');
+    name.resize(GetModuleFileNameW(nullptr, name.data(), static_cast<DWORD>(name.size())));
+    return std::filesystem::path(name).parent_path();
+#else
+    return std::filesystem::canonical("/proc/self/exe").parent_path();
+#endif
+}
+
 // Makes root/name/name/.../name, levels deep, with a file at the bottom, without ever passing a
 // path longer than the system's limit. Returns false when the system refused.
 inline bool make_nested(const std::filesystem::path& root, const std::filesystem::path& name, int levels) {

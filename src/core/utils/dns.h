@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sorvanta {
+
+// Flushes the system's DNS resolver cache: ipconfig /flushdns from the system folder on
+// Windows, resolvectl flush-caches on Linux. True when the command ran and exited with 0.
+bool flush_dns_cache();
+
+// The flush command, by absolute path; empty when this system has none.
+std::filesystem::path dns_flush_program();
+
+// Runs program (an absolute path, never looked up) with the arguments, without a shell or a
+// console window, its output read and thrown away. The exit status, or nothing when it did not start.
+std::optional<int> run_quietly(const std::filesystem::path& program, const std::vector<std::string>& arguments);
+
+}  // namespace sorvanta
