@@ -141,8 +141,8 @@ const char* Theme::safety_color(std::string_view safety_text) {
     return found == SAFETY_COLORS.end() ? PRIMARY : found->color;
 }
 
-QFont Theme::font(FontSpec spec) {
-    QFont result(QString::fromLatin1(FONT_FAMILY), spec.point_size, spec.bold ? QFont::Bold : QFont::Normal);
+QFont Theme::font(FontStyle style) {
+    QFont result(QString::fromLatin1(FONT_FAMILY), style.point_size, style.bold ? QFont::Bold : QFont::Normal);
     result.setStyleHint(QFont::SansSerif);
     return result;
 }
@@ -169,8 +169,8 @@ void Theme::load(QApplication& app) {
     app.setStyleSheet(style_sheet());
 }
 
-void Theme::apply_text_style(QWidget* widget, FontSpec spec, const char* color) {
-    widget->setFont(font(spec));
+void Theme::apply_text_style(QWidget* widget, FontStyle style, const char* color) {
+    widget->setFont(font(style));
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, QColor(color));
     palette.setColor(QPalette::ButtonText, QColor(color));
@@ -185,9 +185,9 @@ void Theme::set_tone(QWidget* widget, const char* tone) {
     widget->update();
 }
 
-void Theme::style_button(QPushButton* button, const char* tone, FontSpec spec, int height) {
+void Theme::style_button(QPushButton* button, const char* tone, FontStyle style, int height) {
     button->setProperty("tone", QString::fromLatin1(tone));
-    button->setFont(font(spec));
+    button->setFont(font(style));
     button->setFixedHeight(height);
     button->setCursor(Qt::PointingHandCursor);
     button->setFocusPolicy(Qt::TabFocus);

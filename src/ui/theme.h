@@ -35,17 +35,17 @@ public:
     static constexpr const char* PURPLE_HOVER = "#7C3AED";
     static constexpr const char* BADGE_TEXT = "#FFFFFF";
 
-    struct FontSpec {
+    struct FontStyle {
         int point_size;
         bool bold;
     };
     static constexpr const char* FONT_FAMILY = "Segoe UI";
-    static constexpr FontSpec FONT_HEADER{20, true};
-    static constexpr FontSpec FONT_SUBHEADER{15, true};
-    static constexpr FontSpec FONT_TITLE{13, true};
-    static constexpr FontSpec FONT_BODY{11, false};
-    static constexpr FontSpec FONT_MUTED{10, false};
-    static constexpr FontSpec FONT_STAT_NUM{22, true};
+    static constexpr FontStyle FONT_HEADER{20, true};
+    static constexpr FontStyle FONT_SUBHEADER{15, true};
+    static constexpr FontStyle FONT_TITLE{13, true};
+    static constexpr FontStyle FONT_BODY{11, false};
+    static constexpr FontStyle FONT_MUTED{10, false};
+    static constexpr FontStyle FONT_STAT_NUM{22, true};
     static constexpr const char* FONT_LOG_FAMILY = "Consolas";
     static constexpr int FONT_LOG_SIZE = 10;
 
@@ -64,7 +64,7 @@ public:
     static const char* safety_color(std::string_view safety_text);
 
     // FONT_FAMILY at the given size; Qt substitutes a sans-serif family where it is missing.
-    static QFont font(FontSpec spec);
+    static QFont font(FontStyle style);
     // The fixed-width font of the log boxes.
     static QFont log_font();
 
@@ -75,7 +75,7 @@ public:
     static void load(QApplication& app);
 
     // A label's or button's font and text colour, the colour set through its palette.
-    static void apply_text_style(QWidget* widget, FontSpec spec, const char* color);
+    static void apply_text_style(QWidget* widget, FontStyle style, const char* color);
 
     // Buttons take their colours from the style sheet rule of their tone ("primary", "success",
     // "purple", "neutral", "outline", "link", "chip"); changing it restyles the button at once.
@@ -83,7 +83,7 @@ public:
 
     // Tone, font, height and hand cursor of a button. Buttons take the keyboard focus from Tab
     // only, so a mouse click leaves no focus frame behind.
-    static void style_button(QPushButton* button, const char* tone, FontSpec spec, int height);
+    static void style_button(QPushButton* button, const char* tone, FontStyle style, int height);
 
     // Buttons and tabs read '&' as a shortcut marker; this doubles it so the text shows as written.
     static QString shown_as_written(QString text);

@@ -24,7 +24,7 @@ namespace {
 constexpr int BAR_STEPS = 1000;
 const QString BOOST_TEXT = QStringLiteral("⚡ RUN ONE-CLICK GAME BOOST");
 
-QLabel* make_label(const QString& text, Theme::FontSpec font, const char* color, QWidget* parent) {
+QLabel* make_label(const QString& text, Theme::FontStyle font, const char* color, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     Theme::apply_text_style(label, font, color);
     return label;

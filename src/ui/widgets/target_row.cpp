@@ -52,6 +52,8 @@ TargetRowItem::TargetRowItem(QWidget* parent, TargetPtr target, std::function<vo
     setCursor(Qt::PointingHandCursor);
     setFixedHeight(row_height());
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setAccessibleName(name_);
+    setAccessibleDescription(path_);
 }
 
 void TargetRowItem::set_checked(bool checked) {
