@@ -42,11 +42,13 @@ TEST(DeletionLinks, ATargetThatIsItselfALinkIsLeftInPlace) {
         GTEST_SKIP() << "run through CTest: the deletion_link_fixture step makes the links";
     }
     const test::Sentinel sentinel(root / "sentinel");
-    for (const std::wstring suffix : {L"", L"\\"}) {
-        const fs::path spelled(root.wstring() + L"\\top-link" + suffix);
+    for (const std::wstring spelling : {L"\\top-link", L"\\top-link\\", L"\\top-file-link"}) {
+        SCOPED_TRACE(fs::path(spelling).string());
+        const fs::path spelled(root.wstring() + spelling);
         EXPECT_EQ(remove_tree(spelled, ProtectedLocations{}, SystemCleaner::_force_remove_readonly).outcome,
                   RemovalOutcome::top_is_link);
     }
+    EXPECT_TRUE(path_exists(root / "top-file-link"));
     const auto report = SystemCleaner().clean_targets(
         {make_target("id", "Link", root / "top-link", 9, CategoryType::SYSTEM_JUNK, SafetyLevel::SAFE, "d")});
     ASSERT_EQ(report.errors.size(), 1u);

@@ -29,24 +29,6 @@ std::optional<FileIdentity> identity_of_handle(HANDLE handle) {
                         (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
 }
 
-// The name the system itself gives the open folder, whatever spelling opened it.
-std::wstring final_name(HANDLE handle) {
-    std::wstring name(MAX_PATH, L'\0');
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        const DWORD length = GetFinalPathNameByHandleW(handle, name.data(), static_cast<DWORD>(name.size()),
-                                                       FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
-        if (length == 0) {
-            return {};
-        }
-        if (length < name.size()) {
-            name.resize(length);
-            return name;
-        }
-        name.resize(length + 1);
-    }
-    return {};
-}
-
 std::optional<std::filesystem::path> known_folder(int csidl) {
     wchar_t buffer[MAX_PATH] = {};
     if (SHGetFolderPathW(nullptr, csidl, nullptr, SHGFP_TYPE_CURRENT, buffer) != S_OK || buffer[0] == L'\0') {
@@ -67,7 +49,7 @@ std::vector<FileIdentity> identities_up_to_root(const std::filesystem::path& fol
     if (!handle.valid()) {
         return chain;
     }
-    std::wstring name = final_name(handle.get());
+    std::wstring name = final_path_of(handle.get());
     if (name.empty()) {
         name = extended;
     }

@@ -154,6 +154,7 @@ std::error_code list_folder(HANDLE folder, std::vector<Entry>& entries) {
 struct Frame {
     ScopedHandle handle;
     FileIdentity identity;
+    std::wstring object_name;
     std::wstring name;
     std::vector<Entry> entries;
     std::size_t next = 0;
@@ -207,10 +208,12 @@ std::filesystem::path WinTreeRemover::path_of(const std::wstring& leaf) const {
     return leaf.empty() || frames_.size() <= 1 ? path : path / leaf;
 }
 
-// Whether the handle still shows the object the listing named. Under Wine a handle opened on a
-// link lands on what the link points to, which this tells apart.
-bool same_object(const HandleFacts& facts, const Entry& entry) {
-    return entry.file_id == 0 || facts.identity.file == entry.file_id;
+// Whether the handle shows the very entry the listing named, and not what a link points to.
+// Windows opens a link itself here; Wine follows Unix links, even lists a link to a file as the
+// file, and would delete the target through such a handle. Its object name gives it away.
+bool is_listed_entry(HANDLE handle, const HandleFacts& facts, const Frame& folder, const Entry& entry) {
+    return (entry.file_id == 0 || facts.identity.file == entry.file_id) &&
+           names_entry(object_name_of(handle), folder.object_name, entry.name);
 }
 
 // Deletes a file, or a link of any kind as the link itself.
@@ -227,7 +230,7 @@ void WinTreeRemover::delete_entry(Frame& frame, const Entry& entry) {
         if (!facts) {
             return last_error();
         }
-        if (!listed_as_link && !same_object(*facts, entry)) {
+        if (!is_listed_entry(handle.get(), *facts, frame, entry)) {
             return std::make_error_code(std::errc::operation_canceled);
         }
         const bool link = listed_as_link || (facts->attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
@@ -275,7 +278,9 @@ void WinTreeRemover::enter(Frame& frame, const Entry& entry) {
     if (opened.error.value() == ERROR_DIRECTORY) {
         // No longer a folder: a file or link took its place. Remove that as it is, once.
         const Opened other = open_relative(frame.handle.get(), name, ENTRY_ACCESS, FILE_NON_DIRECTORY_FILE);
-        if (!other.handle.valid() || mark_for_deletion(other.handle.get())) {
+        const auto other_facts = other.handle.valid() ? facts_of(other.handle.get()) : std::nullopt;
+        const bool removable = other_facts && is_listed_entry(other.handle.get(), *other_facts, frame, {name, 0, 0});
+        if (!removable || mark_for_deletion(other.handle.get())) {
             frame.kept = frame.kept || !is_gone(other.error);
         }
         return;
@@ -301,12 +306,13 @@ void WinTreeRemover::enter(Frame& frame, const Entry& entry) {
     }
     if ((facts->attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
         // A junction, symbolic link or mount point: removed as a link, never entered.
-        if (!deletable || mark_for_deletion(opened.handle.get())) {
+        if (!deletable || !is_listed_entry(opened.handle.get(), *facts, frame, entry) ||
+            mark_for_deletion(opened.handle.get())) {
             frame.kept = true;
         }
         return;
     }
-    if (!same_object(*facts, entry) || facts->identity.volume != frame.identity.volume ||
+    if (!is_listed_entry(opened.handle.get(), *facts, frame, entry) || facts->identity.volume != frame.identity.volume ||
         protected_.covers(facts->identity)) {
         frame.kept = true;
         return;
@@ -318,6 +324,7 @@ void WinTreeRemover::push(ScopedHandle handle, const HandleFacts& facts, const s
     Frame child;
     child.handle = std::move(handle);
     child.identity = facts.identity;
+    child.object_name = object_name_of(child.handle.get());
     child.name = name;
     child.deletable = deletable;
     frames_.push_back(std::move(child));
@@ -357,6 +364,7 @@ void WinTreeRemover::climb() {
 RemovalResult WinTreeRemover::run(HANDLE parent, const std::wstring& name) {
     // Stands for the folder around the target, which is never changed.
     frames_.emplace_back();
+    frames_.front().object_name = object_name_of(parent);
 
     Opened opened = open_relative(parent, name, FOLDER_ACCESS, FILE_DIRECTORY_FILE);
     bool deletable = true;
@@ -377,11 +385,12 @@ RemovalResult WinTreeRemover::run(HANDLE parent, const std::wstring& name) {
     if (!facts) {
         return {RemovalOutcome::failed, last_error()};
     }
-    if ((facts->attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
-        return {RemovalOutcome::top_is_link, {}};
-    }
     if (protected_.covers(facts->identity)) {
         return {RemovalOutcome::protected_location, {}};
+    }
+    if ((facts->attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 ||
+        !is_listed_entry(opened.handle.get(), *facts, frames_.front(), {name, 0, 0})) {
+        return {RemovalOutcome::top_is_link, {}};
     }
     push(std::move(opened.handle), *facts, name, deletable);
     while (frames_.size() > 1) {
@@ -411,6 +420,13 @@ RemovalResult remove_tree(const std::filesystem::path& path, const ProtectedLoca
     std::wstring full = extended_path(path);
     if (full.empty()) {
         return {RemovalOutcome::failed, last_error()};
+    }
+    // Short 8.3 names become the long names the system reports for the opened handles.
+    std::wstring long_form(full.size() + MAX_PATH, L'\0');
+    const DWORD long_length = GetLongPathNameW(full.c_str(), long_form.data(), static_cast<DWORD>(long_form.size()));
+    if (long_length > 0 && long_length < long_form.size()) {
+        long_form.resize(long_length);
+        full = long_form;
     }
     const std::size_t root = extended_root_length(full);
     while (full.size() > root && full.back() == L'\\') {
@@ -454,6 +470,7 @@ RemovalResult remove_tree(const std::filesystem::path& path, const ProtectedLoca
     }
 
     ScopedHandle file;
+    const std::wstring holder_name = object_name_of(holder.get());
     const auto open_and_mark = [&]() -> std::error_code {
         Opened opened = open_relative(holder.get(), name, ENTRY_ACCESS, 0);
         if (opened.error) {
@@ -464,7 +481,8 @@ RemovalResult remove_tree(const std::filesystem::path& path, const ProtectedLoca
         if (!facts) {
             return last_error();
         }
-        if ((facts->attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+        if ((facts->attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 ||
+            !names_entry(object_name_of(file.get()), holder_name, name)) {
             return std::make_error_code(std::errc::too_many_symbolic_link_levels);
         }
         if ((facts->attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {

@@ -1,4 +1,7 @@
 #include <windows.h>
+#include <winternl.h>
+
+#include <vector>
 
 #include "core/utils/win_long_path.h"
 
@@ -47,6 +50,54 @@ std::size_t extended_root_length(const std::wstring& extended) {
         position = separator + (i + 1 < components ? 1 : 0);
     }
     return position;
+}
+
+std::wstring final_path_of(HANDLE handle) {
+    std::wstring name(MAX_PATH, L'\0');
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const DWORD length = GetFinalPathNameByHandleW(handle, name.data(), static_cast<DWORD>(name.size()),
+                                                       FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+        if (length == 0) {
+            return {};
+        }
+        if (length < name.size()) {
+            name.resize(length);
+            return name;
+        }
+        name.resize(length + 1);
+    }
+    return {};
+}
+
+std::wstring object_name_of(HANDLE handle) {
+    std::vector<LONGLONG> buffer(1024);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        ULONG needed = 0;
+        const auto size = static_cast<ULONG>(buffer.size() * sizeof(LONGLONG));
+        const NTSTATUS status = NtQueryObject(handle, ObjectNameInformation, buffer.data(), size, &needed);
+        if (status >= 0) {
+            const auto* info = reinterpret_cast<const OBJECT_NAME_INFORMATION*>(buffer.data());
+            return std::wstring(info->Name.Buffer, info->Name.Length / sizeof(wchar_t));
+        }
+        if (needed <= size) {
+            return {};
+        }
+        buffer.resize(needed / sizeof(LONGLONG) + 1);
+    }
+    return {};
+}
+
+bool names_entry(const std::wstring& final, const std::wstring& folder, const std::wstring& name) {
+    const bool folder_ends_with_separator = !folder.empty() && folder.back() == L'\\';
+    const std::size_t prefix = folder.size() + (folder_ends_with_separator ? 0 : 1);
+    if (folder.empty() || name.empty() || final.size() != prefix + name.size() ||
+        (!folder_ends_with_separator && final[folder.size()] != L'\\')) {
+        return false;
+    }
+    const auto same = [](const wchar_t* a, const wchar_t* b, std::size_t length) {
+        return CompareStringOrdinal(a, static_cast<int>(length), b, static_cast<int>(length), TRUE) == CSTR_EQUAL;
+    };
+    return same(final.data(), folder.data(), folder.size()) && same(final.data() + prefix, name.data(), name.size());
 }
 
 }  // namespace sorvanta
