@@ -117,7 +117,7 @@ void CategoryGroupWidget::filter_items(const QString& query) {
     if (any_change) {
         // Showing a row in a visible container lays the whole container out again, once per row;
         // with the container hidden meanwhile, it is laid out once when it comes back.
-        const bool box_was_shown = !is_filtered_out(rows_box_) && rows_box_->isVisible();
+        const bool box_was_shown = rows_box_->isVisible();
         if (box_was_shown) {
             rows_box_->hide();
         }
