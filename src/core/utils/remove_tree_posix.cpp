@@ -4,8 +4,11 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <mutex>
 #include <optional>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -80,8 +83,8 @@ void add_owner_write_at(int parent_fd, const std::string& name) {
 class PosixTreeRemover {
 public:
     PosixTreeRemover(const std::filesystem::path& top, const ProtectedLocations& protected_locations,
-                     const RetryHook& hook)
-        : top_(top), protected_(protected_locations), hook_(hook) {}
+                     const RetryHook& hook, bool split_top = true)
+        : top_(top), protected_(protected_locations), hook_(hook), split_top_(split_top) {}
 
     RemovalResult run(int parent_fd, const std::string& name);
 
@@ -94,10 +97,12 @@ private:
     void enter(Frame& frame, const std::string& name);
     bool climb();
     void release_far_folders();
+    void remove_subfolders_side_by_side(Frame& top);
 
     const std::filesystem::path& top_;
     const ProtectedLocations& protected_;
     const RetryHook& hook_;
+    const bool split_top_;
     std::vector<Frame> frames_;
     std::vector<char> buffer_ = std::vector<char>(64 * 1024);
 };
@@ -220,6 +225,59 @@ void PosixTreeRemover::enter(Frame& frame, const std::string& name) {
     }
 }
 
+// Removing is bound by the kernel's work per entry, so the folders right under the target are
+// shared between this thread and one helper. Each is removed as a target of its own, with the
+// same link, mount and identity checks; the retry hook is never called by both at once.
+void PosixTreeRemover::remove_subfolders_side_by_side(Frame& top) {
+    std::vector<std::string> folders;
+    std::vector<Entry> rest;
+    for (Entry& entry : top.entries) {
+        if (entry.type == DT_DIR) {
+            folders.push_back(std::move(entry.name));
+        } else {
+            rest.push_back(std::move(entry));
+        }
+    }
+    top.entries = std::move(rest);
+    if (folders.size() < 2) {
+        for (std::string& name : folders) {
+            top.entries.push_back({std::move(name), DT_DIR});
+        }
+        return;
+    }
+    std::mutex hook_mutex;
+    const RetryHook serialized = hook_ ? RetryHook([&](const FailedStep& step) {
+        const std::lock_guard lock(hook_mutex);
+        hook_(step);
+    })
+                                       : RetryHook{};
+    std::atomic<std::size_t> next{0};
+    std::atomic<bool> kept{false};
+    const int top_fd = top.fd.get();
+    const auto work = [&] {
+        for (std::size_t i = next++; i < folders.size(); i = next++) {
+            const std::filesystem::path sub_path = top_ / folders[i];
+            const RemovalResult result =
+                PosixTreeRemover(sub_path, protected_, serialized, false).run(top_fd, folders[i]);
+            if (result.outcome == RemovalOutcome::top_is_link) {
+                // A link put in the folder's place since the listing goes as a link.
+                if (::unlinkat(top_fd, folders[i].c_str(), 0) != 0 && errno != ENOENT) {
+                    kept = true;
+                }
+            } else if (result.outcome != RemovalOutcome::removed) {
+                kept = true;
+            }
+        }
+    };
+    {
+        const std::jthread helper(work);
+        work();
+    }
+    if (kept) {
+        top.kept = true;
+    }
+}
+
 void PosixTreeRemover::release_far_folders() {
     if (frames_.size() > OPEN_FOLDER_BUDGET) {
         frames_[frames_.size() - 1 - OPEN_FOLDER_BUDGET].fd.reset();
@@ -306,6 +364,9 @@ RemovalResult PosixTreeRemover::run(int parent_fd, const std::string& name) {
     frames_.push_back(std::move(top));
     if (!list(frames_.back())) {
         frames_.back().kept = true;
+    }
+    if (split_top_) {
+        remove_subfolders_side_by_side(frames_.back());
     }
     while (frames_.size() > 1) {
         Frame& frame = frames_.back();
