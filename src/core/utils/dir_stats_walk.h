@@ -29,8 +29,8 @@ inline constexpr std::size_t RECRUIT_THRESHOLD = 16;
 
 // Walks directories from one shared stack of pending folders. The calling thread works from the
 // start and recruits helpers while the stack is deep; each worker keeps its own tally and copy of
-// the visitor, which is called as visitor(Item, std::vector<Item>& subfolders, DirStats& tally)
-// and must not throw. Last in, first out keeps the stack near the depth of the tree, however
+// the visitor, which is called as visitor(Item, std::vector<Item>& subfolders, DirStats& tally).
+// Last in, first out keeps the stack near the depth of the tree, however
 // many files it holds.
 template <typename Item, typename Visitor>
 class SharedWalk {
@@ -66,7 +66,12 @@ private:
             pending_.pop_back();
             ++busy_;
             lock.unlock();
-            visitor(std::move(item), subfolders, tally);
+            try {
+                visitor(std::move(item), subfolders, tally);
+            } catch (...) {
+                // Out of memory: the rest of this folder goes uncounted, and the walk still ends for all.
+                subfolders.clear();
+            }
             lock.lock();
             --busy_;
             for (Item& subfolder : subfolders) {

@@ -6,6 +6,7 @@
 
 #include "core/utils/dir_stats.h"
 #include "core/utils/dir_stats_walk.h"
+#include "core/utils/win_long_path.h"
 
 namespace sorvanta {
 
@@ -29,26 +30,6 @@ public:
 private:
     HANDLE handle_;
 };
-
-// The \\?\ form of a path, absolute and resolved, so folders past 260 characters can be listed.
-// Empty when it cannot be made absolute.
-std::wstring long_path_form(const std::filesystem::path& path) {
-    const std::wstring& text = path.native();
-    if (text.starts_with(L"\\\\?\\") || text.starts_with(L"\\\\.\\")) {
-        return text;
-    }
-    const DWORD needed = GetFullPathNameW(text.c_str(), 0, nullptr, nullptr);
-    std::wstring full(needed, L'\0');
-    const DWORD written = needed == 0 ? 0 : GetFullPathNameW(text.c_str(), needed, full.data(), nullptr);
-    if (written == 0 || written >= needed) {
-        return {};
-    }
-    full.resize(written);
-    if (full.starts_with(L"\\\\")) {
-        return L"\\\\?\\UNC\\" + full.substr(2);
-    }
-    return L"\\\\?\\" + full;
-}
 
 std::wstring child_path(const std::wstring& dir, std::wstring_view name) {
     std::wstring path = dir;
@@ -127,7 +108,7 @@ private:
 namespace dir_walk {
 
 DirStats measure_tree(const std::filesystem::path& path, int max_depth) {
-    std::wstring extended = long_path_form(path);
+    std::wstring extended = extended_path(path);
     if (extended.empty()) {
         return {};
     }
@@ -137,7 +118,7 @@ DirStats measure_tree(const std::filesystem::path& path, int max_depth) {
 }  // namespace dir_walk
 
 bool list_directory(const std::filesystem::path& dir, const std::function<void(const ListedEntry&)>& visit) {
-    const std::wstring extended = long_path_form(dir);
+    const std::wstring extended = extended_path(dir);
     if (extended.empty()) {
         return false;
     }
@@ -160,7 +141,7 @@ std::optional<ListedEntry> examine_path(const std::filesystem::path& path) {
     if (path.empty()) {
         return std::nullopt;
     }
-    const std::wstring extended = long_path_form(path);
+    const std::wstring extended = extended_path(path);
     WIN32_FILE_ATTRIBUTE_DATA data;
     if (extended.empty() || !GetFileAttributesExW(extended.c_str(), GetFileExInfoStandard, &data)) {
         return std::nullopt;
