@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "core/utils/console_setup.h"
 #include "launch_desktop.h"
 #include "ui/app.h"
 #include "ui/background.h"
@@ -12,6 +13,7 @@
 namespace sorvanta {
 
 int launch_desktop(int argc, char** argv) {
+    release_console_if_alone();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Sorvanta Studio"));
     QApplication::setApplicationVersion(QStringLiteral("2.0.0"));

@@ -6,6 +6,10 @@ namespace sorvanta {
 // codes are understood. Failures are ignored: output then still carries the same bytes.
 void prepare_utf8_console();
 
+// Started from Explorer, a console program gets a console window of its own; the desktop window
+// gives it back so it does not linger behind. A console shared with a shell is kept.
+void release_console_if_alone();
+
 // Whether standard output is an interactive terminal (animations are drawn only there).
 bool stdout_is_terminal();
 

@@ -6,6 +6,8 @@ namespace sorvanta {
 
 void prepare_utf8_console() {}
 
+void release_console_if_alone() {}
+
 bool stdout_is_terminal() { return isatty(STDOUT_FILENO) == 1; }
 
 }  // namespace sorvanta

@@ -113,6 +113,13 @@ void prepare_utf8_console() {
     }
 }
 
+void release_console_if_alone() {
+    DWORD processes[2] = {};
+    if (GetConsoleProcessList(processes, 2) == 1) {
+        FreeConsole();
+    }
+}
+
 bool stdout_is_terminal() { return is_console(GetStdHandle(STD_OUTPUT_HANDLE)); }
 
 }  // namespace sorvanta
