@@ -64,29 +64,34 @@ TEST(SystemScanner, EmptyProfileGivesNoGroupsAndTheFullCallbackSequence) {
 }
 
 TEST(SystemScanner, FilesByTargetCategoryInCompletionOrderAndDropsEmptyGroups) {
+    // "first" may finish only once the scanner has collected "second", so completion order is
+    // the reverse of table order.
     std::mutex mutex;
     std::condition_variable changed;
-    bool second_done = false;
+    bool second_collected = false;
     std::vector<DetectorRow> rows{
         {"first", 0.1,
          [&](const StandardFolders&) {
              std::unique_lock lock(mutex);
-             changed.wait_for(lock, std::chrono::seconds(10), [&] { return second_done; });
+             changed.wait_for(lock, std::chrono::seconds(10), [&] { return second_collected; });
              return TargetList{target_in(CategoryType::SYSTEM_JUNK, 1)};
          }},
         {"second", 0.2,
          [&](const StandardFolders&) {
-             TargetList found{target_in(CategoryType::SUSPICIOUS_TEMP, 2), target_in(CategoryType::SYSTEM_JUNK, 3)};
-             std::lock_guard lock(mutex);
-             second_done = true;
-             changed.notify_all();
-             return found;
+             return TargetList{target_in(CategoryType::SUSPICIOUS_TEMP, 2), target_in(CategoryType::SYSTEM_JUNK, 3)};
          }},
     };
     std::ostringstream errors;
     const SystemScanner scanner({}, rows, errors);
-    ScanResult result;
-    const auto calls = record_scan(scanner, result);
+    std::vector<Call> calls;
+    const ScanResult result = scanner.run_scan([&](std::string_view status, double fraction) {
+        calls.push_back({std::string(status), fraction, std::this_thread::get_id()});
+        if (status == "second") {
+            std::lock_guard lock(mutex);
+            second_collected = true;
+            changed.notify_all();
+        }
+    });
 
     ASSERT_EQ(calls.size(), 4u);
     EXPECT_EQ(calls[1].status, "second");
