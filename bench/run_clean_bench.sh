@@ -13,9 +13,8 @@ files=${2:-200000}
 out=$source_dir/bench/out/clean
 mkdir -p "$out"
 
-cmake --build "$build" --target sorvanta_core >/dev/null
-c++ -std=c++20 -O2 -I"$source_dir/src" "$here/clean/clean_bench.cpp" "$build/src/libsorvanta_core.a" -pthread \
-  -o "$out/clean_bench"
+cmake --build "$build" --target clean_bench >/dev/null
+bench=$build/bench/clean/clean_bench
 
 work=$out/work
 mounted=no
@@ -38,7 +37,7 @@ echo "filesystem: $([ "$mounted" = yes ] && echo 'loop-mounted ext4 image, no di
 mkdir -p "$work/canary"
 printf 'canary' > "$work/canary/alive.txt"
 for tree in by_clean by_rm; do
-  "$out/clean_bench" generate "$work/$tree" "$files"
+  "$bench" generate "$work/$tree" "$files"
   ln -s "$work/canary" "$work/$tree/d0/link-to-canary"
 done
 sync
@@ -46,7 +45,7 @@ sync
 drop_caches() { sync; [ -w /proc/sys/vm/drop_caches ] && echo 3 > /proc/sys/vm/drop_caches || true; }
 TIMEFORMAT='%R %U %S'
 drop_caches
-clean_times=$( { time "$out/clean_bench" clean "$work/by_clean" >/dev/null; } 2>&1 )
+clean_times=$( { time "$bench" clean "$work/by_clean" >/dev/null; } 2>&1 )
 drop_caches
 rm_times=$( { time rm -rf "$work/by_rm"; } 2>&1 )
 
