@@ -1,5 +1,7 @@
 #include "core/utils/protected_paths.h"
 
+#include "core/utils/standard_folders.h"
+
 namespace sorvanta {
 
 ProtectedLocations ProtectedLocations::of_this_system() {
@@ -22,6 +24,20 @@ bool ProtectedLocations::guards(const std::filesystem::path& path) const {
     }
     const auto identity = identity_of(path);
     return identity && covers(*identity);
+}
+
+void add_environment_folders(std::vector<std::filesystem::path>& folders, std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+        if (const auto value = read_environment_path(name); value && value->is_absolute()) {
+            folders.push_back(*value);
+        }
+    }
+    const StandardFolders standard = read_standard_folders();
+    for (const auto& folder : {standard.user_profile, standard.system_root}) {
+        if (!folder.empty()) {
+            folders.push_back(folder);
+        }
+    }
 }
 
 }  // namespace sorvanta

@@ -3,6 +3,7 @@
 #include <compare>
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
 #include <set>
 #include <vector>
@@ -50,6 +51,10 @@ std::optional<FileIdentity> identity_of(const std::filesystem::path& path);
 
 // Whether path (links followed) is the root of a filesystem, drive or mounted volume.
 bool is_filesystem_root(const std::filesystem::path& path);
+
+// Adds the absolute folders the named variables hold, and the profile and Windows folder the
+// scanner would use.
+void add_environment_folders(std::vector<std::filesystem::path>& folders, std::initializer_list<const char*> names);
 
 // The profile, home and Windows folders this machine knows of, by every source available.
 std::vector<std::filesystem::path> system_protected_folders();

@@ -8,7 +8,6 @@
 
 #include "core/utils/protected_paths.h"
 #include "core/utils/scoped_fd.h"
-#include "core/utils/standard_folders.h"
 
 namespace sorvanta {
 
@@ -83,17 +82,7 @@ std::vector<std::filesystem::path> system_protected_folders() {
     if (const auto home = account_home()) {
         folders.push_back(*home);
     }
-    for (const char* name : {"HOME", "USERPROFILE"}) {
-        if (const auto value = read_environment_path(name); value && value->is_absolute()) {
-            folders.push_back(*value);
-        }
-    }
-    const StandardFolders standard = read_standard_folders();
-    for (const auto& folder : {standard.user_profile, standard.system_root}) {
-        if (!folder.empty()) {
-            folders.push_back(folder);
-        }
-    }
+    add_environment_folders(folders, {"HOME", "USERPROFILE"});
     return folders;
 }
 

@@ -7,7 +7,6 @@
 
 #include "core/utils/protected_paths.h"
 #include "core/utils/scoped_handle.h"
-#include "core/utils/standard_folders.h"
 #include "core/utils/win_long_path.h"
 
 namespace sorvanta {
@@ -116,17 +115,7 @@ std::vector<std::filesystem::path> system_protected_folders() {
     if (GetSystemWindowsDirectoryW(windows, MAX_PATH) > 0) {
         folders.emplace_back(windows);
     }
-    for (const char* name : {"USERPROFILE", "HOME", "SystemRoot", "windir"}) {
-        if (const auto value = read_environment_path(name); value && value->is_absolute()) {
-            folders.push_back(*value);
-        }
-    }
-    const StandardFolders standard = read_standard_folders();
-    for (const auto& folder : {standard.user_profile, standard.system_root}) {
-        if (!folder.empty()) {
-            folders.push_back(folder);
-        }
-    }
+    add_environment_folders(folders, {"USERPROFILE", "HOME", "SystemRoot", "windir"});
     return folders;
 }
 

@@ -46,6 +46,12 @@ struct RemovalResult {
 RemovalResult remove_tree(const std::filesystem::path& path, const ProtectedLocations& protected_locations,
                           const RetryHook& retry_hook = {});
 
+// Hands a failed step to the hook and gives the outcome of its retry, or the original error when
+// there is no hook or it did not retry.
+std::error_code ask_retry_hook(const RetryHook& hook, RemovalStep step, const std::filesystem::path& path,
+                               std::error_code error, const std::function<void()>& clear_readonly,
+                               const std::function<std::error_code()>& again);
+
 // Whether the path names one place whatever the working folder: "C:\...", "\\server\share\...",
 // "\\?\..." on Windows, "/..." on POSIX.
 bool is_absolute_path(const std::filesystem::path& path);

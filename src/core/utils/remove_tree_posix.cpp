@@ -110,15 +110,7 @@ private:
 std::error_code PosixTreeRemover::ask_hook(RemovalStep step, const std::filesystem::path& path, std::error_code error,
                                            const std::function<void()>& clear,
                                            const std::function<std::error_code()>& again) {
-    if (!hook_) {
-        return error;
-    }
-    std::optional<std::error_code> retried;
-    hook_(FailedStep{step, path, error, clear, [&] {
-                         retried = again();
-                         return *retried;
-                     }});
-    return retried.value_or(error);
+    return ask_retry_hook(hook_, step, path, error, clear, again);
 }
 
 // frames_[0] holds the folder around the target and frames_[1] the target itself.
