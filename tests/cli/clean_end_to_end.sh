@@ -4,24 +4,7 @@
 # nothing else.
 # Usage: clean_end_to_end.sh <program> <fixture dir> [runner...]
 set -uo pipefail
-program=$1
-fixture=$2
-shift 2
-runner=("$@")
-failures=0
-
-check() {
-  local what=$1 condition=$2
-  if [ "$condition" = 0 ]; then
-    echo "ok   - $what"
-  else
-    echo "FAIL - $what"
-    failures=$((failures + 1))
-  fi
-}
-
-rm -rf "$fixture"
-mkdir -p "$fixture"
+source "$(dirname "$0")/end_to_end_lib.sh"
 if [ ${#runner[@]} -eq 0 ]; then
   profile="$fixture/Users/tester"
   local_dir="$profile/AppData/Local"
@@ -77,4 +60,4 @@ check "yes reports the reclaimed total" $(printf '%s' "$out" | grep -Eq '✅ Cle
 check "yes deletes the junk" $([ ! -e "$temp_dir/session" ] && [ ! -e "$local_dir/npm-cache" ]; echo $?)
 check "yes keeps the profile's own files" $([ "$(cat "$profile/Documents/keep.txt")" = precious ]; echo $?)
 
-[ $failures -eq 0 ] || { echo "$failures check(s) failed"; printf '%s\n' "$out"; exit 1; }
+finish "$out"

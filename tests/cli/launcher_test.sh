@@ -2,24 +2,7 @@
 # Runs the real program: the scan over an empty profile, usage errors and help.
 # Usage: launcher_test.sh <program> <fixture dir> [runner...]
 set -uo pipefail
-program=$1
-fixture=$2
-shift 2
-runner=("$@")
-failures=0
-
-check() {
-  local what=$1 condition=$2
-  if [ "$condition" = 0 ]; then
-    echo "ok   - $what"
-  else
-    echo "FAIL - $what"
-    failures=$((failures + 1))
-  fi
-}
-
-rm -rf "$fixture"
-mkdir -p "$fixture"
+source "$(dirname "$0")/end_to_end_lib.sh"
 if [ ${#runner[@]} -eq 0 ]; then
   for name in Users/tester Users/tester/AppData/Local Users/tester/AppData/Roaming Users/tester/AppData/Local/Temp Windows; do
     mkdir -p "$fixture/$name"
@@ -65,4 +48,4 @@ for text in "Sorvanta Studio - Master Cache & Junk Cleaner" "Run in Terminal CLI
   check "help shows '$text'" $(printf '%s' "$help" | grep -qF "$text"; echo $?)
 done
 
-[ $failures -eq 0 ] || { echo "$failures check(s) failed"; printf '%s\n' "$out"; exit 1; }
+finish "$out"
