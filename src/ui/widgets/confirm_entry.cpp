@@ -8,6 +8,7 @@
 
 #include "ui/display_text.h"
 #include "ui/theme.h"
+#include "ui/widgets/two_line_text.h"
 
 namespace sorvanta::ui {
 
@@ -62,21 +63,9 @@ void ConfirmEntry::paintEvent(QPaintEvent*) {
     painter.setBrush(QColor(Theme::CARD_HOVER));
     painter.drawRoundedRect(rect(), RADIUS, RADIUS);
 
-    const QFont body = Theme::font(Theme::FONT_BODY);
-    const QFont muted = Theme::font(Theme::FONT_MUTED);
-    const QFontMetrics body_metrics(body);
-    const QFontMetrics muted_metrics(muted);
-    const int text_width = width() - 2 * SIDE_PAD;
-    const int top = (height() - body_metrics.height() - muted_metrics.height()) / 2;
-
-    painter.setFont(body);
-    painter.setPen(QColor(headline_color_));
-    painter.drawText(QRect(SIDE_PAD, top, text_width, body_metrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                     body_metrics.elidedText(headline_, Qt::ElideRight, text_width));
-    painter.setFont(muted);
-    painter.setPen(QColor(Theme::TEXT_MUTED));
-    painter.drawText(QRect(SIDE_PAD, top + body_metrics.height(), text_width, muted_metrics.height()),
-                     Qt::AlignLeft | Qt::AlignVCenter, muted_metrics.elidedText(path_line_, Qt::ElideMiddle, text_width));
+    paint_two_lines(painter, SIDE_PAD, width() - 2 * SIDE_PAD, height(),
+                    {headline_, Theme::font(Theme::FONT_BODY), QColor(headline_color_), Qt::ElideRight},
+                    {path_line_, Theme::font(Theme::FONT_MUTED), QColor(Theme::TEXT_MUTED), Qt::ElideMiddle});
 }
 
 }  // namespace sorvanta::ui

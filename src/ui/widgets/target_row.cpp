@@ -12,6 +12,7 @@
 
 #include "ui/display_text.h"
 #include "ui/theme.h"
+#include "ui/widgets/two_line_text.h"
 #include "ui/widgets/check_box.h"
 
 namespace sorvanta::ui {
@@ -188,14 +189,9 @@ void TargetRowItem::paintEvent(QPaintEvent*) {
     // Details: name over path, cut short with an ellipsis where the row is too narrow.
     const int details_left = CHECK_LEFT + CHECK_WIDGET + CHECK_RIGHT + DETAILS_PAD_X;
     const int details_width = std::max(0, meta_left - DETAILS_PAD_X - details_left);
-    const int lines_height = title_metrics.height() + muted_metrics.height();
-    const int top = (height() - lines_height) / 2;
-    painter.drawText(QRect(details_left, top, details_width, title_metrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                     title_metrics.elidedText(name_, Qt::ElideRight, details_width));
-    painter.setFont(muted_font);
-    painter.setPen(QColor(Theme::TEXT_MUTED));
-    painter.drawText(QRect(details_left, top + title_metrics.height(), details_width, muted_metrics.height()),
-                     Qt::AlignLeft | Qt::AlignVCenter, muted_metrics.elidedText(path_, Qt::ElideMiddle, details_width));
+    paint_two_lines(painter, details_left, details_width, height(),
+                    {name_, title_font, QColor(Theme::TEXT_MAIN), Qt::ElideRight},
+                    {path_, muted_font, QColor(Theme::TEXT_MUTED), Qt::ElideMiddle});
 }
 
 }  // namespace sorvanta::ui
