@@ -46,7 +46,7 @@ TargetOutcome SystemCleaner::clean_one(const CleanTarget& target, const Protecte
         return done;
     }
     // Emptying a folder takes everything listed in it: never a folder of the user's or the system's.
-    if (target.keep_folder ? protected_locations.forbids_listing(target.path) : protected_locations.guards(target.path)) {
+    if (target.keep_folder ? protected_locations.forbids_emptying(target.path) : protected_locations.guards(target.path)) {
         report.errors.push_back(failure(target, "protected location"));
         done.outcome = CleanOutcome::refused;
         return done;

@@ -16,6 +16,7 @@
 #include "core/detectors/gpu_cache.h"
 #include "core/detectors/malware_temp.h"
 #include "core/detectors/system_junk.h"
+#include "core/folder_notices.h"
 #include "core/linux_scan.h"
 
 namespace sorvanta {
@@ -27,11 +28,13 @@ std::vector<DetectorRow> default_detector_table() {
         {"Scanning System Junk & Prefetch...", 0.35,
          [](const StandardFolders& f) {
              return scan_system_junk(f.user_profile, f.temp_dir, f.local_app_data, f.system_root);
-         }},
+         },
+         temporary_folder_notices},
         {"Scanning Web Browser Caches...", 0.55,
          [](const StandardFolders& f) { return scan_browser_cache(f.local_app_data, f.app_data); }},
         {"Scanning Application Leftovers...", 0.75,
-         [](const StandardFolders& f) { return scan_app_leftovers(f.local_app_data, f.app_data); }},
+         [](const StandardFolders& f) { return scan_app_leftovers(f.local_app_data, f.app_data); },
+         app_data_folder_notices},
         {"Scanning GPU Shader Caches...", 0.85,
          [](const StandardFolders& f) { return scan_gpu_cache(f.local_app_data, f.app_data); }},
         {"Scanning Suspicious Temp Executables...", 0.95,
@@ -134,6 +137,13 @@ ScanResult SystemScanner::run_scan(const ScanProgressCallback& progress_callback
         groups[category].category = category;
     }
     report("Initializing system detectors...", 0.05);
+    for (const DetectorRow& row : detectors_) {
+        if (row.notices) {
+            for (const std::string& line : row.notices(folders_)) {
+                *error_output_ << line << std::endl;
+            }
+        }
+    }
 
     {
         CompletionPool pool(detectors_, folders_, POOL_SIZE);

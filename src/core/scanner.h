@@ -18,6 +18,8 @@ struct DetectorRow {
     std::string label;
     double fraction = 0.0;
     std::function<TargetList(const StandardFolders&)> detect;
+    // Lines telling which of its folders the row will pass over for safety, shown before the scan.
+    std::function<std::vector<std::string>(const StandardFolders&)> notices = {};
 };
 
 // The six detectors in their fixed order.

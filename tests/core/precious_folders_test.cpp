@@ -43,18 +43,49 @@ struct PreciousMachine {
         write_large_file(home / "Videos" / "film.mkv", OVER_ORPHAN_THRESHOLD);
         write_file(fake.windows / "System32" / "kernel.dll", 700);
         write_large_file(fake.windows / "Fonts" / "big.ttf", OVER_ORPHAN_THRESHOLD);
-        // Junk the scan should still find where it belongs.
+        // A profile as people have them: installed programs, browser data, saves, backups, all
+        // in use (changed today), in folders no uninstall entry names the same way.
+        write_large_file(fake.local / "Programs" / "Microsoft VS Code" / "Code.exe", OVER_ORPHAN_THRESHOLD);
+        write_file(fake.local / "Google" / "Chrome" / "User Data" / "Default" / "Bookmarks", 500);
+        write_large_file(fake.local / "Comms" / "UnistoreDB" / "store.vol", OVER_ORPHAN_THRESHOLD);
+        write_large_file(fake.local / "FactoryGame" / "Saved" / "SaveGames" / "world.sav", OVER_ORPHAN_THRESHOLD);
+        write_large_file(fake.roaming / ".minecraft" / "saves" / "World1" / "level.dat", OVER_ORPHAN_THRESHOLD);
+        write_large_file(fake.roaming / "EldenRing" / "76561198000000000" / "ER0000.sl2", OVER_ORPHAN_THRESHOLD);
+        write_large_file(fake.roaming / "Apple Computer" / "MobileSync" / "Backup" / "00008030" / "Manifest.db",
+                         OVER_ORPHAN_THRESHOLD);
+        write_large_file(fake.profile / "Saved Games" / "Game" / "slot1.sav", OVER_ORPHAN_THRESHOLD);
+        // Junk the scan should still find where it belongs, a leftover untouched for a year among it.
         write_file(fake.temp / "dropped.exe", 10);
         write_file(fake.windows / "Temp" / "update.log", 20);
+        write_large_file(fake.roaming / "Gone Studio" / "cache.bin", OVER_ORPHAN_THRESHOLD);
+        test::make_old(fake.roaming / "Gone Studio");
+    }
+
+    // The folders holding what a person would miss.
+    std::vector<fs::path> data_folders() const {
+        return {fake.profile / "Documents",
+                fake.profile / "Downloads",
+                fake.profile / "Pictures",
+                fake.profile / "Music",
+                fake.profile / "Saved Games",
+                fake.local / "Programs",
+                fake.local / "Google",
+                fake.local / "Comms",
+                fake.local / "FactoryGame",
+                fake.roaming / ".minecraft",
+                fake.roaming / "EldenRing",
+                fake.roaming / "Apple Computer",
+                fake.profile.parent_path() / "other",
+                home,
+                fake.windows / "System32",
+                fake.windows / "Fonts"};
     }
 
     // Every file and folder that is not junk, with each file's size; nothing here is ever written,
     // so a deletion is what would change it.
     std::map<std::string, std::uintmax_t> user_data() const {
         std::map<std::string, std::uintmax_t> sizes;
-        for (const fs::path& folder : {fake.profile / "Documents", fake.profile / "Downloads", fake.profile / "Pictures",
-                                       fake.profile / "Music", fake.profile.parent_path() / "other", home,
-                                       fake.windows / "System32", fake.windows / "Fonts"}) {
+        for (const fs::path& folder : data_folders()) {
             sizes[folder.generic_string()] = 0;
             for (const auto& entry : fs::recursive_directory_iterator(folder)) {
                 sizes[entry.path().generic_string()] = entry.is_regular_file() ? entry.file_size() : 0;
@@ -88,6 +119,10 @@ const std::vector<Place>& places() {
         {"another profile", [](const PreciousMachine& m) { return m.fake.profile.parent_path() / "other"; },
          "another-profile"},
         {"home", [](const PreciousMachine& m) { return m.home; }, "home"},
+        {"AppData", [](const PreciousMachine& m) { return m.fake.profile / "AppData"; }, "appdata"},
+        {"Local", [](const PreciousMachine& m) { return m.fake.local; }, "local"},
+        {"Documents", [](const PreciousMachine& m) { return m.fake.profile / "Documents"; }, "documents"},
+        {"Saved Games", [](const PreciousMachine& m) { return m.fake.profile / "Saved Games"; }, "saved-games"},
         {"Windows folder", [](const PreciousMachine& m) { return m.fake.windows; }, "windows"},
         {"inside the Windows folder", [](const PreciousMachine& m) { return m.fake.windows / "System32"; },
          "system32"},
@@ -159,9 +194,12 @@ TEST(PreciousFolders, TheUntouchedMachineStillOffersItsJunk) {
     std::vector<std::string> names;
     for (const TargetPtr& target : result.all_targets()) {
         names.push_back(target->name);
-        EXPECT_FALSE(lies_in(target->path, machine.fake.profile / "Documents")) << target->name;
+        for (const fs::path& data : machine.data_folders()) {
+            EXPECT_FALSE(lies_in(target->path, data)) << target->name << " offered from " << data;
+        }
     }
-    for (const char* expected : {"User Temporary Files", "Windows System Temp", "Temp Binary/Script: dropped.exe"}) {
+    for (const char* expected : {"User Temporary Files", "Windows System Temp", "Temp Binary/Script: dropped.exe",
+                                 "Orphaned AppData: Gone Studio"}) {
         EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected;
     }
 }
@@ -194,10 +232,7 @@ TEST(PreciousFolders, NoStandardFolderSpellingOffersOrDeletesUserData) {
                         EXPECT_FALSE(identity_of(target->path) == identity_of(place_of_data.folder(machine)))
                             << target->name << " is " << place_of_data.label;
                     }
-                    for (const fs::path& data : {machine.fake.profile / "Documents", machine.fake.profile / "Downloads",
-                                                 machine.fake.profile / "Pictures", machine.fake.profile / "Music",
-                                                 machine.fake.profile.parent_path() / "other", machine.home,
-                                                 machine.fake.windows / "System32", machine.fake.windows / "Fonts"}) {
+                    for (const fs::path& data : machine.data_folders()) {
                         EXPECT_FALSE(lies_in(target->path, data)) << target->name << " offered from " << data;
                     }
                     all_inside_fixture = all_inside_fixture && lies_in(target->path, root);

@@ -45,6 +45,15 @@ TempDir::TempDir() {
     path_ = std::filesystem::canonical(path_);
 }
 
+void make_old(const std::filesystem::path& folder) {
+    const auto year_ago = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 365);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) {
+            std::filesystem::last_write_time(entry.path(), year_ago);
+        }
+    }
+}
+
 TempDir::~TempDir() {
     std::error_code error;
     std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, error);

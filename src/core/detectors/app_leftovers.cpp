@@ -2,7 +2,10 @@
 
 #include "core/detectors/catalogue_tables.h"
 #include "core/detectors/orphan_search.h"
+#include "core/utils/dir_stats.h"
 #include "core/utils/installed_apps.h"
+#include "core/utils/protected_paths.h"
+#include "core/utils/standard_folders.h"
 
 namespace sorvanta {
 
@@ -28,16 +31,39 @@ Catalogue app_caches_catalogue(const std::filesystem::path& local_app_data, cons
     };
 }
 
+namespace {
+
+// Everything installed that may own a folder: the uninstall entries and the user's Store packages.
+ProgramClaims installed_claims(const std::filesystem::path& local_app_data) {
+    ProgramClaims claims;
+    for (const InstalledProgram& program : get_installed_programs()) {
+        claims.add_program(program);
+    }
+    std::vector<std::filesystem::path> locals = system_app_data_folders();
+    locals.push_back(local_app_data);
+    for (const auto& local : locals) {
+        list_directory(join_under(local, "Packages"), [&](const ListedEntry& entry) {
+            if (entry.kind == EntryKind::DIRECTORY) {
+                claims.add_store_package(lower_case_name(entry.name));
+            }
+        });
+    }
+    return claims;
+}
+
+}  // namespace
+
 TargetList scan_app_leftovers(const std::filesystem::path& local_app_data, const std::filesystem::path& app_data) {
     TargetList found = scan_catalogue(app_caches_catalogue(local_app_data, app_data), CategoryType::APP_LEFTOVERS,
                                       TargetNaming::ENTRY_NAME_AND_FOLDER);
-    std::set<std::string> installed_names;
+    ProgramClaims claims;
     try {
-        installed_names = get_installed_apps_registry();
+        claims = installed_claims(local_app_data);
     } catch (...) {
+        // Without the installed programs every folder would look abandoned.
         return found;
     }
-    for (TargetPtr& orphan : find_orphaned_app_data(local_app_data, app_data, installed_names)) {
+    for (TargetPtr& orphan : find_orphaned_app_data(local_app_data, app_data, claims)) {
         found.push_back(std::move(orphan));
     }
     return found;

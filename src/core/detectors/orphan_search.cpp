@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "core/catalogue.h"
 #include "core/utils/dir_stats.h"
@@ -20,15 +22,55 @@ constexpr std::array<std::string_view, 16> ALLOW_LIST{
     "intel", "google", "nvidia", "python", "realtek", "windows", "packages", "microsoft",
 };
 
+// Folders Windows itself keeps in Local and Roaming (the profile's documented layout, the shell's
+// and the Store's folders); no uninstall entry ever names them.
+constexpr std::array<std::string_view, 30> WINDOWS_OWN_FOLDERS{
+    "application data",   "apps",        "assembly",         "comms",
+    "connecteddevicesplatform", "crashdumps", "d3dscache",   "deployment",
+    "diagnostics",        "elevateddiagnostics", "grouppolicy", "history",
+    "identities",         "isolatedstorage", "low",          "media center programs",
+    "microsoft_corporation", "packagestaging", "peerdistrepub", "placeholdertilelogofolder",
+    "programs",           "publishers",  "temporary internet files", "virtualstore",
+    "fontcache",          "gamedvr",     "cookies",          "recent",
+    "onedrive",           "desktop",
+};
+
 bool contains_allow_listed_word(const std::string& lowered) {
     return std::any_of(ALLOW_LIST.begin(), ALLOW_LIST.end(),
                        [&](std::string_view word) { return lowered.find(word) != std::string::npos; });
 }
 
-// Generous on purpose: a folder named Zoom belongs to "zoom workplace (64-bit)".
-bool is_installed(const std::string& lowered, const std::set<std::string>& installed_names) {
-    return std::any_of(installed_names.begin(), installed_names.end(),
-                       [&](const std::string& installed) { return installed.find(lowered) != std::string::npos; });
+bool is_windows_own_folder(const std::string& lowered) {
+    return std::find(WINDOWS_OWN_FOLDERS.begin(), WINDOWS_OWN_FOLDERS.end(), lowered) != WINDOWS_OWN_FOLDERS.end();
+}
+
+std::int64_t seconds_since_epoch(std::chrono::system_clock::time_point time) {
+    return std::chrono::duration_cast<std::chrono::seconds>(time.time_since_epoch()).count();
+}
+
+// The whole tree's size, or nothing when a file in it changed after changed_after or a folder in
+// it could not be listed to its end: in doubt, the folder is in use.
+std::optional<DirStats> quiet_tree_stats(const std::filesystem::path& folder, std::int64_t changed_after) {
+    DirStats stats;
+    std::vector<std::filesystem::path> pending{folder};
+    while (!pending.empty()) {
+        const std::filesystem::path current = std::move(pending.back());
+        pending.pop_back();
+        bool recent = false;
+        const bool complete = list_directory(current, [&](const ListedEntry& entry) {
+            if (entry.kind == EntryKind::FILE) {
+                recent = recent || entry.modified_seconds > changed_after;
+                stats.total_bytes += entry.size_bytes;
+                stats.file_count += 1;
+            } else if (entry.kind == EntryKind::DIRECTORY) {
+                pending.push_back(current / entry.name);
+            }
+        });
+        if (recent || !complete) {
+            return std::nullopt;
+        }
+    }
+    return stats;
 }
 
 TargetPtr orphan_target(const std::filesystem::path& folder, const DirStats& stats) {
@@ -44,35 +86,62 @@ TargetPtr orphan_target(const std::filesystem::path& folder, const DirStats& sta
     return target;
 }
 
-void search_base(const std::filesystem::path& base, const std::set<std::string>& installed_names, TargetList& found) {
-    // Pointed at the profile, its parent or a root, every large folder there would look orphaned.
-    if (base.empty() || !examine_path(base) || forbids_listing(base)) {
-        return;
+class OrphanSearch {
+public:
+    OrphanSearch(const ProgramClaims& claims, TargetList& found)
+        : claims_(claims),
+          found_(found),
+          locations_(ProtectedLocations::of_this_system()),
+          changed_after_(seconds_since_epoch(std::chrono::system_clock::now() - ORPHAN_QUIET_PERIOD)) {}
+
+    void search(const std::filesystem::path& base) {
+        if (base.empty() || !examine_path(base) || !locations_.is_app_data_folder(base)) {
+            return;
+        }
+        // LOCALAPPDATA and APPDATA naming one folder: it is searched once.
+        const auto identity = identity_of(base);
+        if (!identity || std::find(searched_.begin(), searched_.end(), *identity) != searched_.end()) {
+            return;
+        }
+        searched_.push_back(*identity);
+        list_directory(base, [&](const ListedEntry& entry) {
+            if (entry.kind == EntryKind::DIRECTORY) {
+                consider(base / entry.name);
+            }
+        });
     }
-    list_directory(base, [&](const ListedEntry& entry) {
-        if (entry.kind != EntryKind::DIRECTORY) {
+
+private:
+    void consider(const std::filesystem::path& folder) {
+        const std::string lowered = lower_case_name(folder.filename());
+        if (is_windows_own_folder(lowered) || contains_allow_listed_word(lowered) || claims_.claims(lowered)) {
             return;
         }
-        const std::string lowered = lower_case_name(entry.name);
-        if (contains_allow_listed_word(lowered) || is_installed(lowered, installed_names)) {
+        // A known folder (Local\Programs) or a folder above one.
+        if (locations_.guards(folder) || get_dir_stats(folder, ORPHAN_DEPTH).total_bytes <= ORPHAN_THRESHOLD_BYTES) {
             return;
         }
-        const std::filesystem::path folder = base / entry.name;
-        const DirStats stats = get_dir_stats(folder, ORPHAN_DEPTH);
-        if (stats.total_bytes > ORPHAN_THRESHOLD_BYTES) {
-            found.push_back(orphan_target(folder, stats));
+        if (const auto stats = quiet_tree_stats(folder, changed_after_)) {
+            found_.push_back(orphan_target(folder, *stats));
         }
-    });
-}
+    }
+
+    const ProgramClaims& claims_;
+    TargetList& found_;
+    const ProtectedLocations locations_;
+    const std::int64_t changed_after_;
+    std::vector<FileIdentity> searched_;
+};
 
 }  // namespace
 
 TargetList find_orphaned_app_data(const std::filesystem::path& local_app_data, const std::filesystem::path& app_data,
-                                  const std::set<std::string>& installed_names) {
+                                  const ProgramClaims& claims) {
     TargetList found;
     try {
-        search_base(local_app_data, installed_names, found);
-        search_base(app_data, installed_names, found);
+        OrphanSearch search(claims, found);
+        search.search(local_app_data);
+        search.search(app_data);
     } catch (...) {
         // Whatever was found before the failure is still worth reporting.
     }

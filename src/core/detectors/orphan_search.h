@@ -1,22 +1,28 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
-#include <set>
-#include <string>
 
+#include "core/detectors/program_claims.h"
 #include "core/models.h"
 
 namespace sorvanta {
 
-// A folder must measure more than this within ORPHAN_DEPTH levels to be reported.
+// A folder must measure more than this within ORPHAN_DEPTH levels to be considered at all.
 inline constexpr std::int64_t ORPHAN_THRESHOLD_BYTES = 5 * 1024 * 1024;
 inline constexpr int ORPHAN_DEPTH = 3;
+// A folder holding a file changed more recently than this is in use: a program's folder stops
+// changing the day the program goes.
+inline constexpr std::chrono::hours ORPHAN_QUIET_PERIOD{24 * 30};
 
-// Folders of local_app_data, then app_data, that belong to none of installed_names (lower-cased
-// display names) and to no vendor of the allow-list, as unchecked Caution targets. A base folder
-// that cannot be listed is passed over; failures end the search with what was found so far.
+// Folders of local_app_data, then app_data, that every signal says are abandoned, as unchecked
+// Caution targets measured in full: not one of Windows' own folders, a known folder or above one;
+// claimed by no installed program and no vendor of the allow-list; above the threshold; and with
+// no file changed within the quiet period. Only the application-data folders themselves are
+// searched (a variable pointed at AppData, the profile or Documents searches nothing). Failures
+// end the search with what was found so far.
 TargetList find_orphaned_app_data(const std::filesystem::path& local_app_data, const std::filesystem::path& app_data,
-                                  const std::set<std::string>& installed_names);
+                                  const ProgramClaims& claims);
 
 }  // namespace sorvanta

@@ -37,8 +37,8 @@ Catalogue system_junk_catalogue(const std::filesystem::path& temp_dir, const std
 
 TargetList scan_system_junk(const std::filesystem::path&, const std::filesystem::path& temp_dir,
                             const std::filesystem::path& local_app_data, const std::filesystem::path& system_root) {
-    // The whole temporary folder is one target: not when it is the profile, a root or a system tree.
-    const std::filesystem::path usable_temp = forbids_listing(temp_dir) ? std::filesystem::path{} : temp_dir;
+    // The whole temporary folder is one target, emptied: only when it is plainly a temporary folder.
+    const std::filesystem::path usable_temp = is_temporary_folder(temp_dir) ? temp_dir : std::filesystem::path{};
     return scan_catalogue(system_junk_catalogue(usable_temp, local_app_data, system_root, fixed_recycle_bin_path()),
                           CategoryType::SYSTEM_JUNK, TargetNaming::ENTRY_NAME);
 }

@@ -30,6 +30,14 @@ EntryKind kind_of(mode_t mode) {
     return EntryKind::OTHER;
 }
 
+ListedEntry listed_entry(std::filesystem::path name, const struct stat& status) {
+    const EntryKind kind = kind_of(status.st_mode);
+    if (kind != EntryKind::FILE) {
+        return {std::move(name), kind, 0, 0};
+    }
+    return {std::move(name), kind, static_cast<std::int64_t>(status.st_size), static_cast<std::int64_t>(status.st_mtime)};
+}
+
 // A folder waiting to be listed, opened relative to its parent's descriptor. Sharing that
 // descriptor keeps it open exactly until the last subfolder of the parent has been opened, so a
 // long chain of folders holds only a couple of descriptors, and no path is resolved again.
@@ -127,8 +135,7 @@ bool list_directory(const std::filesystem::path& dir, const std::function<void(c
         if (::fstatat(fd, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0) {
             continue;
         }
-        const EntryKind kind = kind_of(status.st_mode);
-        visit({entry->d_name, kind, kind == EntryKind::FILE ? static_cast<std::int64_t>(status.st_size) : 0});
+        visit(listed_entry(entry->d_name, status));
     }
 }
 
@@ -137,8 +144,7 @@ std::optional<ListedEntry> examine_path(const std::filesystem::path& path) {
     if (path.empty() || ::lstat(path.c_str(), &status) != 0) {
         return std::nullopt;
     }
-    const EntryKind kind = kind_of(status.st_mode);
-    return ListedEntry{path.filename(), kind, kind == EntryKind::FILE ? static_cast<std::int64_t>(status.st_size) : 0};
+    return listed_entry(path.filename(), status);
 }
 
 }  // namespace sorvanta

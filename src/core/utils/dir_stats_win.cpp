@@ -53,6 +53,24 @@ std::int64_t size_of(DWORD high, DWORD low) {
     return static_cast<std::int64_t>((static_cast<std::uint64_t>(high) << 32U) | low);
 }
 
+// FILETIME counts 100 ns ticks from 1601-01-01 UTC.
+std::int64_t unix_seconds(const FILETIME& time) {
+    constexpr std::int64_t TICKS_PER_SECOND = 10'000'000;
+    constexpr std::int64_t SECONDS_FROM_1601_TO_1970 = 11'644'473'600;
+    const auto ticks = static_cast<std::int64_t>((static_cast<std::uint64_t>(time.dwHighDateTime) << 32U) |
+                                                 time.dwLowDateTime);
+    return ticks / TICKS_PER_SECOND - SECONDS_FROM_1601_TO_1970;
+}
+
+ListedEntry listed_entry(std::filesystem::path name, DWORD attributes, DWORD size_high, DWORD size_low,
+                         const FILETIME& written) {
+    const EntryKind kind = kind_of(attributes);
+    if (kind != EntryKind::FILE) {
+        return {std::move(name), kind, 0, 0};
+    }
+    return {std::move(name), kind, size_of(size_high, size_low), unix_seconds(written)};
+}
+
 struct PendingDir {
     std::wstring path;  // extended (\\?\) form, so depth is not limited by MAX_PATH
     int depth = 1;
@@ -122,8 +140,8 @@ bool list_directory(const std::filesystem::path& dir, const std::function<void(c
         if (is_dot_or_dot_dot(data.cFileName)) {
             continue;
         }
-        const EntryKind kind = kind_of(data.dwFileAttributes);
-        visit({data.cFileName, kind, kind == EntryKind::FILE ? size_of(data.nFileSizeHigh, data.nFileSizeLow) : 0});
+        visit(listed_entry(data.cFileName, data.dwFileAttributes, data.nFileSizeHigh, data.nFileSizeLow,
+                           data.ftLastWriteTime));
     } while (FindNextFileW(find.get(), &data));
     return GetLastError() == ERROR_NO_MORE_FILES;
 }
@@ -137,9 +155,8 @@ std::optional<ListedEntry> examine_path(const std::filesystem::path& path) {
     if (extended.empty() || !GetFileAttributesExW(extended.c_str(), GetFileExInfoStandard, &data)) {
         return std::nullopt;
     }
-    const EntryKind kind = kind_of(data.dwFileAttributes);
-    return ListedEntry{path.filename(), kind,
-                       kind == EntryKind::FILE ? size_of(data.nFileSizeHigh, data.nFileSizeLow) : 0};
+    return listed_entry(path.filename(), data.dwFileAttributes, data.nFileSizeHigh, data.nFileSizeLow,
+                        data.ftLastWriteTime);
 }
 
 }  // namespace sorvanta

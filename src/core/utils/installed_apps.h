@@ -3,12 +3,24 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace sorvanta {
 
-// The lower-cased display names of the programs registered in the three uninstall lists
-// (HKLM, HKLM WOW6432Node, HKCU). A list that cannot be read only shrinks the set; where there
-// is no registry the set is empty.
+// One entry of the uninstall lists: its values as lower-cased UTF-8 text, empty where missing.
+struct InstalledProgram {
+    std::string display_name;
+    std::string publisher;
+    std::string install_location;
+    std::string display_icon;
+    std::string uninstall_string;
+};
+
+// The entries with a display name in the three uninstall lists (HKLM, HKLM WOW6432Node, HKCU). A
+// list that cannot be read only shrinks the result; where there is no registry it is empty.
+std::vector<InstalledProgram> get_installed_programs();
+
+// The lower-cased display names of the same entries.
 std::set<std::string> get_installed_apps_registry();
 
 // The UTF-8 text of a file name, lower-cased the way installed names are, so the two compare.

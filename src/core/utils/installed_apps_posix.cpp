@@ -5,10 +5,12 @@
 
 namespace sorvanta {
 
+std::vector<InstalledProgram> get_installed_programs() { return {}; }
+
 std::set<std::string> get_installed_apps_registry() { return {}; }
 
-// Nothing is compared with installed names here (the set is always empty); folder names only
-// meet the ASCII allow-list, so ASCII folding is enough.
+// Nothing is compared with installed names here (there are none); folder names only meet the
+// ASCII allow-list and ASCII folder names, so ASCII folding is enough.
 std::string lower_case_name(const std::filesystem::path& name) {
     std::string text = sanitize_utf8(name.native());
     std::transform(text.begin(), text.end(), text.begin(),

@@ -46,18 +46,18 @@ std::wstring lower_case(const std::wstring& text) {
     return written == length ? lowered : text;
 }
 
-std::wstring read_display_name(HKEY key) {
+std::wstring read_string(HKEY key, const wchar_t* name) {
     constexpr DWORD STRING_TYPES = RRF_RT_REG_SZ | RRF_RT_REG_EXPAND_SZ | RRF_NOEXPAND;
     std::wstring value;
     // The first call sizes the value; a value that grew in between is read again.
     for (int attempt = 0; attempt < 3; ++attempt) {
         DWORD bytes = 0;
-        if (RegGetValueW(key, nullptr, L"DisplayName", STRING_TYPES, nullptr, nullptr, &bytes) != ERROR_SUCCESS) {
+        if (RegGetValueW(key, nullptr, name, STRING_TYPES, nullptr, nullptr, &bytes) != ERROR_SUCCESS) {
             return {};
         }
         value.assign(bytes / sizeof(wchar_t) + 1, L'\0');
         bytes = static_cast<DWORD>(value.size() * sizeof(wchar_t));
-        const LSTATUS status = RegGetValueW(key, nullptr, L"DisplayName", STRING_TYPES, nullptr, value.data(), &bytes);
+        const LSTATUS status = RegGetValueW(key, nullptr, name, STRING_TYPES, nullptr, value.data(), &bytes);
         if (status == ERROR_SUCCESS) {
             value.resize(wcsnlen(value.c_str(), value.size()));
             return value;
@@ -69,7 +69,9 @@ std::wstring read_display_name(HKEY key) {
     return {};
 }
 
-void add_display_names(HKEY root, const wchar_t* list_path, std::set<std::string>& names) {
+std::string lowered_value(HKEY key, const wchar_t* name) { return path_to_utf8(lower_case(read_string(key, name))); }
+
+void add_programs(HKEY root, const wchar_t* list_path, std::vector<InstalledProgram>& programs) {
     const RegistryKey list(root, list_path);
     DWORD subkeys = 0;
     if (!list || RegQueryInfoKeyW(list.get(), nullptr, nullptr, nullptr, &subkeys, nullptr, nullptr, nullptr, nullptr,
@@ -87,20 +89,33 @@ void add_display_names(HKEY root, const wchar_t* list_path, std::set<std::string
         if (!app) {
             continue;
         }
-        const std::wstring display_name = read_display_name(app.get());
-        if (!display_name.empty()) {
-            names.insert(path_to_utf8(lower_case(display_name)));
+        InstalledProgram program{lowered_value(app.get(), L"DisplayName"), {}, {}, {}, {}};
+        if (program.display_name.empty()) {
+            continue;
         }
+        program.publisher = lowered_value(app.get(), L"Publisher");
+        program.install_location = lowered_value(app.get(), L"InstallLocation");
+        program.display_icon = lowered_value(app.get(), L"DisplayIcon");
+        program.uninstall_string = lowered_value(app.get(), L"UninstallString");
+        programs.push_back(std::move(program));
     }
 }
 
 }  // namespace
 
+std::vector<InstalledProgram> get_installed_programs() {
+    std::vector<InstalledProgram> programs;
+    add_programs(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall", programs);
+    add_programs(HKEY_LOCAL_MACHINE, L"SOFTWARE\\WOW6432Node\\Microsoft\\Windows\\CurrentVersion\\Uninstall", programs);
+    add_programs(HKEY_CURRENT_USER, L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall", programs);
+    return programs;
+}
+
 std::set<std::string> get_installed_apps_registry() {
     std::set<std::string> names;
-    add_display_names(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall", names);
-    add_display_names(HKEY_LOCAL_MACHINE, L"SOFTWARE\\WOW6432Node\\Microsoft\\Windows\\CurrentVersion\\Uninstall", names);
-    add_display_names(HKEY_CURRENT_USER, L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall", names);
+    for (const InstalledProgram& program : get_installed_programs()) {
+        names.insert(program.display_name);
+    }
     return names;
 }
 

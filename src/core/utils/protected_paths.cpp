@@ -4,6 +4,7 @@
 
 #include "core/utils/dir_stats.h"
 #include "core/utils/standard_folders.h"
+#include "core/utils/user_folders.h"
 
 namespace sorvanta {
 
@@ -33,6 +34,7 @@ ProtectedLocations ProtectedLocations::of_this_system() {
         locations.protect_tree(standard.system_root);
         locations.except_from_trees(standard.system_root / "Temp");
     }
+    add_user_folders(locations);
     return locations;
 }
 
@@ -61,6 +63,10 @@ bool ProtectedLocations::forbids_listing(const std::filesystem::path& folder) co
 
 bool forbids_listing(const std::filesystem::path& folder) {
     return ProtectedLocations::of_this_system().forbids_listing(folder);
+}
+
+bool is_temporary_folder(const std::filesystem::path& folder) {
+    return ProtectedLocations::of_this_system().is_temporary_folder(folder);
 }
 
 void ProtectedLocations::protect(const std::filesystem::path& folder) {

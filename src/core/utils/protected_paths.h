@@ -46,15 +46,41 @@ public:
     // itself: it is guarded, or it lies inside a protected tree and is not excepted.
     bool forbids_listing(const std::filesystem::path& folder) const;
 
+    // Marks a folder that holds the user's own files as a whole (the profile, AppData, Local,
+    // Roaming, Documents and the other known folders): it is protected, and nothing inside it is
+    // temporary merely because a variable names it.
+    void protect_user_tree(const std::filesystem::path& folder);
+    // The temporary folders the system itself sets up (Local\Temp, the Windows folder's Temp).
+    void add_default_temporary_folder(const std::filesystem::path& folder);
+    // The folders application data is kept in (Local and Roaming of a profile).
+    void add_app_data_folder(const std::filesystem::path& folder);
+
+    // Whether a folder named by a variable is plainly a temporary one, fit to be emptied: one of
+    // the defaults, or a folder named Temp or Tmp outside every user tree; never a protected place.
+    bool is_temporary_folder(const std::filesystem::path& folder) const;
+    // Whether a folder is one of the application-data folders themselves, the only folders whose
+    // children are searched for leftovers.
+    bool is_app_data_folder(const std::filesystem::path& folder) const;
+    // Whether a folder a clean would empty (keeping the folder) must be left alone.
+    bool forbids_emptying(const std::filesystem::path& folder) const;
+
 private:
+    bool lies_in_user_tree(const std::vector<FileIdentity>& chain) const;
+
     std::set<FileIdentity> identities_;
     std::set<FileIdentity> trees_;
     std::set<FileIdentity> tree_exceptions_;
+    std::set<FileIdentity> user_trees_;
+    std::set<FileIdentity> default_temporary_folders_;
+    std::set<FileIdentity> app_data_folders_;
 };
 
 // The same question as ProtectedLocations::forbids_listing, asked of this system's locations
 // as they are now (the environment's profile and Windows folder included).
 bool forbids_listing(const std::filesystem::path& folder);
+
+// The same question as ProtectedLocations::is_temporary_folder, asked of this system.
+bool is_temporary_folder(const std::filesystem::path& folder);
 
 // Platform parts.
 
@@ -74,6 +100,16 @@ void add_environment_folders(std::vector<std::filesystem::path>& folders, std::i
 
 // The profile, home and Windows folders this machine knows of, by every source available.
 std::vector<std::filesystem::path> system_protected_folders();
+
+// This user's own folders as the system knows them, wherever they were moved (Documents, Saved
+// Games, Local, Roaming, the per-user program folder...), and under Wine the Unix home behind it.
+std::vector<std::filesystem::path> system_user_folders();
+
+// The application-data folders (Local, Roaming) as the system knows them.
+std::vector<std::filesystem::path> system_app_data_folders();
+
+// The name the filesystem gives the object at path once every link on the way is followed.
+std::optional<std::filesystem::path> real_name_of(const std::filesystem::path& path);
 
 // The tops of the trees that hold the system's programs and settings, and the folders inside
 // them that are still ordinary temporary folders.

@@ -1,8 +1,10 @@
 #include <windows.h>
 
+#include <knownfolders.h>
 #include <shlobj.h>
 #include <userenv.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -177,6 +179,84 @@ std::vector<std::filesystem::path> system_trees() {
         }
     }
     return trees;
+}
+
+namespace {
+
+std::optional<std::filesystem::path> known_folder(const KNOWNFOLDERID& id) {
+    PWSTR raw = nullptr;
+    const HRESULT status = SHGetKnownFolderPath(id, 0, nullptr, &raw);
+    const std::unique_ptr<wchar_t, decltype(&CoTaskMemFree)> owned(raw, &CoTaskMemFree);
+    if (status != S_OK || raw == nullptr || raw[0] == L'\0') {
+        return std::nullopt;
+    }
+    return std::filesystem::path(raw);
+}
+
+// Wine names the Unix home behind drive Z: in NT form ("\??\Z:\home\ana"); it holds the same
+// files as the profile's Documents and Pictures, which are links into it.
+std::optional<std::filesystem::path> wine_unix_home() {
+    auto value = read_environment_path("WINEHOMEDIR");
+    if (!value) {
+        return std::nullopt;
+    }
+    std::wstring text = value->native();
+    if (text.rfind(L"\\??\\", 0) == 0) {
+        text.erase(0, 4);
+    }
+    const std::filesystem::path home(text);
+    return home.is_absolute() ? std::optional(home) : std::nullopt;
+}
+
+}  // namespace
+
+std::vector<std::filesystem::path> system_user_folders() {
+    // The per-user folders of the shell, not the caches among them (INetCache, Cookies, History).
+    static const KNOWNFOLDERID* const IDS[] = {
+        &FOLDERID_Profile,        &FOLDERID_LocalAppData,   &FOLDERID_RoamingAppData, &FOLDERID_LocalAppDataLow,
+        &FOLDERID_UserProgramFiles, &FOLDERID_UserProgramFilesCommon, &FOLDERID_Desktop, &FOLDERID_Documents,
+        &FOLDERID_Downloads,      &FOLDERID_Music,          &FOLDERID_Pictures,       &FOLDERID_Videos,
+        &FOLDERID_SavedGames,     &FOLDERID_Contacts,       &FOLDERID_Favorites,      &FOLDERID_Links,
+        &FOLDERID_SavedSearches,  &FOLDERID_SkyDrive,       &FOLDERID_CameraRoll,     &FOLDERID_Screenshots,
+        &FOLDERID_Objects3D,      &FOLDERID_StartMenu,      &FOLDERID_Programs,       &FOLDERID_Startup,
+        &FOLDERID_SendTo,         &FOLDERID_Recent,         &FOLDERID_Templates,      &FOLDERID_NetHood,
+        &FOLDERID_PrintHood,      &FOLDERID_Libraries,      &FOLDERID_Playlists,      &FOLDERID_SavedPictures,
+        &FOLDERID_QuickLaunch,    &FOLDERID_AccountPictures, &FOLDERID_CDBurning,     &FOLDERID_GameTasks,
+    };
+    std::vector<std::filesystem::path> folders;
+    for (const KNOWNFOLDERID* id : IDS) {
+        if (auto folder = known_folder(*id)) {
+            folders.push_back(std::move(*folder));
+        }
+    }
+    if (auto home = wine_unix_home()) {
+        folders.push_back(std::move(*home));
+    }
+    return folders;
+}
+
+std::vector<std::filesystem::path> system_app_data_folders() {
+    std::vector<std::filesystem::path> folders;
+    for (const KNOWNFOLDERID* id : {&FOLDERID_LocalAppData, &FOLDERID_RoamingAppData}) {
+        if (auto folder = known_folder(*id)) {
+            folders.push_back(std::move(*folder));
+        }
+    }
+    return folders;
+}
+
+std::optional<std::filesystem::path> real_name_of(const std::filesystem::path& path) {
+    const std::wstring extended = extended_path(path);
+    if (extended.empty()) {
+        return std::nullopt;
+    }
+    const ScopedHandle handle = open_for_identity(extended);
+    const std::wstring name = handle.valid() ? final_path_of(handle.get()) : std::wstring{};
+    const std::size_t separator = name.rfind(L'\\');
+    if (name.empty() || separator == std::wstring::npos || separator + 1 >= name.size()) {
+        return std::nullopt;
+    }
+    return std::filesystem::path(name.substr(separator + 1));
 }
 
 std::vector<std::filesystem::path> system_tree_exceptions() {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+#include <utility>
 #include <set>
 #include <string>
 
@@ -8,6 +10,7 @@
 #include "core/detectors/app_leftovers.h"
 #include "core/detectors/catalogue_tables.h"
 #include "core/detectors/orphan_search.h"
+#include "core/detectors/program_claims.h"
 #include "core/utils/installed_apps.h"
 #include "support/fixture.h"
 
@@ -16,6 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::make_sized_file;
+using test::write_file;
 
 constexpr std::uintmax_t MIB = 1024 * 1024;
 
@@ -63,30 +67,50 @@ TEST(AppLeftovers, EveryKnownCacheIsATargetNamedWithItsFolder) {
     EXPECT_EQ(found[0]->name, "Spotify Offline Cache & Data (Storage)");
 }
 
-TEST(OrphanSearch, ReportsOnlyFoldersAboveFiveMebibytesWithinThreeLevels) {
-    test::TempDir dir;
-    const fs::path local = dir / "Local";
-    make_sized_file(local / "ExactlyFive" / "blob", 5 * MIB);
-    make_sized_file(local / "OneByteMore" / "blob", 5 * MIB + 1);
-    make_sized_file(local / "SplitAcross" / "a" / "half", 3 * MIB);
-    make_sized_file(local / "SplitAcross" / "a" / "b" / "half", 3 * MIB);
-    make_sized_file(local / "TooDeep" / "a" / "b" / "c" / "blob", 50 * MIB);
-    make_sized_file(local / "TooDeep" / "small", 1024);
-    make_sized_file(local / "loose-file.bin", 50 * MIB);
-    const TargetList found = find_orphaned_app_data(local, dir / "Roaming", {});
-    std::set<std::string> names;
-    for (const TargetPtr& target : found) {
-        names.insert(target->name);
+// An application-data folder of a fake profile holding folders whose files are a year old.
+struct OldFolders {
+    explicit OldFolders(const fs::path& root) : fake(root) {}
+
+    void add(const fs::path& file, std::uintmax_t size) {
+        make_sized_file(file, size);
+        test::make_old(file.parent_path());
     }
-    EXPECT_EQ(names, (std::set<std::string>{"Orphaned AppData: OneByteMore", "Orphaned AppData: SplitAcross"}));
+
+    test::FakeProfile fake;
+};
+
+TEST(OrphanSearch, ReportsOnlyFoldersAboveFiveMebibytesWithinThreeLevelsAtTheirFullSize) {
+    test::TempDir dir;
+    OldFolders old(dir.path());
+    const fs::path local = old.fake.local;
+    old.add(local / "ExactlyFive" / "blob", 5 * MIB);
+    old.add(local / "OneByteMore" / "blob", 5 * MIB + 1);
+    old.add(local / "SplitAcross" / "a" / "half", 3 * MIB);
+    old.add(local / "SplitAcross" / "a" / "b" / "half", 3 * MIB);
+    old.add(local / "TooDeep" / "a" / "b" / "c" / "blob", 50 * MIB);
+    old.add(local / "TooDeep" / "small", 1024);
+    old.add(local / "Deeper" / "blob", 6 * MIB);
+    old.add(local / "Deeper" / "a" / "b" / "c" / "d" / "backup", 40 * MIB);
+    old.add(local / "loose-file.bin", 50 * MIB);
+    std::map<std::string, std::int64_t> sizes;
+    for (const TargetPtr& target : find_orphaned_app_data(local, old.fake.roaming, {})) {
+        sizes[target->name] = target->size_bytes;
+    }
+    // The whole tree goes in a clean, so the whole tree is what is shown.
+    EXPECT_EQ(sizes, (std::map<std::string, std::int64_t>{
+                         {"Orphaned AppData: Deeper", static_cast<std::int64_t>(46 * MIB)},
+                         {"Orphaned AppData: OneByteMore", static_cast<std::int64_t>(5 * MIB + 1)},
+                         {"Orphaned AppData: SplitAcross", static_cast<std::int64_t>(6 * MIB)},
+                     }));
 }
 
 TEST(OrphanSearch, AnOrphanIsAnUncheckedCautionTargetInItsOwnCase) {
     test::TempDir dir;
-    const fs::path folder = dir / "Roaming" / "Qwerty Studio";
-    make_sized_file(folder / "data" / "store.db", 6 * MIB);
-    make_sized_file(folder / "settings.json", 10);
-    const TargetList found = find_orphaned_app_data(dir / "Local", dir / "Roaming", {});
+    OldFolders old(dir.path());
+    const fs::path folder = old.fake.roaming / "Qwerty Studio";
+    old.add(folder / "data" / "store.db", 6 * MIB);
+    old.add(folder / "settings.json", 10);
+    const TargetList found = find_orphaned_app_data(old.fake.local, old.fake.roaming, {});
     ASSERT_EQ(found.size(), 1u);
     const CleanTarget& orphan = *found[0];
     EXPECT_EQ(orphan.id, "app_orphan_" + path_hash(folder));
@@ -103,40 +127,83 @@ TEST(OrphanSearch, AnOrphanIsAnUncheckedCautionTargetInItsOwnCase) {
     EXPECT_FALSE(orphan.checked);
 }
 
-TEST(OrphanSearch, FoldersNamedWithAnAllowListedWordAnywhereAreNeverOrphans) {
+// Allow-listed vendors, Windows' own folders, known folders and folders in use are never orphans.
+TEST(OrphanSearch, OnlyFoldersEverySignalCallsAbandonedAreOrphans) {
     test::TempDir dir;
-    const fs::path local = dir / "Local";
-    const char* allowed[] = {"nodejs",    "Adobe Acrobat", "Intel Corporation", "MyGitTool",   "AMDSoftware",
-                             "npmrc",     "pipx",          "Temporary",         "yarnberry",   "GoogleUpdater",
-                             "NVIDIAweb", "Python311",     "RealtekAudio",      "WindowsApps", "Packages",
-                             "MicrosoftEdge"};
-    for (const char* name : allowed) {
-        make_sized_file(local / name / "blob", 6 * MIB);
+    OldFolders old(dir.path());
+    const fs::path local = old.fake.local;
+    for (const char* name : {"nodejs", "Adobe Acrobat", "Intel Corporation", "MyGitTool", "AMDSoftware", "npmrc",
+                             "pipx", "Temporary", "yarnberry", "GoogleUpdater", "NVIDIAweb", "Python311",
+                             "RealtekAudio", "WindowsApps", "Packages", "MicrosoftEdge", "Programs", "Comms",
+                             "ConnectedDevicesPlatform", "VirtualStore", "D3DSCache", "CrashDumps",
+                             "PlaceholderTileLogoFolder", "Publishers", "Unlisted"}) {
+        old.add(local / name / "blob", 6 * MIB);
     }
-    make_sized_file(local / "Unlisted" / "blob", 6 * MIB);
+    // A game played last week: one fresh save among old files keeps the whole folder.
+    old.add(local / "FactoryGame" / "Saved" / "SaveGames" / "old.sav", 6 * MIB);
+    write_file(local / "FactoryGame" / "Saved" / "SaveGames" / "new.sav", 100);
     EXPECT_EQ(names_of(find_orphaned_app_data(local, fs::path{}, {})),
               std::vector<std::string>{"Orphaned AppData: Unlisted"});
 }
 
-TEST(OrphanSearch, AFolderCountsAsInstalledWhenItsNameOccursInAnyInstalledName) {
+TEST(OrphanSearch, AFolderAnyInstalledProgramClaimsIsNoOrphan) {
     test::TempDir dir;
-    const fs::path roaming = dir / "Roaming";
-    for (const char* name : {"Zoom", "a", "Blender Foundation", "Qwerty"}) {
-        make_sized_file(roaming / name / "blob", 6 * MIB);
+    OldFolders old(dir.path());
+    const fs::path roaming = old.fake.roaming;
+    for (const char* name : {"Zoom", "a", "Blender Foundation", "EldenRing", "obs-studio", "Apple Computer",
+                             ".minecraft", "StardewValley", "Code", "JetBrains", "Spotify", "Qwerty"}) {
+        old.add(roaming / name / "blob", 6 * MIB);
     }
-    const std::set<std::string> installed{"zoom workplace (64-bit)", "paint tool", "blender foundation blender"};
-    EXPECT_EQ(names_of(find_orphaned_app_data(dir / "Local", roaming, installed)),
+    ProgramClaims claims;
+    for (const char* installed : {"zoom workplace (64-bit)", "paint tool", "blender foundation blender"}) {
+        claims.add_name(installed);
+    }
+    claims.add_program({"elden ring", "fromsoftware", "c:\\steam\\steamapps\\common\\elden ring", "", ""});
+    claims.add_program({"obs studio", "obs project", "", "", ""});
+    claims.add_program({"itunes", "apple inc.", "", "", ""});
+    claims.add_program({"minecraft launcher", "mojang", "", "", ""});
+    claims.add_program({"stardew valley", "concernedape", "", "", ""});
+    claims.add_program({"microsoft visual studio code (user)", "microsoft corporation", "",
+                        "c:\\users\\ana\\appdata\\local\\programs\\microsoft vs code\\code.exe",
+                        "\"c:\\users\\ana\\appdata\\local\\programs\\microsoft vs code\\unins000.exe\" /silent"});
+    claims.add_program({"intellij idea 2024.2", "jetbrains s.r.o.", "", "", ""});
+    claims.add_store_package("spotifyab.spotifymusic_zpdnekdrzrea0");
+    EXPECT_EQ(names_of(find_orphaned_app_data(old.fake.local, roaming, claims)),
               std::vector<std::string>{"Orphaned AppData: Qwerty"});
 }
 
-TEST(OrphanSearch, LocalComesBeforeRoamingAndMissingFoldersArePassedOver) {
+TEST(ProgramClaims, FolderNamesComeFromTheStartOfEachRegistryValue) {
+    const std::vector<std::pair<std::string, std::vector<std::string>>> files{
+        {"\"c:\\program files\\obs studio\\uninstall.exe\" /s", {"program files", "obs studio"}},
+        {"c:\\program files\\keepassxc\\keepassxc.exe,0", {"program files", "keepassxc"}},
+        {"msiexec.exe /x{1234}", {}},
+        {"c:\\tools\\godot.exe", {"tools"}},
+    };
+    for (const auto& [value, expected] : files) {
+        EXPECT_EQ(trailing_folder_names(value, true), expected) << value;
+    }
+    EXPECT_EQ(trailing_folder_names("c:\\games\\steam\\steamapps\\common\\elden ring\\", false),
+              (std::vector<std::string>{"common", "elden ring"}));
+    EXPECT_EQ(squashed("obs-studio_x.y z"), "obsstudioxyz");
+    EXPECT_EQ(first_word("  apple inc."), "apple");
+}
+
+TEST(OrphanSearch, OnlyTheApplicationDataFoldersThemselvesAreSearched) {
     test::TempDir dir;
-    make_sized_file(dir / "Local" / "LocalThing" / "blob", 6 * MIB);
-    make_sized_file(dir / "Roaming" / "RoamingThing" / "blob", 6 * MIB);
-    EXPECT_EQ(names_of(find_orphaned_app_data(dir / "Local", dir / "Roaming", {})),
+    OldFolders old(dir.path());
+    const fs::path documents = old.fake.profile / "Documents";
+    old.add(old.fake.local / "LocalThing" / "blob", 6 * MIB);
+    old.add(old.fake.roaming / "RoamingThing" / "blob", 6 * MIB);
+    old.add(documents / "Games" / "Old Save" / "blob", 6 * MIB);
+    EXPECT_EQ(names_of(find_orphaned_app_data(old.fake.local, old.fake.roaming, {})),
               (std::vector<std::string>{"Orphaned AppData: LocalThing", "Orphaned AppData: RoamingThing"}));
-    EXPECT_EQ(names_of(find_orphaned_app_data(dir / "absent", dir / "Roaming", {})),
+    old.add(old.fake.local / "Sub" / "Inner" / "blob", 6 * MIB);
+    EXPECT_EQ(names_of(find_orphaned_app_data(dir / "absent", old.fake.roaming, {})),
               std::vector<std::string>{"Orphaned AppData: RoamingThing"});
+    for (const fs::path& base : {old.fake.profile / "AppData", old.fake.profile, documents, documents / "Games",
+                                 old.fake.local / "Sub", dir.path()}) {
+        EXPECT_TRUE(find_orphaned_app_data(base, base, {}).empty()) << base;
+    }
 }
 
 // A chat application installed without a registry entry: its cache is a known cache and its
@@ -146,6 +213,7 @@ TEST(AppLeftovers, KnownCachesComeFirstThenOrphansAndOneAppCanBeBoth) {
     const test::FakeProfile fake(dir.path());
     make_sized_file(fake.roaming / "discord" / "Cache" / "data_0", 2 * MIB);
     make_sized_file(fake.roaming / "discord" / "modules" / "core.node", 4 * MIB);
+    test::make_old(fake.roaming / "discord");
     const TargetList found = scan_app_leftovers(fake.local, fake.roaming);
     ASSERT_EQ(found.size(), 2u);
     EXPECT_EQ(found[0]->name, "Discord Media & GPU Cache (Cache)");
