@@ -90,8 +90,10 @@ TEST(DeletionNames, ALinkReportedByItsNeighboursNameLeavesTheNeighbourAlone) {
 }
 
 TEST(DeletionNames, AnOrphanNamedWithDotsIsCleanedAndLocalAppDataStays) {
-    const fs::path local = fixture_root() / "Local";
+    const fs::path profile = fixture_root() / "profile";
+    const fs::path local = profile / "AppData" / "Local";
     REQUIRE_FIXTURE(local);
+    const test::EnvOverride user_profile("USERPROFILE", profile);
     const TargetList found = find_orphaned_app_data(local, {}, {});
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0]->path, local / "...");

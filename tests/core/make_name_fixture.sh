@@ -8,7 +8,7 @@ action=$1
 root=$2
 tree=$root/tree
 linked=$root/linked
-local=$root/Local
+local=$root/profile/AppData/Local
 
 case $action in
   setup)
@@ -28,9 +28,11 @@ case $action in
     printf 'own' >"$linked/x./own.txt"
     ln -s ../x/keep.txt "$linked/x./keep.txt"
     head -c 6000000 /dev/zero >"$local/.../orphan.bin"
+    touch -d '1 year ago' "$local/.../orphan.bin"
     printf 'stays' >"$local/Stays/keep.txt"
     printf 'top of Local' >"$local/top.txt"
-    (cd "$root" && sha1sum tree/x/keep.txt tree/f linked/x/keep.txt Local/Stays/keep.txt Local/top.txt >survivors.sha1)
+    (cd "$root" && sha1sum tree/x/keep.txt tree/f linked/x/keep.txt profile/AppData/Local/Stays/keep.txt \
+      profile/AppData/Local/top.txt >survivors.sha1)
     ;;
   check)
     status=0

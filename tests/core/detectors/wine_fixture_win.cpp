@@ -75,6 +75,7 @@ TEST(WineRegistry, AFolderMatchingAnInstalledNameIsKeptAndAnUnmatchedOneIsAnOrph
     for (const char* name : {"Fixture Alpha", "fixture beta", "FIXTURE GAMMA", "Fixture Delta"}) {
         test::make_sized_file(fake.roaming / name / "data" / "store.db", 6 * 1024 * 1024);
     }
+    test::make_old(fake.roaming);
     const TargetList found = scan_app_leftovers(fake.local, fake.roaming);
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0]->name, "Orphaned AppData: Fixture Delta");
