@@ -33,7 +33,7 @@ native_check() {
   if [ $native -eq 0 ]; then check "$@"; else echo "skip - $1 (not in the Windows lane)"; fi
 }
 
-# Junk of every kind the filters tell apart, a Caution folder, a script inside Temp (counted once),
+# Junk of every kind the filters tell apart, a Caution folder (a leftover untouched for a year), a script inside Temp (counted once),
 # a cache folder that is a link to a sentinel outside the profile, and the user's own files.
 make_junk() {
   mkdir -p "$temp_dir/session" "$local_dir/npm-cache/_cacache" "$local_dir/OldVendorTool" "$profile/Documents" \
@@ -42,6 +42,7 @@ make_junk() {
   head -c 700 /dev/zero > "$temp_dir/setup.bat"
   head -c 3000 /dev/zero > "$local_dir/npm-cache/_cacache/index"
   head -c $((6 * 1024 * 1024)) /dev/zero > "$local_dir/OldVendorTool/blob.bin"
+  touch -d '1 year ago' "$local_dir/OldVendorTool/blob.bin"
   printf 'precious' > "$profile/Documents/keep.txt"
   printf 'linked' > "$outside/yarn-data/sentinel.txt"
   ln -sfn "$outside/yarn-data" "$local_dir/Yarn/Cache"
