@@ -105,8 +105,12 @@ std::vector<std::filesystem::path> system_protected_folders();
 // Games, Local, Roaming, the per-user program folder...), and under Wine the Unix home behind it.
 std::vector<std::filesystem::path> system_user_folders();
 
-// The application-data folders (Local, Roaming) as the system knows them.
-std::vector<std::filesystem::path> system_app_data_folders();
+// The application-data folders as the system knows them: Local, Roaming.
+struct SystemAppData {
+    std::optional<std::filesystem::path> local;
+    std::optional<std::filesystem::path> roaming;
+};
+SystemAppData system_app_data_folders();
 
 // The name the filesystem gives the object at path once every link on the way is followed.
 std::optional<std::filesystem::path> real_name_of(const std::filesystem::path& path);

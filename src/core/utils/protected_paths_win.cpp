@@ -235,14 +235,8 @@ std::vector<std::filesystem::path> system_user_folders() {
     return folders;
 }
 
-std::vector<std::filesystem::path> system_app_data_folders() {
-    std::vector<std::filesystem::path> folders;
-    for (const KNOWNFOLDERID* id : {&FOLDERID_LocalAppData, &FOLDERID_RoamingAppData}) {
-        if (auto folder = known_folder(*id)) {
-            folders.push_back(std::move(*folder));
-        }
-    }
-    return folders;
+SystemAppData system_app_data_folders() {
+    return {known_folder(FOLDERID_LocalAppData), known_folder(FOLDERID_RoamingAppData)};
 }
 
 std::optional<std::filesystem::path> real_name_of(const std::filesystem::path& path) {

@@ -67,8 +67,13 @@ void add_user_folders(ProtectedLocations& locations) {
     for (const auto& folder : system_user_folders()) {
         locations.protect_user_tree(folder);
     }
-    for (const auto& folder : system_app_data_folders()) {
-        locations.add_app_data_folder(folder);
+    const SystemAppData system = system_app_data_folders();
+    if (system.local) {
+        locations.add_app_data_folder(*system.local);
+        locations.add_default_temporary_folder(*system.local / "Temp");
+    }
+    if (system.roaming) {
+        locations.add_app_data_folder(*system.roaming);
     }
     for (const auto& folder : system_tree_exceptions()) {
         locations.add_default_temporary_folder(folder);
