@@ -41,7 +41,7 @@ TEST(TemporaryFolder, OnlyDefaultsAndPlainTempFoldersOutsideTheUsersOwnFoldersAr
     const test::FakeProfile fake(dir.path());
     const fs::path documents = fake.profile / "Documents";
     for (const fs::path& folder :
-         {fake.temp, fake.windows / "Temp", documents / "Temp", fake.profile / "Saved Games", fake.profile / "Temp",
+         {fake.temp, fake.windows / "Temp", documents / "Temp" / "Temp", fake.profile / "Saved Games", fake.profile / "Temp",
           fake.local / "Google" / "Temp", fake.roaming / "Zoom", dir / "Temp", dir / "tmp", dir / "stuff"}) {
         write_file(folder / "file.txt", 10);
     }
@@ -61,7 +61,8 @@ TEST(TemporaryFolder, OnlyDefaultsAndPlainTempFoldersOutsideTheUsersOwnFoldersAr
         {"Documents", documents, false},
         {"Saved Games", fake.profile / "Saved Games", false},
         {"Temp in Documents", documents / "Temp", false},
-        {"Temp in the profile", fake.profile / "Temp", false},
+        {"Temp in the profile, Wine's default", fake.profile / "Temp", true},
+        {"Temp in a temporary folder in Documents", documents / "Temp" / "Temp", false},
         {"Temp in an application's folder", fake.local / "Google" / "Temp", false},
         {"a folder of another name", dir / "stuff", false},
         {"the root", dir.path().root_path(), false},

@@ -39,7 +39,7 @@ ProgramClaims installed_claims(const std::filesystem::path& local_app_data) {
     for (const InstalledProgram& program : get_installed_programs()) {
         claims.add_program(program);
     }
-    for (const auto& local : {system_app_data_folders().local.value_or(std::filesystem::path{}), local_app_data}) {
+    for (const auto& local : {system_profile_folders().local.value_or(std::filesystem::path{}), local_app_data}) {
         list_directory(join_under(local, "Packages"), [&](const ListedEntry& entry) {
             if (entry.kind == EntryKind::DIRECTORY) {
                 claims.add_store_package(lower_case_name(entry.name));

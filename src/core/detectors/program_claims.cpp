@@ -105,7 +105,7 @@ void ProgramClaims::add_store_package(std::string_view package_folder) {
 bool ProgramClaims::claims(std::string_view folder_name) const {
     const std::string folder = squashed(folder_name);
     if (folder.empty()) {
-        return true;
+        return false;
     }
     const bool by_name = std::any_of(names_.begin(), names_.end(), [&](const std::string& name) {
         return name.find(folder) != std::string::npos ||

@@ -50,7 +50,8 @@ public:
     // Roaming, Documents and the other known folders): it is protected, and nothing inside it is
     // temporary merely because a variable names it.
     void protect_user_tree(const std::filesystem::path& folder);
-    // The temporary folders the system itself sets up (Local\Temp, the Windows folder's Temp).
+    // The temporary folders the system itself sets up (Local\Temp, the Windows folder's Temp,
+    // Wine's profile\Temp): they, and whatever lies in them, may be emptied.
     void add_default_temporary_folder(const std::filesystem::path& folder);
     // The folders application data is kept in (Local and Roaming of a profile).
     void add_app_data_folder(const std::filesystem::path& folder);
@@ -105,12 +106,13 @@ std::vector<std::filesystem::path> system_protected_folders();
 // Games, Local, Roaming, the per-user program folder...), and under Wine the Unix home behind it.
 std::vector<std::filesystem::path> system_user_folders();
 
-// The application-data folders as the system knows them: Local, Roaming.
-struct SystemAppData {
+// This user's profile and application-data folders as the system knows them.
+struct SystemProfile {
+    std::optional<std::filesystem::path> profile;
     std::optional<std::filesystem::path> local;
     std::optional<std::filesystem::path> roaming;
 };
-SystemAppData system_app_data_folders();
+SystemProfile system_profile_folders();
 
 // The name the filesystem gives the object at path once every link on the way is followed.
 std::optional<std::filesystem::path> real_name_of(const std::filesystem::path& path);

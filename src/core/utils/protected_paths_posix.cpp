@@ -120,7 +120,7 @@ std::vector<std::filesystem::path> system_tree_exceptions() { return {}; }
 // Linux keeps no registry of the user's folders beyond the profile's own names.
 std::vector<std::filesystem::path> system_user_folders() { return {}; }
 
-SystemAppData system_app_data_folders() { return {}; }
+SystemProfile system_profile_folders() { return {}; }
 
 std::optional<std::filesystem::path> real_name_of(const std::filesystem::path& path) {
     const std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.c_str(), nullptr), &std::free);

@@ -235,8 +235,8 @@ std::vector<std::filesystem::path> system_user_folders() {
     return folders;
 }
 
-SystemAppData system_app_data_folders() {
-    return {known_folder(FOLDERID_LocalAppData), known_folder(FOLDERID_RoamingAppData)};
+SystemProfile system_profile_folders() {
+    return {known_folder(FOLDERID_Profile), known_folder(FOLDERID_LocalAppData), known_folder(FOLDERID_RoamingAppData)};
 }
 
 std::optional<std::filesystem::path> real_name_of(const std::filesystem::path& path) {

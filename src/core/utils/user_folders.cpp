@@ -63,17 +63,22 @@ void add_user_folders(ProtectedLocations& locations) {
         locations.add_app_data_folder(join_under(profile, "AppData/Local"));
         locations.add_app_data_folder(join_under(profile, "AppData/Roaming"));
         locations.add_default_temporary_folder(join_under(profile, "AppData/Local/Temp"));
+        // Wine's own default, and older Windows' place for it.
+        locations.add_default_temporary_folder(join_under(profile, "Temp"));
     }
     for (const auto& folder : system_user_folders()) {
         locations.protect_user_tree(folder);
     }
-    const SystemAppData system = system_app_data_folders();
+    const SystemProfile system = system_profile_folders();
     if (system.local) {
         locations.add_app_data_folder(*system.local);
         locations.add_default_temporary_folder(*system.local / "Temp");
     }
     if (system.roaming) {
         locations.add_app_data_folder(*system.roaming);
+    }
+    if (system.profile) {
+        locations.add_default_temporary_folder(*system.profile / "Temp");
     }
     for (const auto& folder : system_tree_exceptions()) {
         locations.add_default_temporary_folder(folder);
@@ -102,8 +107,18 @@ void ProtectedLocations::add_app_data_folder(const std::filesystem::path& folder
     }
 }
 
+// Below a default temporary folder everything is disposable, whatever holds that folder: the
+// walk up stops there.
 bool ProtectedLocations::lies_in_user_tree(const std::vector<FileIdentity>& chain) const {
-    return std::any_of(chain.begin(), chain.end(), [&](const FileIdentity& identity) { return user_trees_.contains(identity); });
+    for (const FileIdentity& identity : chain) {
+        if (user_trees_.contains(identity)) {
+            return true;
+        }
+        if (default_temporary_folders_.contains(identity)) {
+            return false;
+        }
+    }
+    return false;
 }
 
 bool ProtectedLocations::is_temporary_folder(const std::filesystem::path& folder) const {
