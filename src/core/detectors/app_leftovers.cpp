@@ -3,14 +3,13 @@
 #include "core/detectors/catalogue_tables.h"
 #include "core/detectors/orphan_search.h"
 #include "core/utils/installed_apps.h"
-#include "core/utils/standard_folders.h"
 
 namespace sorvanta {
 
 Catalogue app_caches_catalogue(const std::filesystem::path& local_app_data, const std::filesystem::path& app_data) {
     const auto& local = local_app_data;
     const auto& roaming = app_data;
-    const auto new_teams = join_under(local, "Packages/MSTeams_8wekyb3d8bbwe/LocalCache/Microsoft/MSTeams");
+    const std::string new_teams = "Packages/MSTeams_8wekyb3d8bbwe/LocalCache/Microsoft/MSTeams/";
     return {
         {"app_spotify", "Spotify Offline Cache & Data", catalogue_paths({{local, "Spotify/Storage"}, {local, "Spotify/Data"}}),
          SafetyLevel::RECOMMENDED, "Cached songs and audio streams from Spotify."},
@@ -25,10 +24,10 @@ Catalogue app_caches_catalogue(const std::filesystem::path& local_app_data, cons
         {"app_teams", "Microsoft Teams Cache",
          catalogue_paths({{roaming, "Microsoft/Teams/Cache"},
                           {roaming, "Microsoft/Teams/tmp"},
-                          {new_teams, "Logs"},
-                          {new_teams, "EBWebView/*/Cache"},
-                          {new_teams, "EBWebView/*/Code Cache"},
-                          {new_teams, "EBWebView/*/GPUCache"}}),
+                          {local, new_teams + "Logs"},
+                          {local, new_teams + "EBWebView/*/Cache"},
+                          {local, new_teams + "EBWebView/*/Code Cache"},
+                          {local, new_teams + "EBWebView/*/GPUCache"}}),
          SafetyLevel::SAFE, "Microsoft Teams call logs, avatar cache, and temporary data."},
         // Zoom's data folder holds its databases (account, meeting history, chats): only the logs.
         {"app_zoom", "Zoom Meeting Logs & Temp", catalogue_paths({{roaming, "Zoom/logs"}}), SafetyLevel::SAFE,
