@@ -1,5 +1,16 @@
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <windows.h>
+
+#include <lmcons.h>
+#include <sddl.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+#endif
+
 #include "core/scanner.h"
 #include "core/utils/standard_folders.h"
 #include "support/fixture.h"
@@ -78,6 +89,50 @@ TEST(StandardFolders, JoinUsesNativeComponentsAndKeepsEmptyBasesEmpty) {
     EXPECT_EQ(joined, dir.path() / "Microsoft" / "Windows" / "WER");
     EXPECT_TRUE(join_under({}, "Temp").empty());
 }
+
+#ifdef _WIN32
+// The SID of the signed-in account by another road than the process token: its name, looked up.
+std::wstring account_sid() {
+    wchar_t name[UNLEN + 1] = {};
+    DWORD name_length = UNLEN + 1;
+    if (!GetUserNameW(name, &name_length)) {
+        return {};
+    }
+    DWORD sid_size = 0;
+    DWORD domain_size = 0;
+    SID_NAME_USE use{};
+    LookupAccountNameW(nullptr, name, nullptr, &sid_size, nullptr, &domain_size, &use);
+    std::vector<BYTE> sid(sid_size);
+    std::wstring domain(domain_size, L'\0');
+    wchar_t* text = nullptr;
+    if (sid_size == 0 ||
+        !LookupAccountNameW(nullptr, name, sid.data(), &sid_size, domain.data(), &domain_size, &use) ||
+        !ConvertSidToStringSidW(sid.data(), &text)) {
+        return {};
+    }
+    const std::wstring sid_text(text);
+    LocalFree(text);
+    return sid_text;
+}
+
+// Only asks: nothing in any bin is listed or changed.
+TEST(StandardFolders, TheRecycleBinIsTheUsersOwnFolderOnEveryFixedDrive) {
+    const std::wstring sid = account_sid();
+    ASSERT_TRUE(sid.starts_with(L"S-1-5-")) << std::filesystem::path(sid);
+    wchar_t windows[MAX_PATH] = {};
+    ASSERT_GT(GetWindowsDirectoryW(windows, MAX_PATH), 0u);
+    const std::filesystem::path system_drive = std::filesystem::path(windows).root_path();
+
+    const std::vector<std::filesystem::path> bins = user_recycle_bin_paths();
+    EXPECT_NE(std::find(bins.begin(), bins.end(), system_drive / "$Recycle.Bin" / sid), bins.end());
+    for (const std::filesystem::path& bin : bins) {
+        EXPECT_EQ(bin, bin.root_path() / "$Recycle.Bin" / sid);
+        EXPECT_EQ(GetDriveTypeW(bin.root_path().c_str()), static_cast<UINT>(DRIVE_FIXED)) << bin;
+    }
+}
+#else
+TEST(StandardFolders, ThereIsNoRecycleBinOutsideWindows) { EXPECT_TRUE(user_recycle_bin_paths().empty()); }
+#endif
 
 }  // namespace
 }  // namespace sorvanta

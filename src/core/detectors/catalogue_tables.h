@@ -1,7 +1,7 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
+#include <vector>
 
 #include "core/catalogue.h"
 
@@ -11,7 +11,7 @@ namespace sorvanta {
 
 Catalogue system_junk_catalogue(const std::filesystem::path& temp_dir, const std::filesystem::path& local_app_data,
                                 const std::filesystem::path& system_root,
-                                const std::optional<std::filesystem::path>& recycle_bin);
+                                const std::vector<std::filesystem::path>& recycle_bins);
 
 Catalogue gpu_cache_catalogue(const std::filesystem::path& local_app_data, const std::filesystem::path& app_data);
 

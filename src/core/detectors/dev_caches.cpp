@@ -1,8 +1,39 @@
 #include "core/detectors/dev_caches.h"
 
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "core/detectors/catalogue_tables.h"
 
 namespace sorvanta {
+
+namespace {
+
+// The folders each IDE version keeps its own state in: Android Studio's ("AndroidStudio2024.1")
+// and JetBrains' ("IntelliJIdea2024.1", named product and release), never the Toolbox app beside
+// them with the IDEs it installed. Only the named folders inside each are taken: Local History
+// and settings live there too.
+std::vector<std::filesystem::path> ide_folders(const std::filesystem::path& local,
+                                               std::initializer_list<std::string_view> inside) {
+    std::vector<std::filesystem::path> paths;
+    for (const std::string_view version_folder : {"Google/AndroidStudio*", "JetBrains/*20*.*"}) {
+        for (const std::string_view folder : inside) {
+            for (auto& path : catalogue_paths(local, std::string(version_folder) + "/" + std::string(folder))) {
+                paths.push_back(std::move(path));
+            }
+        }
+    }
+    return paths;
+}
+
+TargetDefinition named_by_version(TargetDefinition entry) {
+    entry.label = FolderLabel::PROFILE_AND_FOLDER;
+    return entry;
+}
+
+}  // namespace
 
 Catalogue dev_caches_catalogue(const std::filesystem::path& user_profile, const std::filesystem::path& local_app_data,
                                const std::filesystem::path& app_data) {
@@ -18,27 +49,40 @@ Catalogue dev_caches_catalogue(const std::filesystem::path& user_profile, const 
          SafetyLevel::SAFE, "PNPM global package content addressable store."},
         {"dev_pip_cache", "Python Pip Wheel Cache", catalogue_paths({{local, "pip/cache"}, {local, "pip/http-v2"}}),
          SafetyLevel::SAFE, "Cached Python wheels and PyPI HTTP download cache."},
-        {"dev_poetry_uv", "Poetry & UV Cache", catalogue_paths({{local, "pypoetry/Cache"}, {local, "uv/cache"}}),
+        // Poetry keeps the virtual environments of projects in its cache folder, beside its caches:
+        // those stay.
+        {"dev_poetry_uv", "Poetry & UV Cache",
+         catalogue_paths({{local, "pypoetry/Cache/cache"}, {local, "pypoetry/Cache/artifacts"}, {local, "uv/cache"}}),
          SafetyLevel::SAFE, "Poetry virtual environment artifact cache and UV fast-pip package cache."},
         {"dev_gradle_caches", "Gradle Build & Dependency Cache",
          catalogue_paths({{profile, ".gradle/caches"}, {profile, ".gradle/daemon"}}), SafetyLevel::SAFE,
          "Downloaded Gradle JARs, transformed classes, and daemon build logs."},
         {"dev_maven_repo", "Maven Local Build Cache", catalogue_paths({{profile, ".m2/repository"}}),
-         SafetyLevel::RECOMMENDED, "Maven local repository dependency cache."},
+         SafetyLevel::RECOMMENDED,
+         "Maven local repository: downloaded dependencies, and the builds of your own projects that mvn install put "
+         "there. Dependencies download again on the next build; your own builds must be built again."},
         {"dev_cargo_cache", "Rust Cargo Registry Cache",
          catalogue_paths({{profile, ".cargo/registry/cache"}, {profile, ".cargo/git/db"}}), SafetyLevel::SAFE,
          "Rust cargo downloaded crate source archives and git index databases."},
         {"dev_go_cache", "Go Build Cache", catalogue_paths({{local, "go-build"}, {profile, "go/pkg/mod/cache"}}),
          SafetyLevel::SAFE, "Compiled Go object files, packages, and module download archives."},
         {"dev_vscode_storage", "VS Code Workspace Storage & Cache",
-         catalogue_paths({{roaming, "Code/User/workspaceStorage"},
-                          {roaming, "Code/CachedData"},
-                          {roaming, "Code/Cache"},
-                          {roaming, "Code/CachedExtensions"}}),
-         SafetyLevel::RECOMMENDED, "VS Code state history, extension caches, and binary updates."},
-        {"dev_jetbrains_cache", "JetBrains / Android Studio System Caches",
-         catalogue_paths({{local, "Google/AndroidStudio*"}, {local, "JetBrains"}}), SafetyLevel::RECOMMENDED,
-         "Indexing data, build caches, and compiled bytecode for IntelliJ, PyCharm, and Android Studio."},
+         catalogue_paths({{roaming, "Code/User/workspaceStorage"}}), SafetyLevel::CAUTION,
+         "What VS Code and its extensions keep for each folder or workspace opened: open editors, layout, extension "
+         "data and chat sessions. Every workspace starts afresh without it."},
+        {"dev_vscode_storage", "VS Code Workspace Storage & Cache",
+         catalogue_paths({{roaming, "Code/CachedData"}, {roaming, "Code/Cache"}, {roaming, "Code/CachedExtensions"}}),
+         SafetyLevel::RECOMMENDED,
+         "VS Code web cache, compiled code of past versions, and extension caches. Made again as VS Code needs them."},
+        named_by_version({"dev_jetbrains_cache", "JetBrains / Android Studio System Caches",
+                          ide_folders(local, {"index", "log", "tmp"}), SafetyLevel::RECOMMENDED,
+                          "Indexes, logs and temporary files of each IntelliJ, PyCharm and Android Studio version. "
+                          "Projects are indexed again when next opened."}),
+        // The virtual file system cache also holds the file contents behind Local History.
+        named_by_version({"dev_jetbrains_cache", "JetBrains / Android Studio System Caches",
+                          ide_folders(local, {"caches"}), SafetyLevel::CAUTION,
+                          "File system caches of each IntelliJ, PyCharm and Android Studio version. They hold the "
+                          "file contents of the IDE's Local History too, which is lost with them."}),
         {"dev_nuget_http", "NuGet HTTP & Plugin Cache",
          catalogue_paths({{local, "NuGet/v3-cache"}, {local, "NuGet/plugins-cache"}}), SafetyLevel::SAFE,
          "Downloaded NuGet package files and plugin query results. Downloaded again when a restore needs them."},

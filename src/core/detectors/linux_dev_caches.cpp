@@ -1,6 +1,33 @@
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "core/detectors/linux_catalogue.h"
 
 namespace sorvanta {
+
+namespace {
+
+// The folder each JetBrains IDE version keeps its own state in ("IntelliJIdea2024.1", named product
+// and release), and only the named folders inside: Local History lives there too.
+std::vector<std::filesystem::path> jetbrains_folders(const std::filesystem::path& cache,
+                                                     std::initializer_list<std::string_view> inside) {
+    std::vector<std::filesystem::path> paths;
+    for (const std::string_view folder : inside) {
+        for (auto& path : catalogue_paths(cache, "JetBrains/*20*.*/" + std::string(folder))) {
+            paths.push_back(std::move(path));
+        }
+    }
+    return paths;
+}
+
+TargetDefinition named_by_version(TargetDefinition entry) {
+    entry.label = FolderLabel::PROFILE_AND_FOLDER;
+    return entry;
+}
+
+}  // namespace
 
 Catalogue linux_dev_caches_catalogue(const LinuxFolders& folders) {
     const auto& home = folders.home;
@@ -24,7 +51,9 @@ Catalogue linux_dev_caches_catalogue(const LinuxFolders& folders) {
          catalogue_paths({{home, ".gradle/caches"}, {home, ".gradle/daemon"}}), SafetyLevel::SAFE,
          "Downloaded Gradle JARs, transformed classes, and daemon build logs."},
         {"dev_maven_repo", "Maven Local Build Cache", catalogue_paths({{home, ".m2/repository"}}),
-         SafetyLevel::RECOMMENDED, "Maven local repository dependency cache."},
+         SafetyLevel::RECOMMENDED,
+         "Maven local repository: downloaded dependencies, and the builds of your own projects that mvn install put "
+         "there. Dependencies download again on the next build; your own builds must be built again."},
         {"dev_cargo_cache", "Rust Cargo Registry Cache",
          catalogue_paths({{home, ".cargo/registry/cache"}, {home, ".cargo/git/db"}}), SafetyLevel::SAFE,
          "Rust cargo downloaded crate source archives and git index databases."},
@@ -34,9 +63,15 @@ Catalogue linux_dev_caches_catalogue(const LinuxFolders& folders) {
          catalogue_paths({{config, "Code/Cache"}, {config, "Code/CachedData"}, {config, "Code/CachedExtensionVSIXs"}}),
          SafetyLevel::RECOMMENDED,
          "VS Code web cache, compiled code of past versions, and downloaded extension packages."},
-        {"dev_jetbrains_cache", "JetBrains System Caches", catalogue_paths({{cache, "JetBrains"}}),
-         SafetyLevel::RECOMMENDED,
-         "Indexing data, build caches, and compiled bytecode for IntelliJ, PyCharm, and other JetBrains IDEs."},
+        named_by_version({"dev_jetbrains_cache", "JetBrains System Caches",
+                          jetbrains_folders(cache, {"index", "log", "tmp"}), SafetyLevel::RECOMMENDED,
+                          "Indexes, logs and temporary files of each IntelliJ, PyCharm and other JetBrains IDE "
+                          "version. Projects are indexed again when next opened."}),
+        // The virtual file system cache also holds the file contents behind Local History.
+        named_by_version({"dev_jetbrains_cache", "JetBrains System Caches", jetbrains_folders(cache, {"caches"}),
+                          SafetyLevel::CAUTION,
+                          "File system caches of each IntelliJ, PyCharm and other JetBrains IDE version. They hold "
+                          "the file contents of the IDE's Local History too, which is lost with them."}),
         {"dev_nuget_packages", "NuGet Global Packages", catalogue_paths({{home, ".nuget/packages"}}),
          SafetyLevel::RECOMMENDED,
          "Extracted NuGet packages used by .NET builds. Restored again by the next dotnet restore."},
@@ -46,8 +81,15 @@ Catalogue linux_dev_caches_catalogue(const LinuxFolders& folders) {
          SafetyLevel::RECOMMENDED,
          "Packages downloaded by bun install. Bun hard-links them into projects, so the size shown counts files that "
          "projects may share; deleting the cache frees only what no project links to."},
-        {"dev_deno_cache", "Deno Module Cache", catalogue_paths({{cache, "deno"}}), SafetyLevel::SAFE,
-         "Remote modules, npm packages and compiled code cached by Deno."},
+        // Deno's whole folder is its cache except location_data, where scripts keep their own
+        // stored data (local storage, key-value databases).
+        {"dev_deno_cache", "Deno Module Cache",
+         catalogue_paths({{cache, "deno/remote"},
+                          {cache, "deno/deps"},
+                          {cache, "deno/npm"},
+                          {cache, "deno/gen"},
+                          {cache, "deno/registries"}}),
+         SafetyLevel::SAFE, "Remote modules, npm packages and compiled code cached by Deno."},
         {"dev_test_browsers", "Test Automation Browsers",
          catalogue_paths({{cache, "ms-playwright/chromium-*"},
                           {cache, "ms-playwright/chromium_headless_shell-*"},
@@ -63,8 +105,9 @@ Catalogue linux_dev_caches_catalogue(const LinuxFolders& folders) {
          "Electron release archives downloaded for builds and installs."},
         {"dev_node_gyp", "node-gyp Headers Cache", catalogue_paths({{cache, "node-gyp"}}), SafetyLevel::SAFE,
          "Node.js headers downloaded to build native addons."},
-        {"dev_ccache", "ccache Compiler Cache", catalogue_paths({{cache, "ccache"}, {home, ".ccache"}}),
-         SafetyLevel::SAFE, "Cached C and C++ compiler outputs. Builds run slower until it fills again."},
+        // Not the older ~/.ccache: ccache keeps its configuration file in that one.
+        {"dev_ccache", "ccache Compiler Cache", catalogue_paths({{cache, "ccache"}}), SafetyLevel::SAFE,
+         "Cached C and C++ compiler outputs. Builds run slower until it fills again."},
         {"dev_composer_cache", "Composer Cache", catalogue_paths({{cache, "composer"}, {home, ".composer/cache"}}),
          SafetyLevel::SAFE, "PHP packages and metadata downloaded by Composer."},
     };

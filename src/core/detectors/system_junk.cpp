@@ -8,7 +8,7 @@ namespace sorvanta {
 
 Catalogue system_junk_catalogue(const std::filesystem::path& temp_dir, const std::filesystem::path& local_app_data,
                                 const std::filesystem::path& system_root,
-                                const std::optional<std::filesystem::path>& recycle_bin) {
+                                const std::vector<std::filesystem::path>& recycle_bins) {
     const auto& local = local_app_data;
     const auto& windows = system_root;
     return {
@@ -30,8 +30,10 @@ Catalogue system_junk_catalogue(const std::filesystem::path& temp_dir, const std
          "Diagnostic logs and installation history reports."},
         {"sys_thumbcache", "Windows Thumbnail & Icon Cache", catalogue_paths({{local, "Microsoft/Windows/Explorer"}}),
          SafetyLevel::RECOMMENDED, "Cached image and document thumbnail database files (thumbcache_*.db)."},
-        {"sys_recycle_bin", "Recycle Bin", catalogue_paths({{recycle_bin.value_or(std::filesystem::path{}), ""}}),
-         SafetyLevel::RECOMMENDED, "Deleted files stored in the Windows Recycle Bin waiting to be permanently purged."},
+        // Emptied, never removed: Windows made the folder for this user alone, with its own
+        // access rights, and a folder of the bin is never sent to the bin.
+        {"sys_recycle_bin", "Recycle Bin", recycle_bins, SafetyLevel::RECOMMENDED,
+         "Deleted files stored in the Windows Recycle Bin waiting to be permanently purged.", KEEP_FOLDER},
     };
 }
 
@@ -39,7 +41,7 @@ TargetList scan_system_junk(const std::filesystem::path&, const std::filesystem:
                             const std::filesystem::path& local_app_data, const std::filesystem::path& system_root) {
     // The whole temporary folder is one target, emptied: only when it is plainly a temporary folder.
     const std::filesystem::path usable_temp = is_temporary_folder(temp_dir) ? temp_dir : std::filesystem::path{};
-    return scan_catalogue(system_junk_catalogue(usable_temp, local_app_data, system_root, fixed_recycle_bin_path()),
+    return scan_catalogue(system_junk_catalogue(usable_temp, local_app_data, system_root, user_recycle_bin_paths()),
                           CategoryType::SYSTEM_JUNK, TargetNaming::ENTRY_NAME);
 }
 

@@ -41,6 +41,18 @@ std::filesystem::path join_under(const std::filesystem::path& base, std::string_
     return joined;
 }
 
+std::vector<std::filesystem::path> recycle_bin_folders(const std::vector<std::filesystem::path>& drive_roots,
+                                                       const std::filesystem::path& sid) {
+    std::vector<std::filesystem::path> folders;
+    if (sid.empty()) {
+        return folders;
+    }
+    for (const auto& root : drive_roots) {
+        folders.push_back(root / "$Recycle.Bin" / sid);
+    }
+    return folders;
+}
+
 StandardFolders read_standard_folders() {
     StandardFolders folders;
     folders.user_profile = folder_from_environment("USERPROFILE").value_or(default_user_profile());

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace sorvanta {
 
@@ -36,8 +37,14 @@ std::filesystem::path join_under(const std::filesystem::path& base, std::string_
 // catalogue covers the home folder.
 bool windows_catalogue_applies();
 
-// The fixed location of the Recycle Bin on the system drive; nothing where there is none.
-std::optional<std::filesystem::path> fixed_recycle_bin_path();
+// The current user's own Recycle Bin folder on every fixed drive, X:\$Recycle.Bin\<SID> with the
+// SID of the user the process runs as; nothing where there is no Recycle Bin or the SID cannot be
+// read. The folders of the other users of the machine, beside it, are never named.
+std::vector<std::filesystem::path> user_recycle_bin_paths();
+
+// root\$Recycle.Bin\sid for each drive root, in order; nothing when sid is empty.
+std::vector<std::filesystem::path> recycle_bin_folders(const std::vector<std::filesystem::path>& drive_roots,
+                                                       const std::filesystem::path& sid);
 
 // Platform parts.
 std::optional<std::filesystem::path> read_environment_path(std::string_view name);

@@ -20,6 +20,6 @@ std::filesystem::path default_system_root() { return {}; }
 
 bool windows_catalogue_applies() { return folder_from_environment("USERPROFILE").has_value(); }
 
-std::optional<std::filesystem::path> fixed_recycle_bin_path() { return std::nullopt; }
+std::vector<std::filesystem::path> user_recycle_bin_paths() { return {}; }
 
 }  // namespace sorvanta

@@ -35,6 +35,10 @@ TEST(AppLeftovers, TheKnownCacheCatalogueIsExactlyAsTabled) {
     test::TempDir dir;
     const test::FakeProfile fake(dir.path());
     const auto& roaming = fake.roaming;
+    const fs::path new_teams =
+        fake.local / "Packages" / "MSTeams_8wekyb3d8bbwe" / "LocalCache" / "Microsoft" / "MSTeams";
+    const fs::path web_view = new_teams / "EBWebView" / "WV2Profile_tfw";
+    fs::create_directories(web_view);
     test::expect_catalogue(
         app_caches_catalogue(fake.local, fake.roaming),
         {
@@ -48,11 +52,11 @@ TEST(AppLeftovers, TheKnownCacheCatalogueIsExactlyAsTabled) {
              {roaming / "Slack" / "Cache", roaming / "Slack" / "Service Worker" / "CacheStorage"}, SafetyLevel::SAFE,
              "Slack webview assets and image cache."},
             {"app_teams", "Microsoft Teams Cache",
-             {roaming / "Microsoft" / "Teams" / "Cache", roaming / "Microsoft" / "Teams" / "tmp",
-              fake.local / "Packages" / "MSTeams_8wekyb3d8bbwe" / "LocalCache"},
+             {roaming / "Microsoft" / "Teams" / "Cache", roaming / "Microsoft" / "Teams" / "tmp", new_teams / "Logs",
+              web_view / "Cache", web_view / "Code Cache", web_view / "GPUCache"},
              SafetyLevel::SAFE, "Microsoft Teams call logs, avatar cache, and temporary data."},
-            {"app_zoom", "Zoom Meeting Logs & Temp", {roaming / "Zoom" / "data", roaming / "Zoom" / "logs"},
-             SafetyLevel::SAFE, "Zoom video conferencing log files and cache."},
+            {"app_zoom", "Zoom Meeting Logs & Temp", {roaming / "Zoom" / "logs"}, SafetyLevel::SAFE,
+             "Zoom video conferencing log files."},
         });
 }
 

@@ -8,6 +8,7 @@
 #include "catalogue_check.h"
 #include "core/detectors/catalogue_tables.h"
 #include "core/detectors/dev_caches.h"
+#include "core/utils/standard_folders.h"
 #include "support/fixture.h"
 
 namespace sorvanta {
@@ -15,23 +16,32 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The folders of an IDE version the catalogue takes, in its order: per kind of version folder
+// (Android Studio's, then JetBrains'), per folder inside, per version in listing order.
+std::vector<fs::path> ide_version_folders(const fs::path& local, const std::vector<std::string>& inside) {
+    std::vector<fs::path> paths;
+    for (const char* parent : {"Google", "JetBrains"}) {
+        for (const std::string& folder : inside) {
+            for (const fs::path& name : test::listing_order(local / parent)) {
+                if (name != "Chrome" && name != "Toolbox") {
+                    paths.push_back(local / parent / name / folder);
+                }
+            }
+        }
+    }
+    return paths;
+}
+
 TEST(DevCaches, TheCatalogueIsExactlyAsTabledWithOneTargetPerAndroidStudioVersion) {
     test::TempDir dir;
     const test::FakeProfile fake(dir.path());
     const auto& profile = fake.profile;
     const auto& local = fake.local;
     const auto& roaming = fake.roaming;
-    fs::create_directories(local / "Google" / "AndroidStudio2023.1");
-    fs::create_directories(local / "Google" / "androidstudio2024.2");
-    fs::create_directories(local / "Google" / "Chrome");
-    std::vector<fs::path> android_studio;
-    for (const fs::path& name : test::listing_order(local / "Google")) {
-        if (name != "Chrome") {
-            android_studio.push_back(local / "Google" / name);
-        }
+    for (const char* folder : {"Google/AndroidStudio2023.1", "Google/androidstudio2024.2", "Google/Chrome",
+                               "JetBrains/IntelliJIdea2024.1", "JetBrains/PyCharmCE2023.3", "JetBrains/Toolbox"}) {
+        fs::create_directories(join_under(local, folder));
     }
-    std::vector<fs::path> jetbrains = android_studio;
-    jetbrains.push_back(local / "JetBrains");
     const fs::path playwright = local / "ms-playwright";
     for (const char* name : {"chromium-1208", "mcp-chrome-profile", "chromium_headless_shell-1208", "firefox-1509",
                              "webkit-2248", "ffmpeg-1011", "mcp-firefox-profile"}) {
@@ -57,24 +67,40 @@ TEST(DevCaches, TheCatalogueIsExactlyAsTabledWithOneTargetPerAndroidStudioVersio
              "PNPM global package content addressable store."},
             {"dev_pip_cache", "Python Pip Wheel Cache", {local / "pip" / "cache", local / "pip" / "http-v2"},
              SafetyLevel::SAFE, "Cached Python wheels and PyPI HTTP download cache."},
-            {"dev_poetry_uv", "Poetry & UV Cache", {local / "pypoetry" / "Cache", local / "uv" / "cache"},
+            {"dev_poetry_uv", "Poetry & UV Cache",
+             {local / "pypoetry" / "Cache" / "cache", local / "pypoetry" / "Cache" / "artifacts",
+              local / "uv" / "cache"},
              SafetyLevel::SAFE, "Poetry virtual environment artifact cache and UV fast-pip package cache."},
             {"dev_gradle_caches", "Gradle Build & Dependency Cache",
              {profile / ".gradle" / "caches", profile / ".gradle" / "daemon"}, SafetyLevel::SAFE,
              "Downloaded Gradle JARs, transformed classes, and daemon build logs."},
             {"dev_maven_repo", "Maven Local Build Cache", {profile / ".m2" / "repository"}, SafetyLevel::RECOMMENDED,
-             "Maven local repository dependency cache."},
+             "Maven local repository: downloaded dependencies, and the builds of your own projects that mvn install "
+             "put there. Dependencies download again on the next build; your own builds must be built again."},
             {"dev_cargo_cache", "Rust Cargo Registry Cache",
              {profile / ".cargo" / "registry" / "cache", profile / ".cargo" / "git" / "db"}, SafetyLevel::SAFE,
              "Rust cargo downloaded crate source archives and git index databases."},
             {"dev_go_cache", "Go Build Cache", {local / "go-build", profile / "go" / "pkg" / "mod" / "cache"},
              SafetyLevel::SAFE, "Compiled Go object files, packages, and module download archives."},
             {"dev_vscode_storage", "VS Code Workspace Storage & Cache",
-             {roaming / "Code" / "User" / "workspaceStorage", roaming / "Code" / "CachedData",
-              roaming / "Code" / "Cache", roaming / "Code" / "CachedExtensions"},
-             SafetyLevel::RECOMMENDED, "VS Code state history, extension caches, and binary updates."},
-            {"dev_jetbrains_cache", "JetBrains / Android Studio System Caches", jetbrains, SafetyLevel::RECOMMENDED,
-             "Indexing data, build caches, and compiled bytecode for IntelliJ, PyCharm, and Android Studio."},
+             {roaming / "Code" / "User" / "workspaceStorage"}, SafetyLevel::CAUTION,
+             "What VS Code and its extensions keep for each folder or workspace opened: open editors, layout, "
+             "extension data and chat sessions. Every workspace starts afresh without it."},
+            {"dev_vscode_storage", "VS Code Workspace Storage & Cache",
+             {roaming / "Code" / "CachedData", roaming / "Code" / "Cache", roaming / "Code" / "CachedExtensions"},
+             SafetyLevel::RECOMMENDED,
+             "VS Code web cache, compiled code of past versions, and extension caches. Made again as VS Code needs "
+             "them."},
+            {"dev_jetbrains_cache", "JetBrains / Android Studio System Caches",
+             ide_version_folders(local, {"index", "log", "tmp"}), SafetyLevel::RECOMMENDED,
+             "Indexes, logs and temporary files of each IntelliJ, PyCharm and Android Studio version. Projects are "
+             "indexed again when next opened.",
+             FolderLabel::PROFILE_AND_FOLDER},
+            {"dev_jetbrains_cache", "JetBrains / Android Studio System Caches", ide_version_folders(local, {"caches"}),
+             SafetyLevel::CAUTION,
+             "File system caches of each IntelliJ, PyCharm and Android Studio version. They hold the file contents "
+             "of the IDE's Local History too, which is lost with them.",
+             FolderLabel::PROFILE_AND_FOLDER},
             {"dev_nuget_http", "NuGet HTTP & Plugin Cache",
              {local / "NuGet" / "v3-cache", local / "NuGet" / "plugins-cache"}, SafetyLevel::SAFE,
              "Downloaded NuGet package files and plugin query results. Downloaded again when a restore needs them."},
@@ -128,11 +154,12 @@ TEST(DevCaches, EveryCacheIsATargetNamedWithItsFolder) {
             jetbrains.insert(target->name);
         }
     }
-    const std::multiset<std::string> expected{
-        "JetBrains / Android Studio System Caches (AndroidStudio2023.1)",
-        "JetBrains / Android Studio System Caches (ANDROIDSTUDIO2024.2)",
-        "JetBrains / Android Studio System Caches (JetBrains)",
-    };
+    std::multiset<std::string> expected;
+    for (const char* version : {"AndroidStudio2023.1", "ANDROIDSTUDIO2024.2"}) {
+        for (const char* folder : {"index", "log", "tmp", "caches"}) {
+            expected.insert(std::string("JetBrains / Android Studio System Caches (") + version + ": " + folder + ")");
+        }
+    }
     EXPECT_EQ(jetbrains, expected);
 }
 
@@ -151,18 +178,26 @@ TEST(DevCaches, PlaywrightBrowsersAreTargetsOneByOneAndItsBrowserProfilesNever) 
     EXPECT_EQ(found[0]->safety_level, SafetyLevel::RECOMMENDED);
 }
 
-TEST(DevCaches, WithoutAndroidStudioTheWildcardYieldsNothingAndJetBrainsIsOneTarget) {
+// Only what an IDE version makes again by itself, each folder its own target under its version;
+// the Toolbox app with the IDEs it installed, and Local History, never.
+TEST(DevCaches, JetBrainsOffersOnlyTheFoldersEachVersionRebuilds) {
     test::TempDir dir;
     const test::FakeProfile fake(dir.path());
+    const fs::path jetbrains = fake.local / "JetBrains";
     test::write_file(fake.local / "Google" / "Chrome" / "big.bin", 5000);
-    test::write_file(fake.local / "JetBrains" / "IntelliJIdea2024.1" / "caches" / "index.bin", 300);
-    test::write_file(fake.local / "JetBrains" / "PyCharm2024.1" / "log" / "idea.log", 200);
+    test::write_file(jetbrains / "IntelliJIdea2024.1" / "caches" / "content.dat", 300);
+    test::write_file(jetbrains / "IntelliJIdea2024.1" / "LocalHistory" / "changes.storageData", 400);
+    test::write_file(jetbrains / "PyCharm2024.1" / "log" / "idea.log", 200);
+    test::write_file(jetbrains / "Toolbox" / "apps" / "IDEA-U" / "bin" / "idea64.exe", 600);
+    test::write_file(jetbrains / "Toolbox" / "caches" / "cache.bin", 50);
     const TargetList found = scan_dev_caches(fake.profile, fake.local, fake.roaming);
-    ASSERT_EQ(found.size(), 1u);
-    EXPECT_EQ(found[0]->name, "JetBrains / Android Studio System Caches (JetBrains)");
-    EXPECT_EQ(found[0]->size_bytes, 500);
-    EXPECT_EQ(found[0]->item_count, 2);
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0]->name, "JetBrains / Android Studio System Caches (PyCharm2024.1: log)");
+    EXPECT_EQ(found[0]->size_bytes, 200);
     EXPECT_EQ(found[0]->safety_level, SafetyLevel::RECOMMENDED);
+    EXPECT_EQ(found[1]->name, "JetBrains / Android Studio System Caches (IntelliJIdea2024.1: caches)");
+    EXPECT_EQ(found[1]->size_bytes, 300);
+    EXPECT_EQ(found[1]->safety_level, SafetyLevel::CAUTION);
 }
 
 }  // namespace

@@ -65,11 +65,16 @@ const std::vector<Place>& documented_places() {
         {'g', "Code/Cache", "dev_vscode_storage", SafetyLevel::RECOMMENDED},
         {'g', "Code/CachedData", "dev_vscode_storage", SafetyLevel::RECOMMENDED},
         {'g', "Code/CachedExtensionVSIXs", "dev_vscode_storage", SafetyLevel::RECOMMENDED},
-        {'c', "JetBrains", "dev_jetbrains_cache", SafetyLevel::RECOMMENDED},
+        {'c', "JetBrains/IntelliJIdea2024.1/index", "dev_jetbrains_cache", SafetyLevel::RECOMMENDED},
+        {'c', "JetBrains/IntelliJIdea2024.1/log", "dev_jetbrains_cache", SafetyLevel::RECOMMENDED},
+        {'c', "JetBrains/PyCharm2023.3/tmp", "dev_jetbrains_cache", SafetyLevel::RECOMMENDED},
+        {'c', "JetBrains/IntelliJIdea2024.1/caches", "dev_jetbrains_cache", SafetyLevel::CAUTION},
         {'h', ".nuget/packages", "dev_nuget_packages", SafetyLevel::RECOMMENDED},
         {'d', "NuGet/v3-cache", "dev_nuget_http_cache", SafetyLevel::SAFE},
         {'h', ".bun/install/cache", "dev_bun_cache", SafetyLevel::RECOMMENDED},
-        {'c', "deno", "dev_deno_cache", SafetyLevel::SAFE},
+        {'c', "deno/remote", "dev_deno_cache", SafetyLevel::SAFE},
+        {'c', "deno/npm", "dev_deno_cache", SafetyLevel::SAFE},
+        {'c', "deno/gen", "dev_deno_cache", SafetyLevel::SAFE},
         {'c', "ms-playwright/chromium-1140", "dev_test_browsers", SafetyLevel::SAFE},
         {'c', "ms-playwright/chromium_headless_shell-1140", "dev_test_browsers", SafetyLevel::SAFE},
         {'c', "ms-playwright/firefox-1466", "dev_test_browsers", SafetyLevel::SAFE},
@@ -80,7 +85,6 @@ const std::vector<Place>& documented_places() {
         {'c', "electron", "dev_electron_cache", SafetyLevel::SAFE},
         {'c', "node-gyp", "dev_node_gyp", SafetyLevel::SAFE},
         {'c', "ccache", "dev_ccache", SafetyLevel::SAFE},
-        {'h', ".ccache", "dev_ccache", SafetyLevel::SAFE},
         {'c', "composer", "dev_composer_cache", SafetyLevel::SAFE},
         {'h', ".composer/cache", "dev_composer_cache", SafetyLevel::SAFE},
         {'c', "google-chrome/Default/Cache", "browser_chrome", SafetyLevel::SAFE},
@@ -219,6 +223,11 @@ TEST(LinuxCatalogue, LookAlikesAndEverythingOutsideTheRowsAreNeverOffered) {
         ".cargo/registry/src/index/crate/lib.rs",
         ".m2/settings.xml",
         ".cache/pypoetry/virtualenvs/project-py3.11/bin/python",
+        ".cache/JetBrains/IntelliJIdea2024.1/LocalHistory/changes.storageData",
+        ".cache/JetBrains/Toolbox/caches/cache.bin",
+        ".config/JetBrains/IntelliJIdea2024.1/options/editor.xml",
+        ".cache/deno/location_data/4f1a/kv.sqlite3",
+        ".ccache/ccache.conf",
         ".composer/auth.json",
         ".gradle/gradle.properties",
         ".bun/bin/bun",
@@ -237,8 +246,10 @@ TEST(LinuxCatalogue, LookAlikesAndEverythingOutsideTheRowsAreNeverOffered) {
             EXPECT_TRUE(inside.empty() || *inside.begin() == "..") << target->path << " would take " << protected_file;
         }
     }
-    for (const fs::path& whole : {home, folders.cache, folders.config, folders.data, home / ".local", home / ".npm",
-                                  home / ".cargo", home / ".cache/ms-playwright", home / ".cache/google-chrome"}) {
+    for (const fs::path& whole :
+         {home, folders.cache, folders.config, folders.data, home / ".local", home / ".npm", home / ".cargo",
+          home / ".cache/ms-playwright", home / ".cache/google-chrome", home / ".cache/JetBrains", home / ".cache/deno",
+          home / ".ccache"}) {
         EXPECT_EQ(target_at(targets, whole), nullptr) << whole;
     }
 }

@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <optional>
+#include <vector>
 
 #include "catalogue_check.h"
+#include "core/cleaner.h"
 #include "core/detectors/catalogue_tables.h"
 #include "core/detectors/system_junk.h"
 #include "core/utils/standard_folders.h"
@@ -15,7 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 using test::ExpectedEntry;
 
-std::vector<ExpectedEntry> expected_table(const test::FakeProfile& fake, const fs::path& recycle_bin) {
+std::vector<ExpectedEntry> expected_table(const test::FakeProfile& fake, const std::vector<fs::path>& recycle_bins) {
     const auto& local = fake.local;
     const auto& windows = fake.windows;
     return {
@@ -36,7 +37,7 @@ std::vector<ExpectedEntry> expected_table(const test::FakeProfile& fake, const f
          "Diagnostic logs and installation history reports."},
         {"sys_thumbcache", "Windows Thumbnail & Icon Cache", {local / "Microsoft" / "Windows" / "Explorer"},
          SafetyLevel::RECOMMENDED, "Cached image and document thumbnail database files (thumbcache_*.db)."},
-        {"sys_recycle_bin", "Recycle Bin", {recycle_bin}, SafetyLevel::RECOMMENDED,
+        {"sys_recycle_bin", "Recycle Bin", recycle_bins, SafetyLevel::RECOMMENDED,
          "Deleted files stored in the Windows Recycle Bin waiting to be permanently purged."},
     };
 }
@@ -44,15 +45,17 @@ std::vector<ExpectedEntry> expected_table(const test::FakeProfile& fake, const f
 TEST(SystemJunk, TheCatalogueIsExactlyAsTabled) {
     test::TempDir dir;
     const test::FakeProfile fake(dir.path());
-    const fs::path recycle_bin = dir / "$Recycle.Bin";
-    test::expect_catalogue(system_junk_catalogue(fake.temp, fake.local, fake.windows, recycle_bin),
-                           expected_table(fake, recycle_bin));
+    const std::vector<fs::path> recycle_bins{dir / "C" / "$Recycle.Bin" / "S-1-5-21-7-8-9-1001",
+                                             dir / "D" / "$Recycle.Bin" / "S-1-5-21-7-8-9-1001"};
+    const Catalogue catalogue = system_junk_catalogue(fake.temp, fake.local, fake.windows, recycle_bins);
+    test::expect_catalogue(catalogue, expected_table(fake, recycle_bins));
+    EXPECT_TRUE(catalogue.back().keep_folder);
 }
 
 TEST(SystemJunk, PlacesOfAnAbsentFolderAreLeftOut) {
     test::TempDir dir;
     const test::FakeProfile fake(dir.path());
-    const Catalogue catalogue = system_junk_catalogue(fake.temp, fake.local, fs::path{}, std::nullopt);
+    const Catalogue catalogue = system_junk_catalogue(fake.temp, fake.local, fs::path{}, {});
     ASSERT_EQ(catalogue.size(), 8u);
     EXPECT_EQ(catalogue[0].paths, std::vector<fs::path>{fake.temp});
     EXPECT_TRUE(catalogue[1].paths.empty());
@@ -63,7 +66,8 @@ TEST(SystemJunk, PlacesOfAnAbsentFolderAreLeftOut) {
 TEST(SystemJunk, EveryPlaceHoldingDataIsItsOwnTargetNamedByItsEntryAlone) {
     test::TempDir dir;
     const test::FakeProfile fake(dir.path());
-    const Catalogue catalogue = system_junk_catalogue(fake.temp, fake.local, fake.windows, dir / "$Recycle.Bin");
+    const Catalogue catalogue =
+        system_junk_catalogue(fake.temp, fake.local, fake.windows, {dir / "$Recycle.Bin" / "S-1-5-21-7-8-9-1001"});
     const auto filled = test::fill_catalogue(catalogue);
     const TargetList everything =
         scan_catalogue(catalogue, CategoryType::SYSTEM_JUNK, TargetNaming::ENTRY_NAME);
@@ -85,6 +89,48 @@ TEST(SystemJunk, EveryPlaceHoldingDataIsItsOwnTargetNamedByItsEntryAlone) {
         }
     }
     EXPECT_EQ(crash_dumps, 3);
+}
+
+// A drive's bin holds one folder per user who deleted something there, named by the user's SID.
+// Only the current user's is named, offered and emptied; the folder itself stays, and a clean
+// that may use the bin never sends it there.
+TEST(SystemJunk, OnlyTheCurrentUsersRecycleBinFolderIsOfferedAndEmptied) {
+    test::TempDir dir;
+    const test::FakeProfile fake(dir.path());
+    const fs::path user = "S-1-5-21-1004336348-1177238915-682003330-1001";
+    const fs::path bin = dir / "C" / "$Recycle.Bin";
+    test::write_file(bin / user / "$RX4K2QZ.docx", 700);
+    test::write_file(bin / user / "$IX4K2QZ.docx", 100);
+    const fs::path others[] = {bin / "S-1-5-21-1004336348-1177238915-682003330-1002" / "$RB7Q1AA.jpg",
+                               bin / "S-1-5-18" / "$RC0FFEE.log"};
+    for (const fs::path& file : others) {
+        test::write_file(file, 900);
+    }
+    EXPECT_TRUE(recycle_bin_folders({dir / "C"}, fs::path{}).empty());
+    const std::vector<fs::path> user_bins = recycle_bin_folders({dir / "C", dir / "D"}, user);
+    EXPECT_EQ(user_bins, (std::vector<fs::path>{bin / user, dir / "D" / "$Recycle.Bin" / user}));
+
+    const TargetList found = scan_catalogue(system_junk_catalogue({}, {}, {}, user_bins), CategoryType::SYSTEM_JUNK,
+                                            TargetNaming::ENTRY_NAME);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0]->path, bin / user);
+    EXPECT_EQ(found[0]->name, "Recycle Bin");
+    EXPECT_EQ(found[0]->size_bytes, 800);
+    EXPECT_EQ(found[0]->safety_level, SafetyLevel::RECOMMENDED);
+    EXPECT_TRUE(found[0]->keep_folder);
+
+    bool sent_to_bin = false;
+    DiskOperations disk;
+    disk.recycle = [&](const fs::path&) { return sent_to_bin = true; };
+    const auto report = SystemCleaner(disk).clean_targets(found, false, true);
+    EXPECT_TRUE(report.errors.empty());
+    EXPECT_EQ(report.freed_bytes, 800);
+    EXPECT_FALSE(sent_to_bin);
+    EXPECT_TRUE(fs::is_directory(bin / user));
+    EXPECT_TRUE(fs::is_empty(bin / user));
+    for (const fs::path& file : others) {
+        EXPECT_EQ(fs::file_size(file), 900u) << file;
+    }
 }
 
 TEST(SystemJunk, NothingIsFoundInAnEmptyProfile) {
