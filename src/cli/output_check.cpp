@@ -1,24 +1,21 @@
 #include "cli/output_check.h"
 
-#include <cerrno>
-#include <system_error>
-
 #include "cli/interrupt.h"
+#include "cli/write_error.h"
 
 namespace sorvanta::cli {
 
 std::optional<std::string> WriteWatch::failure() const {
-    if (!failed_) {
-        return std::nullopt;
-    }
-    const int error = error_;
-    return error == 0 ? std::string() : std::generic_category().message(error);
+    std::lock_guard lock(mutex_);
+    return failure_;
 }
 
-void WriteWatch::record(int error) {
-    bool expected = false;
-    if (failed_.compare_exchange_strong(expected, true)) {
-        error_ = error;
+// Called right after the failed call, before anything else can change the thread's error.
+void WriteWatch::record_failure() {
+    std::string reason = write_error_text();
+    std::lock_guard lock(mutex_);
+    if (!failure_) {
+        failure_ = std::move(reason);
     }
 }
 
@@ -26,27 +23,27 @@ WriteWatch::int_type WriteWatch::overflow(int_type ch) {
     if (traits_type::eq_int_type(ch, traits_type::eof())) {
         return traits_type::not_eof(ch);
     }
-    errno = 0;
+    clear_write_error();
     const int_type written = next_->sputc(traits_type::to_char_type(ch));
     if (traits_type::eq_int_type(written, traits_type::eof())) {
-        record(errno);
+        record_failure();
     }
     return written;
 }
 
 std::streamsize WriteWatch::xsputn(const char* text, std::streamsize count) {
-    errno = 0;
+    clear_write_error();
     const std::streamsize written = next_->sputn(text, count);
     if (written < count) {
-        record(errno);
+        record_failure();
     }
     return written;
 }
 
 int WriteWatch::sync() {
-    errno = 0;
+    clear_write_error();
     if (next_->pubsync() != 0) {
-        record(errno);
+        record_failure();
         return -1;
     }
     return 0;

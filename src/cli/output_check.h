@@ -1,6 +1,6 @@
 #pragma once
 
-#include <atomic>
+#include <mutex>
 #include <optional>
 #include <ostream>
 #include <streambuf>
@@ -26,11 +26,11 @@ protected:
     int sync() override;
 
 private:
-    void record(int error);
+    void record_failure();
 
     std::streambuf* next_;
-    std::atomic<bool> failed_{false};
-    std::atomic<int> error_{0};
+    mutable std::mutex mutex_;
+    std::optional<std::string> failure_;
 };
 
 // Watches a stream's writes from construction on and gives the stream its own buffer back at the

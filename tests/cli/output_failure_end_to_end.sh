@@ -9,11 +9,12 @@ set -uo pipefail
 source "$(dirname "$0")/end_to_end_lib.sh"
 use_throwaway_profile
 
-# What runs where: /dev/full and a closed descriptor are handed to Wine's loader, not to the
-# program; Wine passes /dev/full through as the program's standard output, so that case runs in
-# both lanes. A descriptor closed before Wine starts is taken by Wine's own files before the
-# program runs, and Wine ignores SIGPIPE for every program it starts, so the closed-stream and
-# SIGPIPE cases run natively only.
+# What runs where: Wine hands /dev/full, a closed descriptor and a pipe nobody reads on to the
+# program as a standard output whose writes fail, so those cases run in both lanes. The reason is
+# then Windows' own message (under Wine "Disk full", "Invalid handle", "Pipe not connected"), so
+# that lane checks only that the line carries one, and not the C runtime's "Invalid argument",
+# which names no cause. Wine ignores SIGPIPE for the programs it runs: the case of SIGPIPE at its
+# default is native only.
 native=0
 [ ${#runner[@]} -eq 0 ] || native=1
 native_check() {
@@ -60,9 +61,14 @@ program_into() {
 }
 
 declare -A reason=([full]='No space left on device' [closed]='Bad file descriptor' [unread]='Broken pipe')
-# The one line on standard error, with the reason the system gave.
+# The one line on standard error, with the reason the system gave for output $1.
 said_once() {
-  [ "$err" = "sorvanta: could not write to standard output: ${reason[$1]}" ]
+  local prefix='sorvanta: could not write to standard output: '
+  if [ $native -eq 0 ]; then
+    [ "$err" = "$prefix${reason[$1]}" ]
+  else
+    [ "$(printf '%s\n' "$err" | wc -l)" -eq 1 ] && [[ $err == "$prefix"?* ]] && [ "$err" != "${prefix}Invalid argument" ]
+  fi
 }
 
 make_junk
@@ -70,25 +76,19 @@ make_junk
 check "a writable output: the scan exits 0 and says nothing on standard error" $([ $status -eq 0 ] && [ ! -s "$fixture/err" ]; echo $?)
 
 for where in full closed unread; do
-  run_check=check
-  [ $where = full ] || run_check=native_check
   for command in "--cli scan --json" "--cli scan" "--help"; do
-    if [ $where = full ] || [ $native -eq 0 ]; then
-      # shellcheck disable=SC2086
-      program_into $where $command
-    fi
-    $run_check "$command into $where output exits 1" $([ "$status" -eq 1 ]; echo $?)
-    $run_check "... and says why on one line of standard error" $(said_once $where; echo $?)
+    # shellcheck disable=SC2086
+    program_into $where $command
+    check "$command into $where output exits 1" $([ "$status" -eq 1 ]; echo $?)
+    check "... and says why on one line of standard error" $(said_once $where; echo $?)
   done
   for command in "--cli clean --yes --json" "--cli clean --yes"; do
     make_junk
-    if [ $where = full ] || [ $native -eq 0 ]; then
-      # shellcheck disable=SC2086
-      program_into $where $command
-    fi
-    $run_check "$command into $where output exits 1" $([ "$status" -eq 1 ]; echo $?)
-    $run_check "... and says why on one line of standard error" $(said_once $where; echo $?)
-    $run_check "... after deleting the junk it was told to" $(junk_gone; echo $?)
+    # shellcheck disable=SC2086
+    program_into $where $command
+    check "$command into $where output exits 1" $([ "$status" -eq 1 ]; echo $?)
+    check "... and says why on one line of standard error" $(said_once $where; echo $?)
+    check "... after deleting the junk it was told to" $(junk_gone; echo $?)
     check "... and nothing else" $([ "$(cat "$profile/Documents/keep.txt")" = precious ]; echo $?)
   done
 done
