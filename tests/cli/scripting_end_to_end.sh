@@ -152,8 +152,10 @@ native_check "a count closes the list" $(printf '%s' "$human" | grep -q '^Not ev
 expected=$(size_text "$(json "$fixture/before.json" "doc['freed_bytes'] - 400")")
 native_check "the finished line's figure is the bytes actually removed ($expected)" \
   $(printf '%s' "$human" | grep -qF "✅ Clean Finished! Reclaimed $expected of disk space."; echo $?)
-# The Caution list: from its heading to the blank line before the cleanup starts.
-caution_list=$(printf '%s\n' "$human" | sed -n '/^Includes [0-9]* Caution targets (review before answering):$/,/^$/p')
+# The Caution list: from its heading to the start of the cleanup, without the empty lines that
+# line ends written as CR LF (the Windows lane) leave in the plain text.
+caution_list=$(printf '%s\n' "$human" | sed -n '/^Includes [0-9]* Caution targets (review before answering):$/,/^Executing /p' |
+  grep -v '^$')
 check "with --yes the Caution folder is listed before the cleanup" $(printf '%s' "$caution_list" | grep -q 'OldVendorTool'; echo $?)
 description=$(json "$fixture/scan.json" "[t['description'] for c in doc['categories'] for t in c['targets'] if t['path'].endswith('OldVendorTool')][0]")
 check "... with its description on the line under it" \
