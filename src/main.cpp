@@ -4,8 +4,10 @@
 #include <optional>
 #include <string>
 
+#include "cli/closed_streams.h"
 #include "cli/color_choice.h"
 #include "cli/filters.h"
+#include "cli/output_check.h"
 #include "cli/terminal_mode.h"
 #include "core/utils/console_setup.h"
 #include "launch_desktop.h"
@@ -15,7 +17,8 @@ namespace {
 constexpr const char* EXIT_STATUS_FOOTER =
     "Exit status:\n"
     "  0    everything asked was done, nothing was found, or the answer was no\n"
-    "  1    at least one target was skipped or could not be removed (each is listed)\n"
+    "  1    at least one target was skipped or could not be removed (each is listed), or the\n"
+    "       report could not be written to standard output (said on standard error)\n"
     "  2    usage error\n"
     "  130  interrupted (Ctrl+C): a clean stops after the target in hand and reports what it did";
 
@@ -34,6 +37,7 @@ CLI::Validator list_check(Parse parse, const std::string& name) {
 
 int main(int argc, char** argv) {
     using namespace sorvanta::cli;
+    stand_in_for_closed_streams();
     sorvanta::prepare_utf8_console();
 
     CLI::App app{"Sorvanta Studio - Master Cache & Junk Cleaner", "sorvanta"};
@@ -68,7 +72,8 @@ int main(int argc, char** argv) {
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& help) {
-        return app.exit(help);
+        CheckedOutput output(std::cout);
+        return output.settle(app.exit(help), std::cerr);
     } catch (const CLI::ParseError& error) {
         std::cerr << app.help() << '\n';
         app.exit(error);
@@ -85,6 +90,8 @@ int main(int argc, char** argv) {
     if (!category_list.empty()) {
         options.filter.categories = parse_category_list(category_list, unused);
     }
-    return run_terminal(*mode == "scan" ? Command::scan : Command::clean, options,
-                        parse_color_choice(color_text).value_or(ColorChoice::automatic));
+    CheckedOutput output(std::cout);
+    return output.settle(run_terminal(*mode == "scan" ? Command::scan : Command::clean, options,
+                                      parse_color_choice(color_text).value_or(ColorChoice::automatic)),
+                         std::cerr);
 }

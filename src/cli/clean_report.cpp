@@ -36,6 +36,10 @@ void print_caution_list(std::ostream& out, const TargetList& targets) {
     for (const TargetPtr& target : caution) {
         out << "  " << paint(target->name, emphasis::bold) << "  " << paint(target->formatted_size(), fg(terminal_color::green))
             << "  " << paint(path_to_utf8(target->path), emphasis::faint) << '\n';
+        // What the folder holds is what the person weighs before answering, so it stands right under it.
+        if (!target->description.empty()) {
+            out << "      " << target->description << '\n';
+        }
     }
 }
 

@@ -7,7 +7,8 @@
 namespace sorvanta::cli {
 
 // Above the question (and with --yes in its place): every Caution target about to be deleted,
-// with name, size and path, under a yellow heading. Prints nothing when there is none.
+// with name, size and path and its description on the line below, under a yellow heading. Prints
+// nothing when there is none.
 void print_caution_list(std::ostream& out, const TargetList& targets);
 
 // The closing lines of a clean: the finished line (or, when interrupted, how far it got), then

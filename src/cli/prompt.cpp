@@ -23,6 +23,10 @@ bool confirm(std::ostream& out, std::istream& in, const Line& question) {
     for (;;) {
         out << render(question) << ' ' << paint("[y/n]", fmt::fg(fmt::terminal_color::magenta) | fmt::emphasis::bold)
             << ": " << std::flush;
+        // A question that never reached the screen (the output failed) has no answer to take.
+        if (!out) {
+            return false;
+        }
         std::string line;
         if (!std::getline(in, line)) {
             out << '\n';

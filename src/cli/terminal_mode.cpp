@@ -5,7 +5,6 @@
 
 #include "cli/interrupt.h"
 #include "core/utils/console_setup.h"
-#include "core/utils/standard_folders.h"
 
 namespace sorvanta::cli {
 
@@ -17,7 +16,7 @@ int run_terminal(Command command, const RunOptions& options, ColorChoice color) 
     std::ostream& message_stream = options.json ? std::cerr : std::cout;
     LineRelay relay([&message_stream](std::string_view line) { message_stream << line << std::endl; });
     std::ostream scan_messages(&relay);
-    const SystemScanner scanner(read_standard_folders(), default_detector_table(), scan_messages);
+    const SystemScanner scanner(scan_messages);
 
     const InterruptHandler interrupts(live);
     RunOptions run = options;

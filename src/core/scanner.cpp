@@ -110,7 +110,9 @@ private:
 
 }  // namespace
 
-SystemScanner::SystemScanner() : error_output_(&std::cout) {
+SystemScanner::SystemScanner() : SystemScanner(std::cout) {}
+
+SystemScanner::SystemScanner(std::ostream& error_output) : error_output_(&error_output) {
     if (windows_catalogue_applies()) {
         folders_ = read_standard_folders();
         detectors_ = default_detector_table();
@@ -123,6 +125,11 @@ SystemScanner::SystemScanner() : error_output_(&std::cout) {
 
 SystemScanner::SystemScanner(StandardFolders folders, std::vector<DetectorRow> detectors, std::ostream& error_output)
     : folders_(std::move(folders)), detectors_(std::move(detectors)), error_output_(&error_output) {}
+
+SystemScanner SystemScanner::for_testing(StandardFolders folders, std::vector<DetectorRow> detectors,
+                                         std::ostream& error_output) {
+    return SystemScanner(std::move(folders), std::move(detectors), error_output);
+}
 
 ScanResult SystemScanner::run_scan(const ScanProgressCallback& progress_callback) const {
     const auto start = std::chrono::steady_clock::now();

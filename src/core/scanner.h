@@ -22,16 +22,24 @@ struct DetectorRow {
     std::function<std::vector<std::string>(const StandardFolders&)> notices = {};
 };
 
-// The six detectors in their fixed order.
+// The six detectors of the Windows catalogue in their fixed order. Front-ends never pair it with
+// folders themselves: the scanner's own constructors choose between it and the Linux rows.
 std::vector<DetectorRow> default_detector_table();
 
 class SystemScanner {
 public:
-    // Reads the standard folders from the environment, once.
+    // The rows this system calls for, over its folders read from the environment once: the Windows
+    // catalogue where windows_catalogue_applies(), the Linux catalogue over the home otherwise. The
+    // terminal and the window both scan through these, so they always offer the same rows.
+    // Failure lines of detectors go to error_output (standard output without one).
     SystemScanner();
-    // For callers that already know the folders, or swap the detectors (tests). Failure lines of
-    // detectors go to error_output.
-    SystemScanner(StandardFolders folders, std::vector<DetectorRow> detectors, std::ostream& error_output);
+    explicit SystemScanner(std::ostream& error_output);
+
+    // Exactly the given rows over the given folders, whatever system this is: for tests that stand
+    // in their own detectors or a fixed catalogue. A front-end that used it would scan the wrong
+    // catalogue on one of the two systems.
+    static SystemScanner for_testing(StandardFolders folders, std::vector<DetectorRow> detectors,
+                                     std::ostream& error_output);
 
     ScanResult run_scan(const ScanProgressCallback& progress_callback = {}) const;
 
@@ -40,6 +48,8 @@ public:
     static constexpr int POOL_SIZE = 5;
 
 private:
+    SystemScanner(StandardFolders folders, std::vector<DetectorRow> detectors, std::ostream& error_output);
+
     StandardFolders folders_;
     std::vector<DetectorRow> detectors_;
     std::ostream* error_output_;

@@ -80,19 +80,23 @@ TEST(CleanSummary, AnInterruptedRunSaysHowFarItGotInsteadOfFinished) {
               std::string::npos);
 }
 
-TEST(CautionList, NamesEveryCautionTargetWithSizeAndPathAndNothingElse) {
+TEST(CautionList, NamesEveryCautionTargetWithSizePathAndDescriptionAndNothingElse) {
     const TargetList targets{
-        make_target("a", "Safe One", "/x/safe", 10, CategoryType::DEV_CACHE, SafetyLevel::SAFE, "d"),
-        make_target("b", "Orphan One", "/x/orphan-one", 2048, CategoryType::APP_LEFTOVERS, SafetyLevel::CAUTION, "d"),
-        make_target("c", "Orphan Two", "/x/orphan-two", 1536, CategoryType::APP_LEFTOVERS, SafetyLevel::CAUTION, "d")};
+        make_target("a", "Safe One", "/x/safe", 10, CategoryType::DEV_CACHE, SafetyLevel::SAFE, "Safe words"),
+        make_target("b", "Orphan One", "/x/orphan-one", 2048, CategoryType::APP_LEFTOVERS, SafetyLevel::CAUTION,
+                    "Settings of a program no longer installed."),
+        make_target("c", "Orphan Two", "/x/orphan-two", 1536, CategoryType::APP_LEFTOVERS, SafetyLevel::CAUTION,
+                    "Per-workspace state and chat sessions.")};
     std::ostringstream out;
     print_caution_list(out, targets);
     const auto lines = lines_of(plain(out.str()));
-    ASSERT_EQ(lines.size(), 4u);
+    ASSERT_EQ(lines.size(), 6u) << out.str();
     EXPECT_EQ(lines[1], "Includes 2 Caution targets (review before answering):");
     EXPECT_NE(out.str().find("\x1b[33mIncludes 2"), std::string::npos) << "the heading is yellow";
     EXPECT_EQ(lines[2], "  Orphan One  2.0 KB  " + std::filesystem::path("/x/orphan-one").string());
-    EXPECT_EQ(lines[3], "  Orphan Two  1.5 KB  " + std::filesystem::path("/x/orphan-two").string());
+    EXPECT_EQ(lines[3], "      Settings of a program no longer installed.");
+    EXPECT_EQ(lines[4], "  Orphan Two  1.5 KB  " + std::filesystem::path("/x/orphan-two").string());
+    EXPECT_EQ(lines[5], "      Per-workspace state and chat sessions.");
 
     std::ostringstream none;
     print_caution_list(none, {targets[0]});

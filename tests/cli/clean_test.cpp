@@ -30,13 +30,15 @@ struct JunkFixture {
     SystemScanner scanner(std::ostream& errors, std::string long_name = "Junk Two") const {
         const fs::path one = first;
         const fs::path two = second;
-        return SystemScanner({}, {{"Scanning...", 0.5, [=](const StandardFolders&) {
-                                       return TargetList{make_target("a", "Junk One", one, 1024, CategoryType::SYSTEM_JUNK,
-                                                                     SafetyLevel::SAFE, "d"),
-                                                         make_target("b", long_name, two, 2048, CategoryType::DEV_CACHE,
-                                                                     SafetyLevel::RECOMMENDED, "d")};
-                                   }}},
-                             errors);
+        return SystemScanner::for_testing(
+            {},
+            {{"Scanning...", 0.5,
+              [=](const StandardFolders&) {
+                  return TargetList{
+                      make_target("a", "Junk One", one, 1024, CategoryType::SYSTEM_JUNK, SafetyLevel::SAFE, "d"),
+                      make_target("b", long_name, two, 2048, CategoryType::DEV_CACHE, SafetyLevel::RECOMMENDED, "d")};
+              }}},
+            errors);
     }
 };
 
@@ -110,7 +112,7 @@ TEST(CliClean, DryRunAsksNothingDeletesNothingAndReportsTheScannedTotal) {
 TEST(CliClean, NoFindingsAsksNothingInEitherMode) {
     for (const bool dry_run : {false, true}) {
         std::ostringstream errors;
-        const SystemScanner scanner({}, {}, errors);
+        const SystemScanner scanner = SystemScanner::for_testing({}, {}, errors);
         const CleanRun run = run_clean(scanner, "y\n", dry_run);
         EXPECT_EQ(run.status, 0);
         EXPECT_NE(run.text.find("TOTAL RECLAIMABLE"), std::string::npos);
@@ -137,13 +139,15 @@ TEST(CliClean, YesAsksNothingButListsTheCautionTargetsFirst) {
     std::ostringstream errors;
     const fs::path orphan = dir / "orphan";
     const fs::path cache = dir / "cache";
-    const SystemScanner scanner({}, {{"Scanning...", 0.5, [=](const StandardFolders&) {
-                                          return TargetList{make_target("c", "Cache", cache, 2048, CategoryType::DEV_CACHE,
-                                                                        SafetyLevel::SAFE, "d"),
-                                                            make_target("o", "Orphan Data", orphan, 1024,
-                                                                        CategoryType::APP_LEFTOVERS, SafetyLevel::CAUTION, "d")};
-                                      }}},
-                                errors);
+    const SystemScanner scanner = SystemScanner::for_testing(
+        {},
+        {{"Scanning...", 0.5,
+          [=](const StandardFolders&) {
+              return TargetList{make_target("c", "Cache", cache, 2048, CategoryType::DEV_CACHE, SafetyLevel::SAFE, "d"),
+                                make_target("o", "Orphan Data", orphan, 1024, CategoryType::APP_LEFTOVERS,
+                                            SafetyLevel::CAUTION, "d")};
+          }}},
+        errors);
     RunOptions options;
     options.yes = true;
     const CleanRun run = run_clean(scanner, "", options);
@@ -175,13 +179,15 @@ TEST(CliClean, WhatWentWrongIsListedAfterTheFinishedLineAndTheStatusIsOne) {
     JunkFixture junk;
     std::ostringstream errors;
     const fs::path second = junk.second;
-    const SystemScanner scanner({}, {{"Scanning...", 0.5, [=](const StandardFolders&) {
-                                          return TargetList{make_target("r", "Relative", "relative/junk", 10,
-                                                                        CategoryType::SYSTEM_JUNK, SafetyLevel::SAFE, "d"),
-                                                            make_target("b", "Junk Two", second, 2048,
-                                                                        CategoryType::DEV_CACHE, SafetyLevel::SAFE, "d")};
-                                      }}},
-                                errors);
+    const SystemScanner scanner = SystemScanner::for_testing(
+        {},
+        {{"Scanning...", 0.5,
+          [=](const StandardFolders&) {
+              return TargetList{
+                  make_target("r", "Relative", "relative/junk", 10, CategoryType::SYSTEM_JUNK, SafetyLevel::SAFE, "d"),
+                  make_target("b", "Junk Two", second, 2048, CategoryType::DEV_CACHE, SafetyLevel::SAFE, "d")};
+          }}},
+        errors);
     RunOptions options;
     options.yes = true;
     const CleanRun run = run_clean(scanner, "", options);

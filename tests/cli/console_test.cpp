@@ -23,7 +23,7 @@ std::string run_scan_with(std::vector<DetectorRow> rows, ScanResult& result) {
     std::ostringstream out;
     std::istringstream in;
     std::ostringstream errors;
-    const SystemScanner scanner({}, std::move(rows), errors);
+    const SystemScanner scanner = SystemScanner::for_testing({}, std::move(rows), errors);
     result = run_cli_scan(scanner, Terminal{out, in, false});
     return out.str();
 }
@@ -100,14 +100,15 @@ TEST(CliScan, ADetectorFailureLineIsNeverGluedToTheSpinnerLine) {
     std::istringstream in;
     LineRelay relay([&out](std::string_view line) { out << line << '\n'; });
     std::ostream messages(&relay);
-    const SystemScanner scanner({},
-                                {{"Scanning Web Browser Caches...", 0.5,
-                                  [](const StandardFolders&) -> TargetList {
-                                      // Long enough for the spinner to turn a few times around the failure.
-                                      std::this_thread::sleep_for(std::chrono::milliseconds(300));
-                                      throw std::runtime_error("boom");
-                                  }}},
-                                messages);
+    const SystemScanner scanner =
+        SystemScanner::for_testing({},
+                                   {{"Scanning Web Browser Caches...", 0.5,
+                                     [](const StandardFolders&) -> TargetList {
+                                         // Long enough for the spinner to turn a few times around the failure.
+                                         std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                                         throw std::runtime_error("boom");
+                                     }}},
+                                   messages);
     ScanResult result = run_cli_scan(scanner, Terminal{out, in, true, true, &relay});
     const std::string text = out.str();
     const auto error = text.find("Error in detector (Scanning Web Browser Caches...): boom\n");
@@ -121,7 +122,7 @@ TEST(CliScan, WithoutColourOrLiveLinesTheReportHoldsNoEscapeCode) {
     std::ostringstream out;
     std::istringstream in;
     std::ostringstream errors;
-    const SystemScanner scanner(
+    const SystemScanner scanner = SystemScanner::for_testing(
         {}, {{"dev", 0.1, [](const StandardFolders&) { return TargetList{target_in(CategoryType::DEV_CACHE, 1536)}; }}},
         errors);
     run_cli_scan(scanner, Terminal{out, in, false, false});

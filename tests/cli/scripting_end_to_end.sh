@@ -153,7 +153,14 @@ native_check "a count closes the list" $(printf '%s' "$human" | grep -q '^Not ev
 expected=$(size_text "$(json "$fixture/before.json" "doc['freed_bytes'] - 400")")
 native_check "the finished line's figure is the bytes actually removed ($expected)" \
   $(printf '%s' "$human" | grep -qF "✅ Clean Finished! Reclaimed $expected of disk space."; echo $?)
-check "with --yes the Caution folder is listed before the cleanup" $(printf '%s' "$human" | grep -EA3 'Includes [0-9]+ Caution targets \(review before answering\):' | grep -q 'OldVendorTool'; echo $?)
+# The Caution list: from its heading to the start of the cleanup, without the empty lines that
+# line ends written as CR LF (the Windows lane) leave in the plain text.
+caution_list=$(printf '%s\n' "$human" | sed -n '/^Includes [0-9]* Caution targets (review before answering):$/,/^Executing /p' |
+  grep -v '^$')
+check "with --yes the Caution folder is listed before the cleanup" $(printf '%s' "$caution_list" | grep -q 'OldVendorTool'; echo $?)
+description=$(json "$fixture/scan.json" "[t['description'] for c in doc['categories'] for t in c['targets'] if t['path'].endswith('OldVendorTool')][0]")
+check "... with its description on the line under it" \
+  $([ -n "$description" ] && [ "$(printf '%s\n' "$caution_list" | grep -A1 'OldVendorTool' | sed -n 2p)" = "      $description" ]; echo $?)
 
 # --- Ctrl+C in the middle of a clean --------------------------------------------------------------
 # The npm cache comes first and holds many files, so the clean is inside it when the interrupt

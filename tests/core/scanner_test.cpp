@@ -82,7 +82,7 @@ TEST(SystemScanner, FilesByTargetCategoryInCompletionOrderAndDropsEmptyGroups) {
          }},
     };
     std::ostringstream errors;
-    const SystemScanner scanner({}, rows, errors);
+    const SystemScanner scanner = SystemScanner::for_testing({}, rows, errors);
     std::vector<Call> calls;
     const ScanResult result = scanner.run_scan([&](std::string_view status, double fraction) {
         calls.push_back({std::string(status), fraction, std::this_thread::get_id()});
@@ -114,7 +114,7 @@ TEST(SystemScanner, AFailingDetectorIsReportedAndTheOthersStillCount) {
         {"ok", 0.6, [](const StandardFolders&) { return TargetList{target_in(CategoryType::BROWSER_CACHE, 9)}; }},
     };
     std::ostringstream errors;
-    const SystemScanner scanner({}, rows, errors);
+    const SystemScanner scanner = SystemScanner::for_testing({}, rows, errors);
     ScanResult result;
     const auto calls = record_scan(scanner, result);
     EXPECT_EQ(errors.str(), "Error in detector (Scanning Web Browser Caches...): listing exploded\n");
@@ -143,7 +143,7 @@ TEST(SystemScanner, RunsAtMostFiveDetectorsAtOnce) {
         rows.push_back({"row" + std::to_string(i), 0.1, detector});
     }
     std::ostringstream errors;
-    const SystemScanner scanner({}, rows, errors);
+    const SystemScanner scanner = SystemScanner::for_testing({}, rows, errors);
     ScanResult result;
     const auto calls = record_scan(scanner, result);
     EXPECT_EQ(calls.size(), 8u);

@@ -30,7 +30,7 @@ TEST(ScanFamilies, AScanReportsEveryFamilyInItsGroup) {
     test::write_file(fake.local / "Google" / "Chrome" / "User Data" / "Default" / "Cache" / "data_0", 700);
     test::write_file(fake.roaming / "discord" / "Cache" / "data_1", 500);
     std::ostringstream errors;
-    const SystemScanner scanner(read_standard_folders(), default_detector_table(), errors);
+    const SystemScanner scanner(errors);
     const ScanResult result = scanner.run_scan();
     EXPECT_TRUE(errors.str().empty()) << errors.str();
 
