@@ -30,11 +30,12 @@ int launch_desktop(int argc, char** argv) {
         status = QApplication::exec();
     }
     // A scan or clean still running is abandoned: end the process now rather than unwind
-    // statics the thread may still be using.
+    // statics the thread may still be using. std::_Exit runs no exit handlers at all, which is
+    // why the streams are flushed by hand first (MinGW's library has no std::quick_exit).
     if (ui::background_work_running()) {
         std::cout.flush();
         std::fflush(nullptr);
-        std::quick_exit(status);
+        std::_Exit(status);
     }
     return status;
 }
