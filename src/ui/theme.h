@@ -41,10 +41,18 @@ public:
     };
     static constexpr const char* FONT_FAMILY = "Segoe UI";
     // Tried in order, for each character, after FONT_FAMILY: where Segoe UI is missing (Linux,
-    // Wine) a sans-serif face, never the serif face Wine gives "MS Shell Dlg"; then the colour
-    // emoji fonts of Windows and Linux for the emoji in titles and buttons.
+    // Wine) a sans-serif face, never the serif face Wine gives "MS Shell Dlg"; then the emoji
+    // faces for the emoji in titles and buttons. Windows' font engines draw outline glyphs only:
+    // there Segoe UI Emoji, or where it is missing (Wine) Debian's outline emoji faces, Symbola up
+    // to Unicode 9 and Unifont Upper for the newer ones. Linux's bitmap-only Noto Color Emoji,
+    // which Wine offers from the host, comes out blank or at the size of its one bitmap strike.
+#ifdef Q_OS_WIN
+    static constexpr std::array<const char*, 7> FONT_FALLBACKS{
+        "Noto Sans", "DejaVu Sans", "Liberation Sans", "Tahoma", "Segoe UI Emoji", "Symbola", "Unifont Upper"};
+#else
     static constexpr std::array<const char*, 6> FONT_FALLBACKS{
         "Noto Sans", "DejaVu Sans", "Liberation Sans", "Tahoma", "Segoe UI Emoji", "Noto Color Emoji"};
+#endif
     static constexpr FontStyle FONT_HEADER{20, true};
     static constexpr FontStyle FONT_SUBHEADER{15, true};
     static constexpr FontStyle FONT_TITLE{13, true};

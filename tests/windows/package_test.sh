@@ -5,9 +5,10 @@
 # the installed program runs, and its uninstaller leaves nothing behind.
 # Usage: package_test.sh <zip> <setup.exe> <fixture dir>
 set -uo pipefail
-zip_file=$1
-setup_file=$2
-source "$(dirname "$0")/../cli/end_to_end_lib.sh" "$zip_file" "$3"
+# Wine takes only an absolute prefix, and the files are opened from other folders below.
+zip_file=$(realpath "$1")
+setup_file=$(realpath "$2")
+source "$(dirname "$0")/../cli/end_to_end_lib.sh" "$zip_file" "$(realpath -m "$3")"
 source "$(dirname "$0")/wine_display.sh"
 
 export WINEPREFIX="$fixture/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win64

@@ -7,16 +7,18 @@ set -uo pipefail
 source "$(dirname "$0")/../cli/end_to_end_lib.sh"
 source "$(dirname "$0")/wine_display.sh"
 
+# The display comes first: Wine's desktop process outlives each program for a few seconds and
+# keeps the display it was started with.
 export WINEPREFIX="$fixture/prefix"
-"${runner[@]}" cmd /c exit >/dev/null 2>&1
+start_display
+trap 'wineserver -k 2>/dev/null; stop_display' EXIT
+set_wine_dpi 96
 profile=$(find "$WINEPREFIX/drive_c/users" -mindepth 1 -maxdepth 1 -type d ! -name Public | head -n1)
-junk="$profile/AppData/Local/Temp/sorvanta-window-test"
+# Wine points TEMP at the profile's Temp folder.
+junk="$profile/Temp/sorvanta-window-test"
 mkdir -p "$junk"
 head -c 3000000 /dev/zero > "$junk/cache.bin"
 head -c 1000000 /dev/zero > "$junk/session.tmp"
-
-start_display
-trap 'wineserver -k 2>/dev/null; stop_display' EXIT
 SORVANTA_SCAN_SNAPSHOT="Z:$fixture/scan" "${runner[@]}" "$program" >"$fixture/window.log" 2>&1 &
 
 line=$(wait_for_window "$WINDOW_TITLE" 180)
@@ -43,5 +45,24 @@ dark=$(convert "$fixture/screen.png" -fill white -fuzz 3% +opaque '#0F172A' \
   -fill black -opaque '#0F172A' -format '%[fx:1-mean]' info: 2>/dev/null)
 check "the window's dark background fills the screenshot ($dark)" \
   $(awk -v d="${dark:-0}" 'BEGIN { exit !(d > 0.1) }'; echo $?)
+
+# The three header buttons, in the top right quarter of the window's own picture, each carry their
+# white text (emoji and words) on their own fill colour: a font engine that measures a glyph wrong
+# leaves them blank.
+button_text_pixels() {
+  local image=$1 colour=$2 area box
+  area=$(convert "$image" -format '%[fx:int(w/2)]x%[fx:int(h*0.15)]+%[fx:int(w/2)]+0' info: 2>/dev/null)
+  [ "$(convert "$image" -crop "$area" +repage -fill white -opaque "$colour" -fill black +opaque white \
+        -format '%[fx:int(mean*w*h+0.5)]' info: 2>/dev/null)" -gt 100 ] 2>/dev/null || { echo 0; return; }
+  box=$(convert "$image" -crop "$area" +repage -fill black +opaque "$colour" -fill white -opaque "$colour" \
+    -format '%@' info: 2>/dev/null)
+  convert "$image" -crop "$area" +repage -crop "$box" +repage -fuzz 12% -fill black +opaque white \
+    -fill white -opaque white -format '%[fx:int(mean*w*h+0.5)]' info: 2>/dev/null
+}
+for button in 'Scan System:#3B82F6' 'Dry Run:#8B5CF6' 'Clean Selected:#10B981'; do
+  pixels=$(button_text_pixels "$fixture/scan.png" "${button#*:}")
+  check "the ${button%:*} button shows its text (${pixels:-0} text pixels)" \
+    $([ "${pixels:-0}" -ge 100 ] 2>/dev/null; echo $?)
+done
 
 finish "$(cat "$fixture/window.log" 2>/dev/null)"

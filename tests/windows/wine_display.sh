@@ -1,10 +1,12 @@
-# Shared by the Windows window tests, which source it: a virtual X display for Wine's windows and
-# a wait for a top-level window by its title. Needs $fixture; sets DISPLAY.
+# Shared by the Windows window tests, which source it: a virtual X display for Wine's windows, the
+# scale of the prefix's screen, and a wait for a top-level window by its title. Needs $fixture and
+# $runner (cmake/wine-run.sh); sets DISPLAY.
 WINDOW_TITLE="Sorvanta Studio v2.0 - Performance & Gaming Suite"
 
+# Starts Xvfb with a screen of $1 pixels (default 1280x900).
 start_display() {
   : > "$fixture/display"
-  Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp 3>"$fixture/display" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${1:-1280x900}x24" -nolisten tcp 3>"$fixture/display" >/dev/null 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 1 100); do
     [ -s "$fixture/display" ] && break
@@ -34,4 +36,13 @@ wait_for_window() {
 # Width x height of the window titled $1.
 window_size() {
   xwininfo -name "$1" 2>/dev/null | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'
+}
+
+# Makes the prefix ($WINEPREFIX) if it is not there yet and sets its screen to $1 dots per inch,
+# the user's display scale on Windows: 96 is 100 %, 120 is 125 %, 144 is 150 %.
+set_wine_dpi() {
+  "${runner[@]}" cmd /c exit >/dev/null 2>&1
+  wineserver -w
+  "${runner[@]}" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
+  wineserver -w
 }

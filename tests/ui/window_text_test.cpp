@@ -1,0 +1,244 @@
+// Every text of every screen is drawn, emoji included: each character by a font that has it, about
+// as wide as the font is big and leaving ink; on the windows platform also from an outline, the
+// only kind of glyph its font engines draw. Buttons, tabs, labels and the search field's
+// placeholder are not cut short. The Windows lane runs this with the windows platform too, at
+// 100 % and 150 %, where the font engines are the ones the real window uses.
+// When SORVANTA_TEXT_SCREENS names a folder, a picture of each screen checked is saved there.
+#include <QDir>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSet>
+#include <QTabWidget>
+#include <QtTest>
+
+#include <memory>
+
+#include "support/drawn_text.h"
+#include "support/fake_engine.h"
+#include "ui/app.h"
+#include "ui/background.h"
+#include "ui/theme.h"
+#include "ui/widgets/boost_tab.h"
+#include "ui/widgets/category_tree.h"
+#include "ui/widgets/clean_progress.h"
+#include "ui/widgets/confirm_entry.h"
+#include "ui/widgets/confirm_modal.h"
+#include "ui/widgets/header.h"
+
+using namespace sorvanta;
+using namespace sorvanta::ui;
+using sorvanta::ui::test::FakeEngine;
+using sorvanta::ui::test::Gate;
+
+namespace {
+
+template <typename Dialog>
+Dialog* newest(const SorvantaApp& app) {
+    const auto dialogs = app.findChildren<Dialog*>(QString(), Qt::FindDirectChildrenOnly);
+    return dialogs.isEmpty() ? nullptr : dialogs.back();
+}
+
+// Layout requests climb one parent per pass of the event loop.
+bool settle(QWidget* widget) {
+    const bool exposed = QTest::qWaitForWindowExposed(widget);
+    for (int pass = 0; pass < 10; ++pass) {
+        QCoreApplication::processEvents();
+    }
+    return exposed;
+}
+
+void save_picture(QWidget* widget, const QString& screen) {
+    const QString folder = qEnvironmentVariable("SORVANTA_TEXT_SCREENS");
+    if (folder.isEmpty() || !QDir().mkpath(folder)) {
+        return;
+    }
+    widget->grab().save(QDir(folder).filePath(screen + QStringLiteral(".png")));
+}
+
+// What is wrong with the texts a widget draws, one line each; expected are pieces of text it must
+// show whole.
+QStringList text_problems(QWidget* widget, const QStringList& expected) {
+    const QList<test::DrawnText> runs = test::texts_drawn_by(widget);
+    QString all_text;
+    for (const test::DrawnText& run : runs) {
+        all_text += run.text;
+    }
+    QStringList problems;
+    for (const QString& piece : expected) {
+        if (!all_text.contains(piece)) {
+            problems << QStringLiteral("\"%1\" is not drawn in one piece").arg(piece);
+        }
+    }
+    problems << test::cut_texts(widget);
+    const bool outline_only = QGuiApplication::platformName() == QStringLiteral("windows");
+    QSet<QString> seen;
+    for (const test::DrawnText& run : runs) {
+        for (const QString& grapheme : test::graphemes(run.text)) {
+            const QString key = grapheme + run.font.key();
+            if (seen.contains(key)) {
+                continue;
+            }
+            seen.insert(key);
+            const QString problem = test::glyph_problem(grapheme, run.font, widget->devicePixelRatioF(), outline_only);
+            if (!problem.isEmpty()) {
+                problems << QStringLiteral("'%1' of \"%2\": %3").arg(grapheme, run.text, problem);
+            }
+        }
+    }
+    return problems;
+}
+
+// The same for a whole screen once it has settled, pictured first; an empty text when all is well.
+QString screen_problems(QWidget* screen, const QString& name, const QStringList& expected) {
+    if (!settle(screen)) {
+        return name + QStringLiteral(": the screen never showed");
+    }
+    save_picture(screen, name);
+    const QStringList problems = text_problems(screen, expected);
+    return problems.isEmpty() ? QString() : name + QStringLiteral(":\n  ") + problems.join(QStringLiteral("\n  "));
+}
+
+const QStringList HEADER_TEXTS{QStringLiteral("⚡ Sorvanta Studio"), QStringLiteral("🧪 Dry Run"),
+                               QStringLiteral("🧹 Clean Selected"), QStringLiteral("🧹 Junk & Cache Cleaner"),
+                               QStringLiteral("🚀 Game & RAM Booster")};
+
+}  // namespace
+
+class WindowTextTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { Theme::load(*qApp); }
+
+    void init() { engine_ = std::make_shared<FakeEngine>(); }
+
+    void cleanup() {
+        if (engine_->scan_gate) {
+            engine_->scan_gate->open();
+        }
+        if (engine_->clean_gate) {
+            engine_->clean_gate->open();
+        }
+        app_.reset();
+        QTRY_VERIFY(!background_work_running());
+    }
+
+    void window_while_scanning() {
+        engine_->scan_gate = std::make_shared<Gate>();
+        start_app();
+        QTRY_COMPARE(app_->header()->btn_scan()->text(), QStringLiteral("⏳ Scanning..."));
+        QString problems = screen_problems(app_.get(), QStringLiteral("scanning"), HEADER_TEXTS + QStringList{QStringLiteral("⏳ Scanning...")});
+        QVERIFY2(problems.isEmpty(), qUtf8Printable(problems));
+    }
+
+    void cleaner_tab_after_the_scan() {
+        start_scanned_app();
+        QString problems = screen_problems(app_.get(), QStringLiteral("cleaner"),
+                      HEADER_TEXTS + QStringList{QStringLiteral("🔍 Scan System"),
+                                                 QStringLiteral("🔎 Search targets by name, path, or extension..."),
+                                                 QStringLiteral("Safe & Recommended Only")});
+        QVERIFY2(problems.isEmpty(), qUtf8Printable(problems));
+    }
+
+    void booster_tab_before_and_after_a_boost() {
+        start_scanned_app();
+        app_->tabs()->setCurrentIndex(1);
+        const QStringList booster{QStringLiteral("🚀 GAME & SYSTEM RAM BOOSTER"),
+                                  QStringLiteral("⚡ RUN ONE-CLICK GAME BOOST"),
+                                  QStringLiteral("📋 Optimization Diagnostics Log")};
+        QString problems = screen_problems(app_.get(), QStringLiteral("booster"), HEADER_TEXTS + booster);
+        QVERIFY2(problems.isEmpty(), qUtf8Printable(problems));
+        app_->boost_tab()->on_boost_click();
+        QTRY_VERIFY(app_->boost_tab()->btn_boost()->isEnabled());
+        problems = screen_problems(app_.get(), QStringLiteral("booster_after_boost"),
+                      HEADER_TEXTS + booster + QStringList{QStringLiteral("=== BOOST COMPLETE ===")});
+        QVERIFY2(problems.isEmpty(), qUtf8Printable(problems));
+    }
+
+    void confirmation_dialog() {
+        start_scanned_app();
+        // Every target, the leftover folder marked with its own symbol included.
+        app_->tree_widget()->btn_select_all()->click();
+        app_->on_clean_click();
+        CleanConfirmationModal* confirm = newest<CleanConfirmationModal>(*app_);
+        QVERIFY(confirm != nullptr);
+        const QString problems = screen_problems(confirm, QStringLiteral("confirm"),
+                      {QStringLiteral("🧹 Confirm System Cleanup"), QStringLiteral("⚡ Clean Files Now"),
+                       QStringLiteral("Cancel / Keep Files"), QStringLiteral("Developed by @tovelbranck ↗")});
+        QVERIFY2(problems.isEmpty(), qUtf8Printable(problems));
+        // The list scrolls: each entry is drawn on its own, those out of sight too.
+        QStringList entry_problems;
+        QString marks;
+        for (ConfirmEntry* entry : confirm->entries()) {
+            entry_problems << text_problems(entry, {entry->headline()});
+            marks += entry->headline().left(2);
+        }
+        QVERIFY2(entry_problems.isEmpty(), qUtf8Printable(entry_problems.join(QLatin1Char('\n'))));
+        QVERIFY(marks.contains(QStringLiteral("📂")));
+        QVERIFY(marks.contains(QStringLiteral("✓")));
+    }
+
+    void progress_dialog_data() {
+        QTest::addColumn<bool>("dry_run");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("clean") << false << QStringLiteral("🧹 System Cache Cleanup");
+        QTest::newRow("dry run") << true << QStringLiteral("🧪 Dry-Run Simulation");
+    }
+
+    void progress_dialog() {
+        QFETCH(bool, dry_run);
+        QFETCH(QString, title);
+        engine_->clean_gate = std::make_shared<Gate>();
+        start_scanned_app();
+        if (dry_run) {
+            app_->header()->btn_dry_run()->click();
+        } else {
+            app_->on_clean_click();
+            CleanConfirmationModal* confirm = newest<CleanConfirmationModal>(*app_);
+            QVERIFY(confirm != nullptr);
+            confirm->btn_delete()->click();
+        }
+        QTRY_VERIFY(newest<CleanProgressModal>(*app_) != nullptr);
+        CleanProgressModal* progress = newest<CleanProgressModal>(*app_);
+        QTRY_VERIFY(!progress->log_box()->toPlainText().isEmpty());
+        const QString tag = dry_run ? QStringLiteral("dry_run") : QStringLiteral("clean");
+        QString problems = screen_problems(progress, QStringLiteral("progress_") + tag, {title, QStringLiteral("Processed ")});
+        QVERIFY2(problems.isEmpty(), qUtf8Printable(problems));
+
+        engine_->clean_gate->open();
+        QTRY_VERIFY(progress->btn_close()->isEnabled());
+        problems = screen_problems(progress, QStringLiteral("progress_") + tag + QStringLiteral("_done"),
+                      {QStringLiteral("✅ Cleanup Operation Complete!"), QStringLiteral("=== SUMMARY ===")});
+        QVERIFY2(problems.isEmpty(), qUtf8Printable(problems));
+    }
+
+    void notice_for_an_empty_selection() {
+        start_scanned_app();
+        app_->tree_widget()->btn_deselect_all()->click();
+        app_->on_clean_click();
+        CleanProgressModal* notice = newest<CleanProgressModal>(*app_);
+        QVERIFY(notice != nullptr);
+        QString problems = screen_problems(notice, QStringLiteral("no_targets"),
+                      {QStringLiteral("No Targets Selected"),
+                       QStringLiteral("Please check at least one item or category to clean.")});
+        QVERIFY2(problems.isEmpty(), qUtf8Printable(problems));
+    }
+
+private:
+    void start_app() {
+        app_ = std::make_unique<SorvantaApp>(test::fake_services(engine_));
+        app_->show();
+    }
+
+    void start_scanned_app() {
+        start_app();
+        QTRY_VERIFY(app_->last_scan_result().has_value());
+    }
+
+    std::shared_ptr<FakeEngine> engine_;
+    std::unique_ptr<SorvantaApp> app_;
+};
+
+QTEST_MAIN(WindowTextTest)
+#include "window_text_test.moc"
