@@ -186,6 +186,8 @@ for t in targets:
         print(t['path'], '[%s]' % t.get('name', t['id']))
 PY
 }
+# Whether the last spelling's scan wrote this line on standard error (Windows ends lines with CR LF).
+said() { tr -d '\r' < "$fixture/spelling.err" | grep -qxF "$1"; }
 json() { python3 -c "import json, sys; doc = json.load(open(sys.argv[1], encoding='utf-8')); print($2)" "$1"; }
 
 make_profile
@@ -227,14 +229,14 @@ for variable in TEMP APPDATA LOCALAPPDATA; do
     if [ $variable = TEMP ]; then
       temp_rows=$(json "$fixture/spelling.json" "[t['id'] for c in doc['categories'] for t in c['targets'] \
         if c['category'] == 'Suspicious Temp Executables' or t['id'].startswith('sys_user_temp')]")
-      check "$variable=$value: the temporary folder is skipped and named" $(grep -qxF \
-        "TEMP points at $shown, which is not a temporary folder; skipped" "$fixture/spelling.err" && [ "$temp_rows" = "[]" ]; echo $?)
+      check "$variable=$value: the temporary folder is skipped and named" $(said \
+        "TEMP points at $shown, which is not a temporary folder; skipped" && [ "$temp_rows" = "[]" ]; echo $?)
     elif [ "$resolved" = "$local_dir" ] || [ "$resolved" = "$roaming_dir" ]; then
       check "$variable=$value: an application-data folder is searched without a word" \
         $(grep -q 'which is not an application-data folder' "$fixture/spelling.err"; [ $? -ne 0 ]; echo $?)
     else
-      check "$variable=$value: the folder is not searched, and the scan says so" $(grep -qxF \
-        "$variable points at $shown, which is not an application-data folder; its leftovers are not searched" "$fixture/spelling.err"; echo $?)
+      check "$variable=$value: the folder is not searched, and the scan says so" $(said \
+        "$variable points at $shown, which is not an application-data folder; its leftovers are not searched"; echo $?)
     fi
   done
 done
