@@ -21,12 +21,15 @@
 #include "ui/widgets/confirm_modal.h"
 #include "ui/widgets/header.h"
 #include "ui/widgets/stat_card.h"
+#include "ui/window_fit.h"
 
 namespace sorvanta::ui {
 
 namespace {
 
 constexpr int FIRST_SCAN_DELAY_MS = 500;
+constexpr QSize PREFERRED_SIZE{1140, 780};
+constexpr QSize DESIGNED_MINIMUM_SIZE{1000, 700};
 const QString SCAN_TEXT = QStringLiteral("🔍 Scan System");
 
 QString disk_usage_text(const DiskInfo& disk) {
@@ -49,8 +52,6 @@ SorvantaApp::SorvantaApp(DesktopServices services, QWidget* parent)
     setObjectName(QStringLiteral("SorvantaApp"));
     setAttribute(Qt::WA_StyledBackground);
     setWindowTitle(QStringLiteral("Sorvanta Studio v2.0 - Performance & Gaming Suite"));
-    resize(1140, 780);
-    setMinimumSize(1000, 700);
     setWindowIcon(app_icon());
 
     header_ = new HeaderFrame(
@@ -65,6 +66,9 @@ SorvantaApp::SorvantaApp(DesktopServices services, QWidget* parent)
     layout->addWidget(build_stat_strip());
     layout->addSpacing(10);
     layout->addWidget(build_tabs(), 1);
+
+    // Where the screen is short, the list (or the booster's log) gives up height: it scrolls.
+    fit_to_screen(*this, PREFERRED_SIZE, DESIGNED_MINIMUM_SIZE);
 
     // Typing filters the list straight away.
     tree_widget_->search_entry()->setFocus();

@@ -1,18 +1,24 @@
 #!/usr/bin/env bash
-# The real window of the Windows build, under Wine on a virtual X display: started with no options
-# it opens with the windows platform, scans a fixture in the prefix's own profile, and the display
-# is photographed to <fixture dir>/screen.png (the window's own grab to scan.png).
-# Usage: window_end_to_end.sh <sorvanta.exe> <fixture dir> <runner...>
+# The real window of the Windows build, under Wine on a virtual X display of the given size and
+# scale: started with no options it opens with the windows platform, whole on the display, scans a
+# fixture in the prefix's own profile, and the display is photographed to <fixture dir>/screen.png
+# (the window's own grab to scan.png).
+# Usage: window_end_to_end.sh <sorvanta.exe> <fixture dir> <display WxH> <dpi> <runner...>
 set -uo pipefail
-source "$(dirname "$0")/../cli/end_to_end_lib.sh"
+exe=$1
+fixture_dir=$2
+display_size=$3
+dpi=$4
+shift 4
+source "$(dirname "$0")/../cli/end_to_end_lib.sh" "$exe" "$fixture_dir" "$@"
 source "$(dirname "$0")/wine_display.sh"
 
 # The display comes first: Wine's desktop process outlives each program for a few seconds and
 # keeps the display it was started with.
 export WINEPREFIX="$fixture/prefix"
-start_display
+start_display "$display_size"
 trap 'wineserver -k 2>/dev/null; stop_display' EXIT
-set_wine_dpi 96
+set_wine_dpi "$dpi"
 profile=$(find "$WINEPREFIX/drive_c/users" -mindepth 1 -maxdepth 1 -type d ! -name Public | head -n1)
 # Wine points TEMP at the profile's Temp folder.
 junk="$profile/Temp/sorvanta-window-test"
@@ -32,9 +38,16 @@ sleep 1
 import -display "$DISPLAY" -window root "$fixture/screen.png" 2>/dev/null
 check "the display is photographed" $([ -s "$fixture/screen.png" ]; echo $?)
 
-size=$(window_size "$WINDOW_TITLE")
-check "the window is at least 1000 x 700 ($size)" \
-  $([ "${size%x*}" -ge 1000 ] 2>/dev/null && [ "${size#*x}" -ge 700 ] 2>/dev/null; echo $?)
+# Whole on the display, which has no taskbar here: 1140 logical pixels wide (the display is wide
+# enough for that in both runs) and no taller than the display.
+read -r left top width height < <(window_geometry "$WINDOW_TITLE")
+screen_width=${display_size%x*}
+screen_height=${display_size#*x}
+check "the window (${width}x${height}+${left}+${top}) lies whole on the ${display_size} display" \
+  $([ "${left:--1}" -ge 0 ] && [ "${top:--1}" -ge 0 ] && [ $((left + width)) -le "$screen_width" ] \
+    && [ $((top + height)) -le "$screen_height" ]; echo $?)
+check "the window is 1140 logical pixels wide at $dpi dpi ($width)" \
+  $([ $((width * 96 / dpi)) -ge 1139 ] 2>/dev/null && [ $((width * 96 / dpi)) -le 1141 ]; echo $?)
 scanned=$(sed -n 1p "$fixture/scan.txt" 2>/dev/null)
 targets=$(sed -n 2p "$fixture/scan.txt" 2>/dev/null)
 check "the scan found the fixture ($scanned, $targets)" \

@@ -33,9 +33,10 @@ wait_for_window() {
   return 1
 }
 
-# Width x height of the window titled $1.
-window_size() {
-  xwininfo -name "$1" 2>/dev/null | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'
+# Left, top, width and height of the window titled $1 on the display.
+window_geometry() {
+  xwininfo -name "$1" 2>/dev/null | awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
+    /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }'
 }
 
 # Makes the prefix ($WINEPREFIX) if it is not there yet and sets its screen to $1 dots per inch,

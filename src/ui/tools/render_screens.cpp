@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QJsonArray>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 #include "ui/app.h"
 #include "ui/theme.h"
 #include "ui/tools/fixture_scan.h"
+#include "ui/tools/offscreen_screens.h"
 #include "ui/widgets/boost_tab.h"
 #include "ui/widgets/category_tree.h"
 #include "ui/widgets/clean_progress.h"
@@ -115,7 +117,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
         return 2;
     }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A desktop monitor, where the window opens at its designed size.
+    const sorvanta::ui::tools::OffscreenScreens screens(
+        QJsonArray{sorvanta::ui::tools::offscreen_screen("desktop", QRect(0, 0, 1920, 1200), 96)});
+    if (!screens.ready()) {
+        std::fprintf(stderr, "cannot write the offscreen screen list in the working folder\n");
+        return 1;
+    }
     QApplication app(argc, argv);
     sorvanta::ui::Theme::load(app);
     const QDir folder(QString::fromLocal8Bit(argv[1]));

@@ -7,6 +7,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -28,6 +29,12 @@ QLabel* make_label(const QString& text, Theme::FontStyle font, const char* color
     auto* label = new QLabel(text, parent);
     Theme::apply_text_style(label, font, color);
     return label;
+}
+
+// Space between the card's parts that gives way, down to nothing, before any part is cut when the
+// window is short.
+void add_yielding_space(QVBoxLayout* stack, int height) {
+    stack->addSpacerItem(new QSpacerItem(0, height, QSizePolicy::Minimum, QSizePolicy::Preferred));
 }
 
 }  // namespace
@@ -81,15 +88,15 @@ QWidget* GameBoostTab::build_booster_card() {
     stack->addWidget(make_label(QStringLiteral("🚀 GAME & SYSTEM RAM BOOSTER"), Theme::FONT_SUBHEADER, Theme::TEXT_MAIN, card));
     stack->addSpacing(5);
     stack->addWidget(description);
-    stack->addSpacing(15 + 10);
+    add_yielding_space(stack, 15 + 10);
     stack->addWidget(lbl_ram_title_);
     stack->addSpacing(5);
     stack->addWidget(ram_progress_);
-    stack->addSpacing(15 + 5);
+    add_yielding_space(stack, 15 + 5);
     stack->addLayout(figures);
-    stack->addSpacing(5 + 25);
+    add_yielding_space(stack, 5 + 25);
     stack->addWidget(btn_boost_);
-    stack->addSpacing(25);
+    add_yielding_space(stack, 25);
     stack->addStretch(1);
     return card;
 }
