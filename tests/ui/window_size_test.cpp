@@ -35,7 +35,7 @@ using namespace sorvanta::ui;
 
 namespace {
 
-struct ScreenSpec {
+struct TestScreen {
     const char* name;
     QRect device_geometry;
     int dpi;  // 96 is 100 %, 144 is 150 %
@@ -45,7 +45,7 @@ constexpr int LAPTOP_100_X = 1920;
 constexpr int LAPTOP_150_X = LAPTOP_100_X + 1366;
 constexpr int NETBOOK_X = LAPTOP_150_X + 1920;
 
-const ScreenSpec SCREENS[]{
+const TestScreen SCREENS[]{
     {"desktop", QRect(0, 0, 1920, 1200), 96},
     // 1366 x 768 at 100 %, less a 40-pixel taskbar.
     {"laptop-100", QRect(LAPTOP_100_X, 0, 1366, 728), 96},
@@ -56,8 +56,8 @@ const ScreenSpec SCREENS[]{
 
 QJsonArray screen_list() {
     QJsonArray screens;
-    for (const ScreenSpec& spec : SCREENS) {
-        screens.append(tools::offscreen_screen(spec.name, spec.device_geometry, spec.dpi));
+    for (const TestScreen& screen : SCREENS) {
+        screens.append(tools::offscreen_screen(screen.name, screen.device_geometry, screen.dpi));
     }
     return screens;
 }
