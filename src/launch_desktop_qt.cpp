@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "core/utils/console_setup.h"
+#include "core/platform/console_setup.h"
 #include "launch_desktop.h"
 #include "ui/app.h"
 #include "ui/app_icon.h"

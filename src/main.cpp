@@ -9,7 +9,7 @@
 #include "cli/filters.h"
 #include "cli/output_check.h"
 #include "cli/terminal_mode.h"
-#include "core/utils/console_setup.h"
+#include "core/platform/console_setup.h"
 #include "launch_desktop.h"
 
 namespace {

@@ -17,8 +17,8 @@
 #include <string>
 
 #include "core/scanner.h"
-#include "core/utils/dir_stats.h"
-#include "core/utils/standard_folders.h"
+#include "core/platform/dir_stats.h"
+#include "core/machine/standard_folders.h"
 
 namespace {
 

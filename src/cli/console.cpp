@@ -7,9 +7,9 @@
 #include "cli/json_report.h"
 #include "cli/progress.h"
 #include "cli/prompt.h"
-#include "core/utils/format.h"
-#include "core/utils/system_info.h"
-#include "core/utils/utf8.h"
+#include "core/records/format.h"
+#include "core/platform/system_info.h"
+#include "core/text/utf8.h"
 
 namespace sorvanta::cli {
 

@@ -5,7 +5,7 @@
 #include "cli/filters.h"
 #include "cli/term.h"
 #include "core/cleaner.h"
-#include "core/models.h"
+#include "core/records/models.h"
 #include "core/scanner.h"
 
 namespace sorvanta::cli {

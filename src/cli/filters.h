@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/models.h"
+#include "core/records/models.h"
 
 namespace sorvanta::cli {
 

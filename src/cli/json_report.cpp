@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/utils/path_text.h"
+#include "core/text/path_text.h"
 
 namespace sorvanta::cli {
 

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <iterator>
 
-#include "core/utils/utf8.h"
+#include "core/text/utf8.h"
 
 namespace sorvanta::cli {
 

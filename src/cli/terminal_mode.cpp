@@ -4,7 +4,7 @@
 #include <iostream>
 
 #include "cli/interrupt.h"
-#include "core/utils/console_setup.h"
+#include "core/platform/console_setup.h"
 
 namespace sorvanta::cli {
 

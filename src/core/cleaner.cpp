@@ -3,7 +3,7 @@
 #include <exception>
 #include <optional>
 
-#include "core/utils/recycle_bin.h"
+#include "core/platform/recycle_bin.h"
 
 namespace sorvanta {
 

@@ -4,8 +4,8 @@
 #include <functional>
 #include <vector>
 
-#include "core/models.h"
-#include "core/utils/remove_tree.h"
+#include "core/records/models.h"
+#include "core/platform/remove_tree.h"
 
 namespace sorvanta {
 

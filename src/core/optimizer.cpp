@@ -1,10 +1,10 @@
 #include "core/optimizer.h"
 
 #include "core/cleaner.h"
-#include "core/detectors/gpu_cache.h"
-#include "core/linux_scan.h"
-#include "core/utils/dns.h"
-#include "core/utils/format.h"
+#include "core/catalogue/windows/gpu_cache.h"
+#include "core/catalogue/linux/linux_scan.h"
+#include "core/platform/dns.h"
+#include "core/records/format.h"
 
 namespace sorvanta {
 

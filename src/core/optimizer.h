@@ -4,9 +4,9 @@
 #include <functional>
 #include <string>
 
-#include "core/models.h"
-#include "core/utils/memory_trim.h"
-#include "core/utils/standard_folders.h"
+#include "core/records/models.h"
+#include "core/platform/memory_trim.h"
+#include "core/machine/standard_folders.h"
 
 namespace sorvanta {
 

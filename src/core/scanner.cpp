@@ -11,13 +11,13 @@
 #include <thread>
 
 #include "core/detectors/app_leftovers.h"
-#include "core/detectors/browser_cache.h"
-#include "core/detectors/dev_caches.h"
-#include "core/detectors/gpu_cache.h"
+#include "core/catalogue/windows/browser_cache.h"
+#include "core/catalogue/windows/dev_caches.h"
+#include "core/catalogue/windows/gpu_cache.h"
 #include "core/detectors/malware_temp.h"
-#include "core/detectors/system_junk.h"
-#include "core/folder_notices.h"
-#include "core/linux_scan.h"
+#include "core/catalogue/windows/system_junk.h"
+#include "core/safety/folder_notices.h"
+#include "core/catalogue/linux/linux_scan.h"
 
 namespace sorvanta {
 

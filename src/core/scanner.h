@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/models.h"
-#include "core/utils/standard_folders.h"
+#include "core/records/models.h"
+#include "core/machine/standard_folders.h"
 
 namespace sorvanta {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <optional>
 
-#include "core/models.h"
+#include "core/records/models.h"
 #include "ui/services.h"
 #include "ui/window_post.h"
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/utils/format.h"
-#include "core/utils/path_text.h"
+#include "core/records/format.h"
+#include "core/text/path_text.h"
 
 namespace sorvanta::ui {
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "core/scanner.h"
-#include "core/utils/scanned_disk.h"
+#include "core/platform/scanned_disk.h"
 
 namespace sorvanta::ui {
 

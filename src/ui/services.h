@@ -4,9 +4,9 @@
 #include <string>
 
 #include "core/cleaner.h"
-#include "core/models.h"
+#include "core/records/models.h"
 #include "core/optimizer.h"
-#include "core/utils/system_info.h"
+#include "core/platform/system_info.h"
 
 namespace sorvanta::ui {
 

@@ -4,7 +4,7 @@
 #include <regex>
 
 #include "cli/term.h"
-#include "core/utils/utf8.h"
+#include "core/text/utf8.h"
 
 namespace sorvanta::cli {
 namespace {

@@ -5,9 +5,9 @@
 
 #include "core/cleaner.h"
 #include "core/scanner.h"
-#include "core/utils/recycle_bin.h"
-#include "core/utils/standard_folders.h"
-#include "deletion_fixture.h"
+#include "core/platform/recycle_bin.h"
+#include "core/machine/standard_folders.h"
+#include "support/deletion_fixture.h"
 
 namespace sorvanta {
 namespace {

@@ -11,10 +11,10 @@
 #endif
 
 #include "core/optimizer.h"
-#include "core/utils/dns.h"
-#include "core/utils/remove_tree.h"
-#include "core/utils/format.h"
-#include "deletion_fixture.h"
+#include "core/platform/dns.h"
+#include "core/platform/remove_tree.h"
+#include "core/records/format.h"
+#include "support/deletion_fixture.h"
 
 namespace sorvanta {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "core/utils/system_info.h"
+#include "core/platform/system_info.h"
 #include "support/fake_engine.h"
 #include "ui/background.h"
 #include "ui/theme.h"

@@ -3,7 +3,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "core/utils/system_info.h"
+#include "core/platform/system_info.h"
 #include "ui/theme.h"
 #include "ui/widgets/header.h"
 #include "ui/widgets/stat_card.h"

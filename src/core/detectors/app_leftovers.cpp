@@ -1,11 +1,11 @@
 #include "core/detectors/app_leftovers.h"
 
-#include "core/detectors/catalogue_tables.h"
+#include "core/catalogue/windows/catalogue_tables.h"
 #include "core/detectors/orphan_search.h"
-#include "core/utils/dir_stats.h"
-#include "core/utils/installed_apps.h"
-#include "core/utils/protected_paths.h"
-#include "core/utils/standard_folders.h"
+#include "core/platform/dir_stats.h"
+#include "core/platform/installed_apps.h"
+#include "core/safety/protected_paths.h"
+#include "core/machine/standard_folders.h"
 
 namespace sorvanta {
 

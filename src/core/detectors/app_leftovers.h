@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "core/models.h"
+#include "core/records/models.h"
 
 namespace sorvanta {
 

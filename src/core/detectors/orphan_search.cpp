@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "core/catalogue.h"
-#include "core/utils/dir_stats.h"
-#include "core/utils/installed_apps.h"
-#include "core/utils/path_text.h"
-#include "core/utils/protected_paths.h"
+#include "core/catalogue/catalogue.h"
+#include "core/platform/dir_stats.h"
+#include "core/platform/installed_apps.h"
+#include "core/text/path_text.h"
+#include "core/safety/protected_paths.h"
 
 namespace sorvanta {
 

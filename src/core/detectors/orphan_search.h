@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "core/detectors/program_claims.h"
-#include "core/models.h"
+#include "core/records/models.h"
 
 namespace sorvanta {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/utils/installed_apps.h"
+#include "core/platform/installed_apps.h"
 
 namespace sorvanta {
 

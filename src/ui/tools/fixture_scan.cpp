@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "core/utils/system_info.h"
+#include "core/platform/system_info.h"
 
 namespace sorvanta::ui::fixture {
 

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "core/models.h"
+#include "core/records/models.h"
 #include "ui/services.h"
 
 namespace sorvanta::ui::fixture {

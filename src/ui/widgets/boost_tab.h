@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "core/optimizer.h"
-#include "core/utils/system_info.h"
+#include "core/platform/system_info.h"
 #include "ui/window_post.h"
 
 class QLabel;

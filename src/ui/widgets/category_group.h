@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/models.h"
+#include "core/records/models.h"
 
 class QLabel;
 

@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "core/models.h"
+#include "core/records/models.h"
 #include "ui/window_post.h"
 
 class QLabel;

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/models.h"
+#include "core/records/models.h"
 
 class QLabel;
 class QPushButton;

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "core/utils/system_info.h"
+#include "core/platform/system_info.h"
 
 class QLabel;
 class QProgressBar;

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "core/models.h"
+#include "core/records/models.h"
 
 namespace sorvanta::ui {
 

@@ -6,12 +6,12 @@
 #include <set>
 #include <string>
 
-#include "catalogue_check.h"
+#include "support/catalogue_check.h"
 #include "core/detectors/app_leftovers.h"
-#include "core/detectors/catalogue_tables.h"
+#include "core/catalogue/windows/catalogue_tables.h"
 #include "core/detectors/orphan_search.h"
 #include "core/detectors/program_claims.h"
-#include "core/utils/installed_apps.h"
+#include "core/platform/installed_apps.h"
 #include "support/fixture.h"
 
 namespace sorvanta {

@@ -11,12 +11,12 @@
 #include <set>
 #include <string>
 
-#include "catalogue_check.h"
-#include "core/catalogue.h"
+#include "support/catalogue_check.h"
+#include "core/catalogue/catalogue.h"
 #include "core/detectors/app_leftovers.h"
 #include "core/detectors/malware_temp.h"
-#include "core/utils/dir_stats.h"
-#include "core/utils/installed_apps.h"
+#include "core/platform/dir_stats.h"
+#include "core/platform/installed_apps.h"
 #include "support/fixture.h"
 
 namespace sorvanta {

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "core/utils/system_info.h"
+#include "core/platform/system_info.h"
 #include "ui/tools/fixture_scan.h"
 
 namespace sorvanta::ui::test {

@@ -11,7 +11,7 @@
 #include <mutex>
 #include <vector>
 
-#include "core/models.h"
+#include "core/records/models.h"
 #include "ui/services.h"
 
 namespace sorvanta::ui::test {

@@ -1,0 +1,153 @@
+#include "core/catalogue/catalogue.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "core/platform/dir_stats.h"
+#include "core/text/path_text.h"
+#include "core/safety/protected_paths.h"
+
+namespace sorvanta {
+
+namespace {
+
+template <typename Char>
+Char fold_ascii(Char c) {
+    return c >= Char('A') && c <= Char('Z') ? static_cast<Char>(c - Char('A') + Char('a')) : c;
+}
+
+// Greedy match that backtracks only to the last '*': linear in practice, never recursive.
+template <typename Char>
+bool wildcard_match(std::basic_string_view<Char> name, std::basic_string_view<Char> pattern) {
+    constexpr auto none = std::basic_string_view<Char>::npos;
+    std::size_t at_name = 0;
+    std::size_t at_pattern = 0;
+    std::size_t star = none;
+    std::size_t star_name = 0;
+    while (at_name < name.size()) {
+        if (at_pattern < pattern.size() && pattern[at_pattern] == Char('*')) {
+            star = at_pattern++;
+            star_name = at_name;
+        } else if (at_pattern < pattern.size() && fold_ascii(pattern[at_pattern]) == fold_ascii(name[at_name])) {
+            ++at_pattern;
+            ++at_name;
+        } else if (star != none) {
+            at_pattern = star + 1;
+            at_name = ++star_name;
+        } else {
+            return false;
+        }
+    }
+    while (at_pattern < pattern.size() && pattern[at_pattern] == Char('*')) {
+        ++at_pattern;
+    }
+    return at_pattern == pattern.size();
+}
+
+std::vector<std::filesystem::path> expand_component(const std::vector<std::filesystem::path>& folders,
+                                                    const std::filesystem::path& pattern, bool last) {
+    std::vector<std::filesystem::path> matches;
+    for (const auto& folder : folders) {
+        list_directory(folder, [&](const ListedEntry& entry) {
+            if ((last || entry.kind == EntryKind::DIRECTORY) && matches_wildcard(entry.name, pattern)) {
+                matches.push_back(folder / entry.name);
+            }
+        });
+    }
+    return matches;
+}
+
+}  // namespace
+
+bool matches_wildcard(const std::filesystem::path& name, const std::filesystem::path& pattern) {
+    using View = std::basic_string_view<std::filesystem::path::value_type>;
+    return wildcard_match(View(name.native()), View(pattern.native()));
+}
+
+std::string folder_label(const std::filesystem::path& path, FolderLabel label) {
+    const std::string folder = last_component_utf8(path);
+    const std::filesystem::path profile = path.parent_path().filename();
+    if (label == FolderLabel::FOLDER || profile.empty() || matches_wildcard(profile, "Default")) {
+        return folder;
+    }
+    return last_component_utf8(path.parent_path()) + ": " + folder;
+}
+
+std::string path_hash(const std::filesystem::path& path) {
+    const std::size_t hash = std::hash<std::filesystem::path::string_type>{}(path.native());
+    return std::to_string(static_cast<std::int64_t>(hash));
+}
+
+std::string target_id(std::string_view stem, const std::filesystem::path& path) {
+    return std::string(stem) + "_" + path_hash(path);
+}
+
+std::vector<std::filesystem::path> catalogue_paths(const std::filesystem::path& base, std::string_view relative) {
+    if (base.empty()) {
+        return {};
+    }
+    std::vector<std::filesystem::path> paths{base};
+    while (!relative.empty() && !paths.empty()) {
+        const auto slash = relative.find('/');
+        const std::string part(relative.substr(0, slash));
+        relative = slash == std::string_view::npos ? std::string_view{} : relative.substr(slash + 1);
+        if (part.empty()) {
+            continue;
+        }
+        if (part.find('*') == std::string::npos) {
+            for (auto& path : paths) {
+                path /= part;
+            }
+        } else {
+            paths = expand_component(paths, part, relative.empty());
+        }
+    }
+    return paths;
+}
+
+std::vector<std::filesystem::path> catalogue_paths(std::initializer_list<CataloguePlace> places) {
+    std::vector<std::filesystem::path> paths;
+    for (const CataloguePlace& place : places) {
+        for (auto& path : catalogue_paths(place.base, place.relative)) {
+            paths.push_back(std::move(path));
+        }
+    }
+    return paths;
+}
+
+TargetList scan_catalogue(const Catalogue& catalogue, CategoryType category, TargetNaming naming) {
+    TargetList found;
+    std::optional<ProtectedLocations> protected_locations;
+    for (const TargetDefinition& entry : catalogue) {
+        for (const auto& path : entry.paths) {
+            const auto self = examine_path(path);
+            if (!self) {
+                continue;
+            }
+            if (!protected_locations) {
+                protected_locations = ProtectedLocations::of_this_system();
+            }
+            if (protected_locations->guards(path)) {
+                continue;
+            }
+            const DirStats stats = get_dir_stats(path);
+            if (stats.total_bytes <= 0) {
+                continue;
+            }
+            std::string name = entry.name;
+            if (naming == TargetNaming::ENTRY_NAME_AND_FOLDER) {
+                name += " (" + folder_label(path, entry.label) + ")";
+            }
+            TargetPtr target = make_target(target_id(entry.id, path), std::move(name), path, stats.total_bytes,
+                                           category, entry.safety, entry.desc);
+            target->is_directory = self->kind == EntryKind::DIRECTORY;
+            target->item_count = stats.file_count;
+            target->keep_folder = entry.keep_folder && target->is_directory;
+            found.push_back(std::move(target));
+        }
+    }
+    return found;
+}
+
+}  // namespace sorvanta

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/records/models.h"
+
+namespace sorvanta {
+
+// What the parentheses of a target's name show, under TargetNaming::ENTRY_NAME_AND_FOLDER.
+enum class FolderLabel {
+    FOLDER,               // "Google Chrome Cache (Code Cache)"
+    PROFILE_AND_FOLDER,   // "Google Chrome Cache (Profile 2: Code Cache)"; the folder alone in "Default"
+};
+
+// One entry of a table-driven detector: well-known places holding one kind of data.
+struct TargetDefinition {
+    std::string id;
+    std::string name;
+    // Candidate locations in the entry's order, built from the standard folders on every call;
+    // most do not exist on a given machine.
+    std::vector<std::filesystem::path> paths;
+    SafetyLevel safety = SafetyLevel::SAFE;
+    std::string desc;
+    // Programs expect the folder to be there: a clean empties it and keeps it.
+    bool keep_folder = false;
+    FolderLabel label = FolderLabel::FOLDER;
+};
+
+inline constexpr bool KEEP_FOLDER = true;
+
+using Catalogue = std::vector<TargetDefinition>;
+
+enum class TargetNaming {
+    ENTRY_NAME,             // "Windows Crash Dumps & WER"
+    ENTRY_NAME_AND_FOLDER,  // "NVIDIA DirectX Shader Cache (DXCache)"
+};
+
+// Measures every existing path of every entry, in catalogue order, and makes a target of each
+// one holding more than zero bytes. A path that is a protected location or above one (a root,
+// a profile, the Windows folder) is never a target, whatever the environment made of it.
+TargetList scan_catalogue(const Catalogue& catalogue, CategoryType category, TargetNaming naming);
+
+// The candidate paths for base joined with a '/'-separated relative path. A component holding
+// '*' is expanded to the entries of the folder above it that match, case-insensitively, in
+// listing order; only folders are descended into. Without '*' the joined path is returned
+// whether or not it exists. Nothing when base is empty (a folder this platform does not have).
+std::vector<std::filesystem::path> catalogue_paths(const std::filesystem::path& base, std::string_view relative);
+
+// One candidate location: a standard folder and a '/'-separated path below it.
+struct CataloguePlace {
+    std::filesystem::path base;
+    std::string_view relative;
+};
+
+// The candidate paths of several places, in order.
+std::vector<std::filesystem::path> catalogue_paths(std::initializer_list<CataloguePlace> places);
+
+// The text in a target's parentheses: the path's last component, with the profile folder above
+// it for PROFILE_AND_FOLDER unless that folder is the default profile, whose targets keep the
+// names a browser's first row gives them.
+std::string folder_label(const std::filesystem::path& path, FolderLabel label);
+
+// Whether a name matches a pattern in which '*' stands for any run of characters, letters
+// compared without regard to case.
+bool matches_wildcard(const std::filesystem::path& name, const std::filesystem::path& pattern);
+
+// Decimal text of a signed hash of the path's text; the same path gives the same text for the
+// whole run of the program.
+std::string path_hash(const std::filesystem::path& path);
+
+// "{id}_{path hash}", the identifier of a target made from a catalogue entry or detector prefix.
+std::string target_id(std::string_view stem, const std::filesystem::path& path);
+
+}  // namespace sorvanta

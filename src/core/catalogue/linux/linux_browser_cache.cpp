@@ -1,0 +1,105 @@
+#include <string>
+#include <string_view>
+
+#include "core/catalogue/linux/linux_catalogue.h"
+
+namespace sorvanta {
+
+namespace {
+
+// A Chromium-based browser: its folder name under the cache and configuration folders (the disk
+// and script caches of every profile live under the first, GPU caches under the second) and, where
+// it ships as a Flatpak or snap, the application's own home.
+struct ChromiumBrowser {
+    std::string_view id;
+    std::string_view name;
+    std::string_view folder;
+    std::string_view flatpak_id;
+    std::string_view snap_name;
+    std::string_view desc;
+};
+
+void append(std::vector<std::filesystem::path>& paths, const std::filesystem::path& base, const std::string& relative) {
+    for (auto& path : catalogue_paths(base, relative)) {
+        paths.push_back(std::move(path));
+    }
+}
+
+TargetDefinition chromium_entry(const LinuxFolders& folders, const ChromiumBrowser& browser) {
+    const std::string folder(browser.folder);
+    std::vector<std::filesystem::path> paths;
+    append(paths, folders.cache, folder + "/*/Cache");
+    append(paths, folders.cache, folder + "/*/Code Cache");
+    for (const char* gpu_cache : {"GPUCache", "DawnGraphiteCache", "DawnWebGPUCache"}) {
+        append(paths, folders.config, folder + "/*/" + gpu_cache);
+    }
+    for (const char* shader_cache : {"ShaderCache", "GrShaderCache", "GraphiteDawnCache", "GPUPersistentCache"}) {
+        append(paths, folders.config, folder + "/" + shader_cache);
+    }
+    if (!browser.flatpak_id.empty()) {
+        const std::string app_cache = ".var/app/" + std::string(browser.flatpak_id) + "/cache/" + folder;
+        append(paths, folders.home, app_cache + "/*/Cache");
+        append(paths, folders.home, app_cache + "/*/Code Cache");
+    }
+    if (!browser.snap_name.empty()) {
+        const std::string snap_cache = "snap/" + std::string(browser.snap_name) + "/common/.cache/" + folder;
+        append(paths, folders.home, snap_cache + "/*/Cache");
+        append(paths, folders.home, snap_cache + "/*/Code Cache");
+    }
+    return {std::string(browser.id), std::string(browser.name), std::move(paths), SafetyLevel::SAFE,
+            std::string(browser.desc)};
+}
+
+}  // namespace
+
+Catalogue linux_browser_cache_catalogue(const LinuxFolders& folders) {
+    Catalogue catalogue;
+    const ChromiumBrowser chrome{"browser_chrome",
+                                 "Google Chrome Cache",
+                                 "google-chrome",
+                                 "com.google.Chrome",
+                                 "",
+                                 "Google Chrome web cache, script bytecode cache, and GPU shader cache."};
+    const ChromiumBrowser chromium{
+        "browser_chromium",      "Chromium Cache", "chromium",
+        "org.chromium.Chromium", "chromium",       "Chromium web cache, script bytecode cache, and GPU shader cache."};
+    const ChromiumBrowser edge{"browser_edge",
+                               "Microsoft Edge Cache",
+                               "microsoft-edge",
+                               "com.microsoft.Edge",
+                               "",
+                               "Microsoft Edge browser HTTP cache, script cache, and shader cache."};
+    catalogue.push_back(chromium_entry(folders, chrome));
+    catalogue.push_back(chromium_entry(folders, chromium));
+    catalogue.push_back(chromium_entry(folders, edge));
+
+    std::vector<std::filesystem::path> firefox;
+    append(firefox, folders.cache, "mozilla/firefox/*/cache2");
+    append(firefox, folders.home, ".var/app/org.mozilla.firefox/cache/mozilla/firefox/*/cache2");
+    append(firefox, folders.home, "snap/firefox/common/.cache/mozilla/firefox/*/cache2");
+    catalogue.push_back({"browser_firefox", "Mozilla Firefox Cache", std::move(firefox), SafetyLevel::SAFE,
+                         "Mozilla Firefox offline web cache and media cache files."});
+
+    const ChromiumBrowser brave{"browser_brave",
+                                "Brave Browser Cache",
+                                "BraveSoftware/Brave-Browser",
+                                "com.brave.Browser",
+                                "",
+                                "Brave privacy browser disk cache and V8 JS code cache."};
+    const ChromiumBrowser vivaldi{"browser_vivaldi",
+                                  "Vivaldi Browser Cache",
+                                  "vivaldi",
+                                  "com.vivaldi.Vivaldi",
+                                  "",
+                                  "Vivaldi web browser cache data."};
+    catalogue.push_back(chromium_entry(folders, brave));
+    catalogue.push_back(chromium_entry(folders, vivaldi));
+    return catalogue;
+}
+
+TargetList scan_linux_browser_cache(const LinuxFolders& folders) {
+    return scan_catalogue(guarded(linux_browser_cache_catalogue(folders), folders), CategoryType::BROWSER_CACHE,
+                          TargetNaming::ENTRY_NAME_AND_FOLDER);
+}
+
+}  // namespace sorvanta

@@ -1,0 +1,70 @@
+#include "core/catalogue/linux/linux_catalogue.h"
+
+namespace sorvanta {
+
+namespace {
+constexpr std::string_view TRASH_ID = "sys_trash";
+}
+
+Catalogue linux_system_junk_catalogue(const LinuxFolders& folders) {
+    return {
+        {"sys_thumbnails", "Thumbnail Cache",
+         catalogue_paths({{folders.cache, "thumbnails"}, {folders.home, ".thumbnails"}}), SafetyLevel::SAFE,
+         "Cached previews of images and documents made by file managers. Made again when needed."},
+        {std::string(TRASH_ID), "Trash", catalogue_paths({{folders.data, "Trash"}}), SafetyLevel::CAUTION,
+         "Files and folders you moved to the Trash, waiting to be permanently deleted.", KEEP_FOLDER},
+    };
+}
+
+Catalogue linux_root_junk_catalogue(const std::filesystem::path& system_base) {
+    return {
+        {"sys_apt_archives", "APT Package Downloads", catalogue_paths({{system_base, "var/cache/apt/archives/*.deb"}}),
+         SafetyLevel::SAFE, "Package files downloaded by apt for installs and upgrades already done."},
+        {"sys_coredumps", "systemd Core Dumps", catalogue_paths({{system_base, "var/lib/systemd/coredump"}}),
+         SafetyLevel::SAFE, "Memory images of crashed programs kept by systemd-coredump for debugging.", KEEP_FOLDER},
+    };
+}
+
+Catalogue linux_gpu_cache_catalogue(const LinuxFolders& folders) {
+    const auto& home = folders.home;
+    const auto& cache = folders.cache;
+    return {
+        {"gpu_nvidia_glcache", "NVIDIA OpenGL & Vulkan Cache",
+         catalogue_paths({{home, ".nv/GLCache"}, {home, ".nv/ComputeCache"}, {cache, "nvidia/GLCache"}}),
+         SafetyLevel::SAFE, "Compiled OpenGL, Vulkan, and CUDA compute shader cache."},
+        {"gpu_mesa_cache", "Mesa Shader Cache", catalogue_paths({{cache, "mesa_shader_cache"}}),
+         SafetyLevel::RECOMMENDED,
+         "Compiled OpenGL and Vulkan shaders of the Mesa drivers (AMD, Intel and others). Games recompile them on "
+         "their next start."},
+        {"gpu_steam_shadercache", "Steam Shader Pre-Caching",
+         catalogue_paths({{home, ".steam/steam/steamapps/shadercache"}}), SafetyLevel::RECOMMENDED,
+         "Shaders Steam compiled or downloaded for each game. Games recompile them on their next start."},
+    };
+}
+
+TargetList scan_linux_system_junk(const LinuxFolders& folders,
+                                  const std::optional<std::filesystem::path>& system_base) {
+    TargetList found = scan_catalogue(guarded(linux_system_junk_catalogue(folders), folders), CategoryType::SYSTEM_JUNK,
+                                      TargetNaming::ENTRY_NAME);
+    for (const TargetPtr& target : found) {
+        if (target->id.starts_with(std::string(TRASH_ID) + "_")) {
+            target->checked = false;
+        }
+    }
+    if (system_base) {
+        for (TargetPtr& target :
+             scan_catalogue(without_protected_passages(linux_root_junk_catalogue(*system_base), {*system_base},
+                                                       ProtectedLocations::of_this_system()),
+                            CategoryType::SYSTEM_JUNK, TargetNaming::ENTRY_NAME_AND_FOLDER)) {
+            found.push_back(std::move(target));
+        }
+    }
+    return found;
+}
+
+TargetList scan_linux_gpu_cache(const LinuxFolders& folders) {
+    return scan_catalogue(guarded(linux_gpu_cache_catalogue(folders), folders), CategoryType::SYSTEM_JUNK,
+                          TargetNaming::ENTRY_NAME_AND_FOLDER);
+}
+
+}  // namespace sorvanta

@@ -1,0 +1,48 @@
+#include "core/catalogue/windows/system_junk.h"
+
+#include "core/catalogue/windows/catalogue_tables.h"
+#include "core/safety/protected_paths.h"
+#include "core/machine/standard_folders.h"
+
+namespace sorvanta {
+
+Catalogue system_junk_catalogue(const std::filesystem::path& temp_dir, const std::filesystem::path& local_app_data,
+                                const std::filesystem::path& system_root,
+                                const std::vector<std::filesystem::path>& recycle_bins) {
+    const auto& local = local_app_data;
+    const auto& windows = system_root;
+    return {
+        {"sys_user_temp", "User Temporary Files", catalogue_paths({{temp_dir, ""}}), SafetyLevel::SAFE,
+         "Temporary files created by running applications. Safe to remove.", KEEP_FOLDER},
+        {"sys_windows_temp", "Windows System Temp", catalogue_paths({{windows, "Temp"}}), SafetyLevel::SAFE,
+         "System-level temporary files created by Windows OS services.", KEEP_FOLDER},
+        {"sys_crash_dumps", "Windows Crash Dumps & WER",
+         catalogue_paths({{local, "CrashDumps"}, {local, "Microsoft/Windows/WER"}, {windows, "minidump"}}),
+         SafetyLevel::SAFE,
+         "Memory dump files (.dmp) and error reporting diagnostics generated during app crashes."},
+        {"sys_softwaredist", "Windows Update Download Cache", catalogue_paths({{windows, "SoftwareDistribution/Download"}}),
+         SafetyLevel::RECOMMENDED, "Downloaded installation packages for Windows Updates already installed."},
+        {"sys_prefetch", "Windows Prefetch Cache", catalogue_paths({{windows, "Prefetch"}}), SafetyLevel::CAUTION,
+         "Prefetch data used to speed up application launch times. Cleaning can free space but apps may launch "
+         "slightly slower initially."},
+        {"sys_windows_logs", "Windows System Logs & Setup Diagnostics",
+         catalogue_paths({{windows, "Logs"}, {windows, "debug"}, {windows, "Panther"}}), SafetyLevel::RECOMMENDED,
+         "Diagnostic logs and installation history reports."},
+        {"sys_thumbcache", "Windows Thumbnail & Icon Cache", catalogue_paths({{local, "Microsoft/Windows/Explorer"}}),
+         SafetyLevel::RECOMMENDED, "Cached image and document thumbnail database files (thumbcache_*.db)."},
+        // Emptied, never removed: Windows made the folder for this user alone, with its own
+        // access rights, and a folder of the bin is never sent to the bin.
+        {"sys_recycle_bin", "Recycle Bin", recycle_bins, SafetyLevel::RECOMMENDED,
+         "Deleted files stored in the Windows Recycle Bin waiting to be permanently purged.", KEEP_FOLDER},
+    };
+}
+
+TargetList scan_system_junk(const std::filesystem::path&, const std::filesystem::path& temp_dir,
+                            const std::filesystem::path& local_app_data, const std::filesystem::path& system_root) {
+    // The whole temporary folder is one target, emptied: only when it is plainly a temporary folder.
+    const std::filesystem::path usable_temp = is_temporary_folder(temp_dir) ? temp_dir : std::filesystem::path{};
+    return scan_catalogue(system_junk_catalogue(usable_temp, local_app_data, system_root, user_recycle_bin_paths()),
+                          CategoryType::SYSTEM_JUNK, TargetNaming::ENTRY_NAME);
+}
+
+}  // namespace sorvanta

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <filesystem>
+
+#include "core/records/models.h"
+
+namespace sorvanta {
+
+// Temporary folders, crash dumps, update downloads, logs, thumbnails and the Recycle Bin, filed
+// under "System Junk". user_profile is accepted for symmetry with the other detectors.
+TargetList scan_system_junk(const std::filesystem::path& user_profile, const std::filesystem::path& temp_dir,
+                            const std::filesystem::path& local_app_data, const std::filesystem::path& system_root);
+
+}  // namespace sorvanta

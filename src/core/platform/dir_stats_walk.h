@@ -1,0 +1,116 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <filesystem>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "core/platform/dir_stats.h"
+
+// The machinery behind get_dir_stats, shared by its POSIX and Windows walkers.
+namespace sorvanta::dir_walk {
+
+// Sums a folder known to be a directory (not a link), max_depth being at least 1.
+DirStats measure_tree(const std::filesystem::path& path, int max_depth);
+
+// Helper threads come from one process-wide budget, one less than the cores (but at least one),
+// so measurements running side by side never add more threads than the machine has cores.
+bool borrow_helper_thread();
+void return_helper_thread();
+
+void run_listing_read_hook();
+
+// The calling thread asks for a helper only once this many folders wait: a small folder, the
+// common case, is done before a thread would even have started.
+inline constexpr std::size_t RECRUIT_THRESHOLD = 16;
+
+// Walks directories from one shared stack of pending folders. The calling thread works from the
+// start and recruits helpers while the stack is deep; each worker keeps its own tally and copy of
+// the visitor, which is called as visitor(Item, std::vector<Item>& subfolders, DirStats& tally).
+// Last in, first out keeps the stack near the depth of the tree, however
+// many files it holds.
+template <typename Item, typename Visitor>
+class SharedWalk {
+public:
+    SharedWalk(Item root, Visitor visitor) : visitor_(std::move(visitor)) { pending_.push_back(std::move(root)); }
+
+    DirStats run() {
+        {
+            std::vector<std::jthread> helpers;
+            work(&helpers);
+        }
+        std::lock_guard lock(mutex_);
+        return totals_;
+    }
+
+private:
+    void work(std::vector<std::jthread>* helpers) {
+        Visitor visitor = visitor_;
+        DirStats tally;
+        std::vector<Item> subfolders;
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            if (pending_.empty()) {
+                if (busy_ == 0) {
+                    break;
+                }
+                ++idle_;
+                changed_.wait(lock, [this] { return !pending_.empty() || busy_ == 0; });
+                --idle_;
+                continue;
+            }
+            Item item = std::move(pending_.back());
+            pending_.pop_back();
+            ++busy_;
+            lock.unlock();
+            try {
+                visitor(std::move(item), subfolders, tally);
+            } catch (...) {
+                // Out of memory: the rest of this folder goes uncounted, and the walk still ends for all.
+                subfolders.clear();
+            }
+            lock.lock();
+            --busy_;
+            for (Item& subfolder : subfolders) {
+                pending_.push_back(std::move(subfolder));
+            }
+            subfolders.clear();
+            if (helpers != nullptr) {
+                recruit(*helpers);
+            }
+            if (idle_ > 0 && (!pending_.empty() || busy_ == 0)) {
+                changed_.notify_all();
+            }
+        }
+        totals_.total_bytes += tally.total_bytes;
+        totals_.file_count += tally.file_count;
+    }
+
+    // Called with the lock held, on the calling thread only, which owns the helpers.
+    void recruit(std::vector<std::jthread>& helpers) {
+        if (pending_.size() < RECRUIT_THRESHOLD || !borrow_helper_thread()) {
+            return;
+        }
+        try {
+            helpers.emplace_back([this] {
+                work(nullptr);
+                return_helper_thread();
+            });
+        } catch (...) {
+            return_helper_thread();
+        }
+    }
+
+    const Visitor visitor_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::vector<Item> pending_;
+    int busy_ = 0;
+    int idle_ = 0;
+    DirStats totals_;
+};
+
+}  // namespace sorvanta::dir_walk

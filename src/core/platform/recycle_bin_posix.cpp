@@ -1,0 +1,120 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <string>
+
+#include "core/platform/recycle_bin.h"
+#include "core/platform/scoped_fd.h"
+#include "core/machine/standard_folders.h"
+
+namespace sorvanta {
+
+namespace {
+
+std::filesystem::path home_trash() {
+    if (const auto data_home = folder_from_environment("XDG_DATA_HOME")) {
+        return *data_home / "Trash";
+    }
+    if (const auto home = folder_from_environment("HOME")) {
+        return *home / ".local" / "share" / "Trash";
+    }
+    return {};
+}
+
+// The trash info file records the original location as a URL path.
+std::string url_encoded(const std::string& path) {
+    static constexpr char HEX[] = "0123456789ABCDEF";
+    std::string encoded;
+    for (const unsigned char c : path) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                           c == '/' || c == '-' || c == '_' || c == '.' || c == '~';
+        if (plain) {
+            encoded += static_cast<char>(c);
+        } else {
+            encoded += '%';
+            encoded += HEX[c >> 4];
+            encoded += HEX[c & 15];
+        }
+    }
+    return encoded;
+}
+
+std::string deletion_date() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local {};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &local);
+    return text;
+}
+
+bool make_folder(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    return std::filesystem::is_directory(folder, error);
+}
+
+}  // namespace
+
+bool move_to_recycle_bin(const std::filesystem::path& path) {
+    std::error_code error;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, error))) {
+        return !error || error == std::errc::no_such_file_or_directory;
+    }
+    const std::filesystem::path trash = home_trash();
+    std::filesystem::path absolute = std::filesystem::absolute(path, error).lexically_normal();
+    // "folder/" names the folder itself, as it does for every other call.
+    if (!absolute.has_filename()) {
+        absolute = absolute.parent_path();
+    }
+    if (trash.empty() || error || !absolute.has_filename() || !make_folder(trash / "files") ||
+        !make_folder(trash / "info")) {
+        return false;
+    }
+    ::chmod(trash.c_str(), 0700);
+
+    ScopedFd holder(::open(absolute.parent_path().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    ScopedFd files(::open((trash / "files").c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    ScopedFd info(::open((trash / "info").c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    struct stat holder_info {};
+    struct stat files_info {};
+    // The home Trash takes only what a rename can move: items on the home folder's filesystem.
+    if (!holder.valid() || !files.valid() || !info.valid() || ::fstat(holder.get(), &holder_info) != 0 ||
+        ::fstat(files.get(), &files_info) != 0 || holder_info.st_dev != files_info.st_dev) {
+        return false;
+    }
+
+    const std::string base = absolute.filename().native();
+    const std::string record = "[Trash Info]\nPath=" + url_encoded(absolute.native()) +
+                               "\nDeletionDate=" + deletion_date() + "\n";
+    for (int attempt = 1; attempt < 10000; ++attempt) {
+        const std::string name = attempt == 1 ? base : base + "." + std::to_string(attempt);
+        const std::string info_name = name + ".trashinfo";
+        // Creating the info file exclusively reserves the name against other trashing programs.
+        ScopedFd info_file(::openat(info.get(), info_name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+        if (!info_file.valid()) {
+            if (errno == EEXIST) {
+                continue;
+            }
+            return false;
+        }
+        const bool written = ::write(info_file.get(), record.data(), record.size()) ==
+                             static_cast<ssize_t>(record.size());
+        if (written && ::renameat2(holder.get(), base.c_str(), files.get(), name.c_str(), RENAME_NOREPLACE) == 0) {
+            return true;
+        }
+        const int rename_error = errno;
+        ::unlinkat(info.get(), info_name.c_str(), 0);
+        if (!written || rename_error != EEXIST) {
+            return false;
+        }
+    }
+    return false;
+}
+
+}  // namespace sorvanta

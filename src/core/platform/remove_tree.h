@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <system_error>
+
+#include "core/safety/protected_paths.h"
+
+namespace sorvanta {
+
+enum class RemovalStep { delete_entry, remove_folder, list_folder };
+
+// One step of a removal that failed. Both actions work through the handles the removal already
+// holds, so a path swapped for a link in the meantime cannot redirect them.
+struct FailedStep {
+    RemovalStep step = RemovalStep::delete_entry;
+    std::filesystem::path path;
+    std::error_code error;
+    // Clears the read-only state in the way: the attribute on Windows, the missing write
+    // permission of the holding folder on POSIX. Never touches anything outside the target.
+    std::function<void()> clear_readonly;
+    // Runs the step once more and gives its outcome.
+    std::function<std::error_code()> retry;
+};
+
+// Called for every failed step; the removal then carries on with the remaining entries.
+using RetryHook = std::function<void(const FailedStep&)>;
+
+enum class RemovalOutcome {
+    removed,             // nothing is left at the path (including when it was already gone)
+    incomplete,          // something stayed: locked, refused, or a mount point that was not entered
+    top_is_link,         // the path itself is a link, junction or mount point and was left alone
+    protected_location,  // a root, the Windows folder, the profile, the home folder or above one
+    failed,              // the path could not be examined at all
+};
+
+struct RemovalResult {
+    RemovalOutcome outcome = RemovalOutcome::failed;
+    std::error_code error;
+    // The sizes of the regular files this removal unlinked, counted as the measurement counts
+    // them, so a full removal frees what the scan showed and a partial one only what went.
+    std::int64_t removed_bytes = 0;
+};
+
+// Whether the folder at the top goes too, or only what it holds (a temporary folder that
+// programs expect to find). A file at the top is removed either way.
+enum class TopFolder { remove, keep };
+
+// Removes the file, or the folder with everything in it, at path, and nothing outside it. Links
+// inside are removed as links and never followed; a path that is itself a link is not removed;
+// a folder swapped for a link while the removal runs cannot redirect it. Works iteratively, so
+// the depth of the tree is limited by memory alone, and with handles, so path length is no limit.
+// With TopFolder::keep, "removed" means the folder is there and empty.
+RemovalResult remove_tree(const std::filesystem::path& path, const ProtectedLocations& protected_locations,
+                          const RetryHook& retry_hook = {}, TopFolder top = TopFolder::remove);
+
+// Lets a test act between opening a folder of a removal and listing it, such as removing the
+// folder the way another program might. Null by default; set it only while no removal runs.
+using FolderOpenedHook = void (*)(const std::filesystem::path& folder);
+void set_folder_opened_hook(FolderOpenedHook hook);
+
+// The hook set for the removers, or null; they build the folder's path only when one is set.
+FolderOpenedHook folder_opened_hook();
+
+// Hands a failed step to the hook and gives the outcome of its retry, or the original error when
+// there is no hook or it did not retry.
+std::error_code ask_retry_hook(const RetryHook& hook, RemovalStep step, const std::filesystem::path& path,
+                               std::error_code error, const std::function<void()>& clear_readonly,
+                               const std::function<std::error_code()>& again);
+
+// Whether the path names one place whatever the working folder: "C:\...", "\\server\share\...",
+// "\\?\..." on Windows, "/..." on POSIX.
+bool is_absolute_path(const std::filesystem::path& path);
+
+// Whether anything, a dangling link included, is at path. Long paths work.
+bool path_exists(const std::filesystem::path& path);
+
+}  // namespace sorvanta

@@ -1,0 +1,11 @@
+#include "core/platform/scanned_disk.h"
+
+#include "core/platform/system_info.h"
+
+namespace sorvanta {
+
+std::filesystem::path mount_point_of(const std::filesystem::path& path) { return path.root_path(); }
+
+ScannedDisk scanned_disk() { return {default_disk_root(), "Drive C"}; }
+
+}  // namespace sorvanta

@@ -1,0 +1,13 @@
+#include "core/text/path_text.h"
+
+#include "core/text/utf8.h"
+
+namespace sorvanta {
+
+std::string path_to_utf8(const std::filesystem::path& path) { return sanitize_utf8(path.native()); }
+
+std::string last_component_utf8(const std::filesystem::path& path) {
+    return sanitize_utf8(path.filename().native());
+}
+
+}  // namespace sorvanta

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "support/catalogue_check.h"
+#include "core/cleaner.h"
+#include "core/catalogue/windows/catalogue_tables.h"
+#include "core/catalogue/windows/system_junk.h"
+#include "core/machine/standard_folders.h"
+#include "support/fixture.h"
+
+namespace sorvanta {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ExpectedEntry;
+
+std::vector<ExpectedEntry> expected_table(const test::FakeProfile& fake, const std::vector<fs::path>& recycle_bins) {
+    const auto& local = fake.local;
+    const auto& windows = fake.windows;
+    return {
+        {"sys_user_temp", "User Temporary Files", {fake.temp}, SafetyLevel::SAFE,
+         "Temporary files created by running applications. Safe to remove."},
+        {"sys_windows_temp", "Windows System Temp", {windows / "Temp"}, SafetyLevel::SAFE,
+         "System-level temporary files created by Windows OS services."},
+        {"sys_crash_dumps", "Windows Crash Dumps & WER",
+         {local / "CrashDumps", local / "Microsoft" / "Windows" / "WER", windows / "minidump"}, SafetyLevel::SAFE,
+         "Memory dump files (.dmp) and error reporting diagnostics generated during app crashes."},
+        {"sys_softwaredist", "Windows Update Download Cache", {windows / "SoftwareDistribution" / "Download"},
+         SafetyLevel::RECOMMENDED, "Downloaded installation packages for Windows Updates already installed."},
+        {"sys_prefetch", "Windows Prefetch Cache", {windows / "Prefetch"}, SafetyLevel::CAUTION,
+         "Prefetch data used to speed up application launch times. Cleaning can free space but apps may launch "
+         "slightly slower initially."},
+        {"sys_windows_logs", "Windows System Logs & Setup Diagnostics",
+         {windows / "Logs", windows / "debug", windows / "Panther"}, SafetyLevel::RECOMMENDED,
+         "Diagnostic logs and installation history reports."},
+        {"sys_thumbcache", "Windows Thumbnail & Icon Cache", {local / "Microsoft" / "Windows" / "Explorer"},
+         SafetyLevel::RECOMMENDED, "Cached image and document thumbnail database files (thumbcache_*.db)."},
+        {"sys_recycle_bin", "Recycle Bin", recycle_bins, SafetyLevel::RECOMMENDED,
+         "Deleted files stored in the Windows Recycle Bin waiting to be permanently purged."},
+    };
+}
+
+TEST(SystemJunk, TheCatalogueIsExactlyAsTabled) {
+    test::TempDir dir;
+    const test::FakeProfile fake(dir.path());
+    const std::vector<fs::path> recycle_bins{dir / "C" / "$Recycle.Bin" / "S-1-5-21-7-8-9-1001",
+                                             dir / "D" / "$Recycle.Bin" / "S-1-5-21-7-8-9-1001"};
+    const Catalogue catalogue = system_junk_catalogue(fake.temp, fake.local, fake.windows, recycle_bins);
+    test::expect_catalogue(catalogue, expected_table(fake, recycle_bins));
+    EXPECT_TRUE(catalogue.back().keep_folder);
+}
+
+TEST(SystemJunk, PlacesOfAnAbsentFolderAreLeftOut) {
+    test::TempDir dir;
+    const test::FakeProfile fake(dir.path());
+    const Catalogue catalogue = system_junk_catalogue(fake.temp, fake.local, fs::path{}, {});
+    ASSERT_EQ(catalogue.size(), 8u);
+    EXPECT_EQ(catalogue[0].paths, std::vector<fs::path>{fake.temp});
+    EXPECT_TRUE(catalogue[1].paths.empty());
+    EXPECT_EQ(catalogue[2].paths.size(), 2u);
+    EXPECT_TRUE(catalogue[7].paths.empty());
+}
+
+TEST(SystemJunk, EveryPlaceHoldingDataIsItsOwnTargetNamedByItsEntryAlone) {
+    test::TempDir dir;
+    const test::FakeProfile fake(dir.path());
+    const Catalogue catalogue =
+        system_junk_catalogue(fake.temp, fake.local, fake.windows, {dir / "$Recycle.Bin" / "S-1-5-21-7-8-9-1001"});
+    const auto filled = test::fill_catalogue(catalogue);
+    const TargetList everything =
+        scan_catalogue(catalogue, CategoryType::SYSTEM_JUNK, TargetNaming::ENTRY_NAME);
+    test::expect_targets(everything, catalogue, CategoryType::SYSTEM_JUNK, TargetNaming::ENTRY_NAME, filled);
+
+    // The detector itself looks at the fixed Recycle Bin of the machine, outside the fixture.
+    const TargetList found =
+        test::targets_below(scan_system_junk(fake.profile, fake.temp, fake.local, fake.windows), dir.path());
+    ASSERT_EQ(found.size(), everything.size() - 1);
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        EXPECT_EQ(found[i]->id, everything[i]->id);
+        EXPECT_EQ(found[i]->size_bytes, everything[i]->size_bytes);
+    }
+    int crash_dumps = 0;
+    for (const TargetPtr& target : found) {
+        if (target->name == "Windows Crash Dumps & WER") {
+            EXPECT_EQ(target->id, "sys_crash_dumps_" + path_hash(target->path));
+            ++crash_dumps;
+        }
+    }
+    EXPECT_EQ(crash_dumps, 3);
+}
+
+// A drive's bin holds one folder per user who deleted something there, named by the user's SID.
+// Only the current user's is named, offered and emptied; the folder itself stays, and a clean
+// that may use the bin never sends it there.
+TEST(SystemJunk, OnlyTheCurrentUsersRecycleBinFolderIsOfferedAndEmptied) {
+    test::TempDir dir;
+    const test::FakeProfile fake(dir.path());
+    const fs::path user = "S-1-5-21-1004336348-1177238915-682003330-1001";
+    const fs::path bin = dir / "C" / "$Recycle.Bin";
+    test::write_file(bin / user / "$RX4K2QZ.docx", 700);
+    test::write_file(bin / user / "$IX4K2QZ.docx", 100);
+    const fs::path others[] = {bin / "S-1-5-21-1004336348-1177238915-682003330-1002" / "$RB7Q1AA.jpg",
+                               bin / "S-1-5-18" / "$RC0FFEE.log"};
+    for (const fs::path& file : others) {
+        test::write_file(file, 900);
+    }
+    EXPECT_TRUE(recycle_bin_folders({dir / "C"}, fs::path{}).empty());
+    const std::vector<fs::path> user_bins = recycle_bin_folders({dir / "C", dir / "D"}, user);
+    EXPECT_EQ(user_bins, (std::vector<fs::path>{bin / user, dir / "D" / "$Recycle.Bin" / user}));
+
+    const TargetList found = scan_catalogue(system_junk_catalogue({}, {}, {}, user_bins), CategoryType::SYSTEM_JUNK,
+                                            TargetNaming::ENTRY_NAME);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0]->path, bin / user);
+    EXPECT_EQ(found[0]->name, "Recycle Bin");
+    EXPECT_EQ(found[0]->size_bytes, 800);
+    EXPECT_EQ(found[0]->safety_level, SafetyLevel::RECOMMENDED);
+    EXPECT_TRUE(found[0]->keep_folder);
+
+    bool sent_to_bin = false;
+    DiskOperations disk;
+    disk.recycle = [&](const fs::path&) { return sent_to_bin = true; };
+    const auto report = SystemCleaner(disk).clean_targets(found, false, true);
+    EXPECT_TRUE(report.errors.empty());
+    EXPECT_EQ(report.freed_bytes, 800);
+    EXPECT_FALSE(sent_to_bin);
+    EXPECT_TRUE(fs::is_directory(bin / user));
+    EXPECT_TRUE(fs::is_empty(bin / user));
+    for (const fs::path& file : others) {
+        EXPECT_EQ(fs::file_size(file), 900u) << file;
+    }
+}
+
+TEST(SystemJunk, NothingIsFoundInAnEmptyProfile) {
+    test::TempDir dir;
+    const test::FakeProfile fake(dir.path());
+    fs::create_directories(fake.temp);
+    fs::create_directories(fake.windows / "Prefetch");
+    EXPECT_TRUE(
+        test::targets_below(scan_system_junk(fake.profile, fake.temp, fake.local, fake.windows), dir.path()).empty());
+}
+
+}  // namespace
+}  // namespace sorvanta
