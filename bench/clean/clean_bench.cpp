@@ -36,7 +36,7 @@ int generate(const std::filesystem::path& root, long files) {
 }
 
 int clean(const std::filesystem::path& root) {
-    const auto report = sorvanta::SystemCleaner().clean_targets({sorvanta::make_target(
+    const auto report = sorvanta::SystemCleaner(sorvanta::DiskOperations{}).clean_targets({sorvanta::make_target(
         "bench", "Bench Tree", root, 1, sorvanta::CategoryType::CUSTOM, sorvanta::SafetyLevel::SAFE, "bench")});
     for (const auto& line : report.errors) {
         std::printf("%s\n", line.c_str());

@@ -13,12 +13,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <random>
 #include <string>
 
 #include "core/scanner.h"
 #include "core/platform/dir_stats.h"
-#include "core/machine/standard_folders.h"
+#include "core/platform/standard_folders.h"
+#include "core/engine.h"
 
 namespace {
 
@@ -99,7 +101,7 @@ int scan(const fs::path& profile) {
     setenv("APPDATA", (profile / "AppData" / "Roaming").c_str(), 1);
     setenv("TEMP", (profile / "AppData" / "Local" / "Temp").c_str(), 1);
     unsetenv("SystemRoot");
-    const sorvanta::ScanResult result = sorvanta::SystemScanner().run_scan();
+    const sorvanta::ScanResult result = sorvanta::engine_for_this_machine(std::cout).scanner.run_scan();
     std::printf("targets %" PRId64 " bytes %" PRId64 " seconds %.2f peak_rss_kib %ld\n", result.total_targets(),
                 result.total_size_bytes(), result.elapsed_seconds, peak_rss_kib());
     print_targets(result);
@@ -126,7 +128,7 @@ int scan_home(const fs::path& home, int runs) {
     double best = 1e9;
     for (int run = 0; run < runs; ++run) {
         const auto start = std::chrono::steady_clock::now();
-        result = sorvanta::SystemScanner().run_scan();
+        result = sorvanta::engine_for_this_machine(std::cout).scanner.run_scan();
         best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     std::printf("targets %" PRId64 " bytes %" PRId64 " best_seconds %.4f peak_rss_kib %ld\n", result.total_targets(),

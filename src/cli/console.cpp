@@ -58,10 +58,10 @@ ScanResult quiet_scan(const SystemScanner& scanner, const TargetFilter& filter) 
     return filtered(scanner.run_scan(), filter);
 }
 
-CleanProgressReport clean(const TargetList& targets, const RunOptions& options,
+CleanProgressReport clean(const SystemCleaner& cleaner, const TargetList& targets, const RunOptions& options,
                           const CleanProgressCallback& progress_callback) {
     const DeferredInterrupts finish_the_target_in_hand;
-    return SystemCleaner().clean_targets(targets, options.dry_run, false, progress_callback, options.stop_requested);
+    return cleaner.clean_targets(targets, options.dry_run, false, progress_callback, options.stop_requested);
 }
 
 bool stopped_early(const CleanProgressReport& report) { return report.completed_items < report.total_items; }
@@ -100,10 +100,11 @@ int run_scan_command(const SystemScanner& scanner, const Terminal& terminal, con
     return 0;
 }
 
-int run_cli_clean(const SystemScanner& scanner, const Terminal& terminal, const RunOptions& options) {
+int run_cli_clean(const SystemScanner& scanner, const SystemCleaner& cleaner, const Terminal& terminal,
+                  const RunOptions& options) {
     std::ostream& out = terminal.out;
     if (options.json) {
-        const CleanProgressReport report = clean(quiet_scan(scanner, options.filter).all_targets(), options, {});
+        const CleanProgressReport report = clean(cleaner, quiet_scan(scanner, options.filter).all_targets(), options, {});
         const bool interrupted = stopped_early(report);
         out << clean_json(report, options.dry_run, interrupted) << std::flush;
         return clean_exit_status(report, interrupted);
@@ -136,7 +137,7 @@ int run_cli_clean(const SystemScanner& scanner, const Terminal& terminal, const 
     CleanProgressReport report;
     {
         ProgressDisplay progress(out, {{"Cleaning...", {}}}, static_cast<std::int64_t>(targets.size()), terminal.live);
-        report = clean(targets, options, [&](const CleanProgressReport& update) {
+        report = clean(cleaner, targets, options, [&](const CleanProgressReport& update) {
             progress.update(update.completed_items,
                             {{"Processing: " + utf8_prefix(update.current_item, 40), fg(terminal_color::cyan)}});
         });

@@ -43,6 +43,7 @@ int run_scan_command(const SystemScanner& scanner, const Terminal& terminal, con
 
 // Scan, one confirmation unless dry_run or yes, then every selected target cleaned with a progress
 // bar and what went wrong listed. Returns the exit status.
-int run_cli_clean(const SystemScanner& scanner, const Terminal& terminal, const RunOptions& options);
+int run_cli_clean(const SystemScanner& scanner, const SystemCleaner& cleaner, const Terminal& terminal,
+                  const RunOptions& options);
 
 }  // namespace sorvanta::cli

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "cli/interrupt.h"
+#include "core/engine.h"
 #include "core/platform/console_setup.h"
 
 namespace sorvanta::cli {
@@ -16,13 +17,14 @@ int run_terminal(Command command, const RunOptions& options, ColorChoice color) 
     std::ostream& message_stream = options.json ? std::cerr : std::cout;
     LineRelay relay([&message_stream](std::string_view line) { message_stream << line << std::endl; });
     std::ostream scan_messages(&relay);
-    const SystemScanner scanner(scan_messages);
+    const Engine engine = engine_for_this_machine(scan_messages);
 
     const InterruptHandler interrupts(live);
     RunOptions run = options;
     run.stop_requested = interrupt_requested;
     const Terminal terminal{std::cout, std::cin, live, live, &relay};
-    return command == Command::scan ? run_scan_command(scanner, terminal, run) : run_cli_clean(scanner, terminal, run);
+    return command == Command::scan ? run_scan_command(engine.scanner, terminal, run)
+                                    : run_cli_clean(engine.scanner, engine.cleaner, terminal, run);
 }
 
 }  // namespace sorvanta::cli

@@ -15,7 +15,14 @@ std::string failure(const CleanTarget& target, std::string_view text) {
 
 }  // namespace
 
-SystemCleaner::SystemCleaner() : SystemCleaner(DiskOperations{}) {}
+DiskOperations disk_operations_of(std::shared_ptr<const Machine> machine) {
+    DiskOperations disk;
+    disk.protected_locations = [machine] { return ProtectedLocations::of(machine->protected_folders); };
+    return disk;
+}
+
+SystemCleaner::SystemCleaner(std::shared_ptr<const Machine> machine)
+    : SystemCleaner(disk_operations_of(std::move(machine))) {}
 
 SystemCleaner::SystemCleaner(DiskOperations disk) : disk_(std::move(disk)) {
     if (!disk_.recycle) {

@@ -2,8 +2,10 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <vector>
 
+#include "core/machine/machine.h"
 #include "core/records/models.h"
 #include "core/platform/remove_tree.h"
 
@@ -20,13 +22,18 @@ struct DiskOperations {
         remove = remove_tree;
     std::function<bool(const std::filesystem::path&)> recycle;
     std::function<bool(const std::filesystem::path&)> exists = path_exists;
-    // The protected locations of the machine, looked up afresh for every real clean.
+    // The protected locations as they are when a real clean starts, looked up afresh every time.
     std::function<ProtectedLocations()> protected_locations = ProtectedLocations::of_this_system;
 };
 
+// The real disk operations, with the protected locations looked up from the machine's folders.
+DiskOperations disk_operations_of(std::shared_ptr<const Machine> machine);
+
 class SystemCleaner {
 public:
-    SystemCleaner();
+    // A cleaner of the machine: its protected folders are looked up again at every clean, so a
+    // folder replaced since the scan is judged as it is now.
+    explicit SystemCleaner(std::shared_ptr<const Machine> machine);
     explicit SystemCleaner(DiskOperations disk);
 
     // Never throws: every failure ends up in the report's errors or skipped lists. A run stopped

@@ -2,7 +2,7 @@
 
 #include "core/cleaner.h"
 #include "core/catalogue/windows/gpu_cache.h"
-#include "core/catalogue/linux/linux_scan.h"
+#include "core/catalogue/linux/linux_catalogue.h"
 #include "core/platform/dns.h"
 #include "core/records/format.h"
 
@@ -10,28 +10,20 @@ namespace sorvanta {
 
 std::string BoostResult::total_freed_str() const { return format_size(total_freed_bytes()); }
 
-BoostSteps system_boost_steps() {
-    return {[] { return trim_system_ram(); }, scan_gpu_cache,
-            [](const TargetList& targets) { return SystemCleaner().clean_targets(targets).freed_bytes; },
+BoostSteps system_boost_steps(std::shared_ptr<const Machine> machine) {
+    return {[] { return trim_system_ram(); },
+            [machine] {
+                if (machine->catalogue == CatalogueKind::LINUX) {
+                    return scan_linux_gpu_cache(machine->linux_folders, machine->protected_locations);
+                }
+                return scan_gpu_cache(machine->folders.local_app_data, machine->folders.app_data,
+                                      machine->protected_locations);
+            },
+            [machine](const TargetList& targets) { return SystemCleaner(machine).clean_targets(targets).freed_bytes; },
             flush_dns_cache};
 }
 
-SystemOptimizer::SystemOptimizer() {
-    if (windows_catalogue_applies()) {
-        folders_ = read_standard_folders();
-        steps_ = system_boost_steps();
-    } else {
-        const LinuxFolders linux_folders = read_linux_folders();
-        folders_ = standard_folders_of(linux_folders);
-        steps_ = linux_boost_steps(linux_folders);
-    }
-}
-
-SystemOptimizer::SystemOptimizer(StandardFolders folders)
-    : SystemOptimizer(std::move(folders), system_boost_steps()) {}
-
-SystemOptimizer::SystemOptimizer(StandardFolders folders, BoostSteps steps)
-    : folders_(std::move(folders)), steps_(std::move(steps)) {}
+SystemOptimizer::SystemOptimizer(BoostSteps steps) : steps_(std::move(steps)) {}
 
 BoostResult SystemOptimizer::run_game_boost() const {
     BoostResult result;
@@ -45,7 +37,7 @@ BoostResult SystemOptimizer::run_game_boost() const {
 
     TargetList caches;
     try {
-        caches = steps_.find_shader_caches(folders_.local_app_data, folders_.app_data);
+        caches = steps_.find_shader_caches();
     } catch (...) {
         // A detector that fails finds nothing; the boost goes on with the DNS flush.
     }

@@ -2,11 +2,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "core/records/models.h"
 #include "core/platform/memory_trim.h"
-#include "core/machine/standard_folders.h"
+#include "core/machine/machine.h"
 
 namespace sorvanta {
 
@@ -23,30 +24,24 @@ struct BoostResult {
 // The three steps of a boost; tests replace them to watch the order and the hand-offs.
 struct BoostSteps {
     std::function<TrimResult()> trim_memory;
-    std::function<TargetList(const std::filesystem::path& local_app_data, const std::filesystem::path& app_data)>
-        find_shader_caches;
+    std::function<TargetList()> find_shader_caches;
     std::function<std::int64_t(const TargetList&)> clean;
     std::function<bool()> flush_dns;
 };
 
-// The real steps: trim_system_ram, scan_gpu_cache, a real clean by a new SystemCleaner, flush_dns_cache.
-BoostSteps system_boost_steps();
+// The real steps on the machine: trim_system_ram, the shader-cache rows of its catalogue, a real
+// clean by a cleaner of the machine, flush_dns_cache.
+BoostSteps system_boost_steps(std::shared_ptr<const Machine> machine);
 
 class SystemOptimizer {
 public:
-    // Reads the profile and the two application-data folders from the environment, once.
-    SystemOptimizer();
-    explicit SystemOptimizer(StandardFolders folders);
-    SystemOptimizer(StandardFolders folders, BoostSteps steps);
+    explicit SystemOptimizer(BoostSteps steps);
 
     // Trims memory, deletes the GPU shader caches and flushes the DNS cache, each step whatever
     // the previous one achieved. Never throws.
     BoostResult run_game_boost() const;
 
-    const StandardFolders& folders() const { return folders_; }
-
 private:
-    StandardFolders folders_;
     BoostSteps steps_;
 };
 

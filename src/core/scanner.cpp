@@ -10,37 +10,9 @@
 #include <optional>
 #include <thread>
 
-#include "core/detectors/app_leftovers.h"
-#include "core/catalogue/windows/browser_cache.h"
-#include "core/catalogue/windows/dev_caches.h"
-#include "core/catalogue/windows/gpu_cache.h"
-#include "core/detectors/malware_temp.h"
-#include "core/catalogue/windows/system_junk.h"
-#include "core/safety/folder_notices.h"
-#include "core/catalogue/linux/linux_scan.h"
+#include "core/detector_rows.h"
 
 namespace sorvanta {
-
-std::vector<DetectorRow> default_detector_table() {
-    return {
-        {"Scanning Developer & Build Caches...", 0.15,
-         [](const StandardFolders& f) { return scan_dev_caches(f.user_profile, f.local_app_data, f.app_data); }},
-        {"Scanning System Junk & Prefetch...", 0.35,
-         [](const StandardFolders& f) {
-             return scan_system_junk(f.user_profile, f.temp_dir, f.local_app_data, f.system_root);
-         },
-         temporary_folder_notices},
-        {"Scanning Web Browser Caches...", 0.55,
-         [](const StandardFolders& f) { return scan_browser_cache(f.local_app_data, f.app_data); }},
-        {"Scanning Application Leftovers...", 0.75,
-         [](const StandardFolders& f) { return scan_app_leftovers(f.local_app_data, f.app_data); },
-         app_data_folder_notices},
-        {"Scanning GPU Shader Caches...", 0.85,
-         [](const StandardFolders& f) { return scan_gpu_cache(f.local_app_data, f.app_data); }},
-        {"Scanning Suspicious Temp Executables...", 0.95,
-         [](const StandardFolders& f) { return scan_suspicious_temp(f.temp_dir); }},
-    };
-}
 
 namespace {
 
@@ -54,8 +26,8 @@ struct Outcome {
 // order they finish. Workers are joined when the pool goes out of scope.
 class CompletionPool {
 public:
-    CompletionPool(const std::vector<DetectorRow>& rows, const StandardFolders& folders, int worker_count)
-        : rows_(rows), folders_(folders) {
+    CompletionPool(const std::vector<DetectorRow>& rows, const Machine& machine, int worker_count)
+        : rows_(rows), machine_(machine) {
         for (int i = 0; i < worker_count; ++i) {
             workers_.emplace_back([this] { work(); });
         }
@@ -90,7 +62,7 @@ private:
     Outcome run(std::size_t row) const {
         Outcome outcome{row, {}, std::nullopt};
         try {
-            outcome.targets = rows_[row].detect(folders_);
+            outcome.targets = rows_[row].detect(machine_);
         } catch (const std::exception& error) {
             outcome.error = error.what();
         } catch (...) {
@@ -100,7 +72,7 @@ private:
     }
 
     const std::vector<DetectorRow>& rows_;
-    const StandardFolders& folders_;
+    const Machine& machine_;
     std::mutex mutex_;
     std::condition_variable finished_changed_;
     std::size_t next_row_ = 0;
@@ -110,25 +82,16 @@ private:
 
 }  // namespace
 
-SystemScanner::SystemScanner() : SystemScanner(std::cout) {}
+SystemScanner::SystemScanner(std::shared_ptr<const Machine> machine, std::ostream& error_output)
+    : SystemScanner(machine, detector_rows_for(machine->catalogue), error_output) {}
 
-SystemScanner::SystemScanner(std::ostream& error_output) : error_output_(&error_output) {
-    if (windows_catalogue_applies()) {
-        folders_ = read_standard_folders();
-        detectors_ = default_detector_table();
-    } else {
-        const LinuxFolders linux_folders = read_linux_folders();
-        folders_ = standard_folders_of(linux_folders);
-        detectors_ = linux_detector_table(linux_folders, root_system_base());
-    }
-}
+SystemScanner::SystemScanner(std::shared_ptr<const Machine> machine, std::vector<DetectorRow> detectors,
+                             std::ostream& error_output)
+    : machine_(std::move(machine)), detectors_(std::move(detectors)), error_output_(&error_output) {}
 
-SystemScanner::SystemScanner(StandardFolders folders, std::vector<DetectorRow> detectors, std::ostream& error_output)
-    : folders_(std::move(folders)), detectors_(std::move(detectors)), error_output_(&error_output) {}
-
-SystemScanner SystemScanner::for_testing(StandardFolders folders, std::vector<DetectorRow> detectors,
+SystemScanner SystemScanner::for_testing(std::shared_ptr<const Machine> machine, std::vector<DetectorRow> detectors,
                                          std::ostream& error_output) {
-    return SystemScanner(std::move(folders), std::move(detectors), error_output);
+    return SystemScanner(std::move(machine), std::move(detectors), error_output);
 }
 
 ScanResult SystemScanner::run_scan(const ScanProgressCallback& progress_callback) const {
@@ -146,14 +109,14 @@ ScanResult SystemScanner::run_scan(const ScanProgressCallback& progress_callback
     report("Initializing system detectors...", 0.05);
     for (const DetectorRow& row : detectors_) {
         if (row.notices) {
-            for (const std::string& line : row.notices(folders_)) {
+            for (const std::string& line : row.notices(*machine_)) {
                 *error_output_ << line << std::endl;
             }
         }
     }
 
     {
-        CompletionPool pool(detectors_, folders_, POOL_SIZE);
+        CompletionPool pool(detectors_, *machine_, POOL_SIZE);
         for (std::size_t collected = 0; collected < detectors_.size(); ++collected) {
             Outcome outcome = pool.next_finished();
             const DetectorRow& row = detectors_[outcome.row];

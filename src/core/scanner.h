@@ -2,12 +2,13 @@
 
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/records/models.h"
-#include "core/machine/standard_folders.h"
+#include "core/machine/machine.h"
 
 namespace sorvanta {
 
@@ -17,40 +18,32 @@ using ScanProgressCallback = std::function<void(std::string_view status, double 
 struct DetectorRow {
     std::string label;
     double fraction = 0.0;
-    std::function<TargetList(const StandardFolders&)> detect;
+    std::function<TargetList(const Machine&)> detect;
     // Lines telling which of its folders the row will pass over for safety, shown before the scan.
-    std::function<std::vector<std::string>(const StandardFolders&)> notices = {};
+    std::function<std::vector<std::string>(const Machine&)> notices = {};
 };
-
-// The six detectors of the Windows catalogue in their fixed order. Front-ends never pair it with
-// folders themselves: the scanner's own constructors choose between it and the Linux rows.
-std::vector<DetectorRow> default_detector_table();
 
 class SystemScanner {
 public:
-    // The rows this system calls for, over its folders read from the environment once: the Windows
-    // catalogue where windows_catalogue_applies(), the Linux catalogue over the home otherwise. The
-    // terminal and the window both scan through these, so they always offer the same rows.
-    // Failure lines of detectors go to error_output (standard output without one).
-    SystemScanner();
-    explicit SystemScanner(std::ostream& error_output);
+    // The rows the machine's catalogue calls for (detector_rows_for), over the machine's folders.
+    // Failure lines of detectors and the rows' notices go to error_output.
+    SystemScanner(std::shared_ptr<const Machine> machine, std::ostream& error_output);
 
-    // Exactly the given rows over the given folders, whatever system this is: for tests that stand
-    // in their own detectors or a fixed catalogue. A front-end that used it would scan the wrong
-    // catalogue on one of the two systems.
-    static SystemScanner for_testing(StandardFolders folders, std::vector<DetectorRow> detectors,
+    // Exactly the given rows over the machine, whatever its catalogue: for tests that stand in
+    // their own detectors. A front-end that used it could scan the wrong catalogue.
+    static SystemScanner for_testing(std::shared_ptr<const Machine> machine, std::vector<DetectorRow> detectors,
                                      std::ostream& error_output);
 
     ScanResult run_scan(const ScanProgressCallback& progress_callback = {}) const;
 
-    const StandardFolders& folders() const { return folders_; }
+    const Machine& machine() const { return *machine_; }
 
     static constexpr int POOL_SIZE = 5;
 
 private:
-    SystemScanner(StandardFolders folders, std::vector<DetectorRow> detectors, std::ostream& error_output);
+    SystemScanner(std::shared_ptr<const Machine> machine, std::vector<DetectorRow> detectors, std::ostream& error_output);
 
-    StandardFolders folders_;
+    std::shared_ptr<const Machine> machine_;
     std::vector<DetectorRow> detectors_;
     std::ostream* error_output_;
 };

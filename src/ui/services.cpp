@@ -1,22 +1,41 @@
 #include "ui/services.h"
 
+#include <iostream>
 #include <memory>
+#include <mutex>
+#include <optional>
 
-#include "core/scanner.h"
+#include "core/engine.h"
 #include "core/platform/scanned_disk.h"
 
 namespace sorvanta::ui {
 
+namespace {
+
+// The engine of the window's whole life, made by the first call that needs it: that call runs on
+// a background thread, so taking the picture of the machine never holds up the window.
+class SharedEngine {
+public:
+    const Engine& get() {
+        std::call_once(made_, [this] { engine_.emplace(engine_for_this_machine(std::cout)); });
+        return *engine_;
+    }
+
+private:
+    std::once_flag made_;
+    std::optional<Engine> engine_;
+};
+
+}  // namespace
+
 DesktopServices system_services() {
-    auto scanner = std::make_shared<const SystemScanner>();
-    auto cleaner = std::make_shared<const SystemCleaner>();
-    auto optimizer = std::make_shared<const SystemOptimizer>();
+    const auto engine = std::make_shared<SharedEngine>();
     DesktopServices services;
-    services.scan = [scanner] { return scanner->run_scan(); };
-    services.clean = [cleaner](const TargetList& targets, bool dry_run, const CleanProgressCallback& progress) {
-        return cleaner->clean_targets(targets, dry_run, false, progress);
+    services.scan = [engine] { return engine->get().scanner.run_scan(); };
+    services.clean = [engine](const TargetList& targets, bool dry_run, const CleanProgressCallback& progress) {
+        return engine->get().cleaner.clean_targets(targets, dry_run, false, progress);
     };
-    services.boost = [optimizer] { return optimizer->run_game_boost(); };
+    services.boost = [engine] { return engine->get().optimizer.run_game_boost(); };
     const ScannedDisk disk = scanned_disk();
     services.disk_info = [path = disk.path] { return get_disk_info(path); };
     services.disk_name = disk.name;

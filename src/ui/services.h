@@ -24,8 +24,9 @@ struct DesktopServices {
     std::function<bool()> is_admin;
 };
 
-// The real engine: one scanner, one cleaner and one optimizer for the life of the window, kept
-// alive by the calls themselves so a scan still running when the window closes has its scanner.
+// The real engine: one picture of the machine and one scanner, cleaner and optimizer over it for
+// the life of the window, kept alive by the calls themselves so a scan still running when the
+// window closes has its scanner.
 DesktopServices system_services();
 
 }  // namespace sorvanta::ui

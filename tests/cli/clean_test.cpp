@@ -8,6 +8,7 @@
 #include "cli/progress.h"
 #include "cli/prompt.h"
 #include "support/fixture.h"
+#include "support/this_machine.h"
 
 namespace sorvanta::cli {
 namespace {
@@ -31,9 +32,9 @@ struct JunkFixture {
         const fs::path one = first;
         const fs::path two = second;
         return SystemScanner::for_testing(
-            {},
+            test::empty_machine(),
             {{"Scanning...", 0.5,
-              [=](const StandardFolders&) {
+              [=](const Machine&) {
                   return TargetList{
                       make_target("a", "Junk One", one, 1024, CategoryType::SYSTEM_JUNK, SafetyLevel::SAFE, "d"),
                       make_target("b", long_name, two, 2048, CategoryType::DEV_CACHE, SafetyLevel::RECOMMENDED, "d")};
@@ -55,7 +56,7 @@ CleanRun run_clean(const SystemScanner& scanner, const std::string& input, const
         in.setstate(std::ios::eofbit);
     }
     CleanRun run;
-    run.status = run_cli_clean(scanner, Terminal{out, in, false}, options);
+    run.status = run_cli_clean(scanner, SystemCleaner(DiskOperations{}), Terminal{out, in, false}, options);
     run.text = plain(out.str());
     return run;
 }
@@ -112,7 +113,7 @@ TEST(CliClean, DryRunAsksNothingDeletesNothingAndReportsTheScannedTotal) {
 TEST(CliClean, NoFindingsAsksNothingInEitherMode) {
     for (const bool dry_run : {false, true}) {
         std::ostringstream errors;
-        const SystemScanner scanner = SystemScanner::for_testing({}, {}, errors);
+        const SystemScanner scanner = SystemScanner::for_testing(test::empty_machine(), {}, errors);
         const CleanRun run = run_clean(scanner, "y\n", dry_run);
         EXPECT_EQ(run.status, 0);
         EXPECT_NE(run.text.find("TOTAL RECLAIMABLE"), std::string::npos);
@@ -140,9 +141,9 @@ TEST(CliClean, YesAsksNothingButListsTheCautionTargetsFirst) {
     const fs::path orphan = dir / "orphan";
     const fs::path cache = dir / "cache";
     const SystemScanner scanner = SystemScanner::for_testing(
-        {},
+        test::empty_machine(),
         {{"Scanning...", 0.5,
-          [=](const StandardFolders&) {
+          [=](const Machine&) {
               return TargetList{make_target("c", "Cache", cache, 2048, CategoryType::DEV_CACHE, SafetyLevel::SAFE, "d"),
                                 make_target("o", "Orphan Data", orphan, 1024, CategoryType::APP_LEFTOVERS,
                                             SafetyLevel::CAUTION, "d")};
@@ -180,9 +181,9 @@ TEST(CliClean, WhatWentWrongIsListedAfterTheFinishedLineAndTheStatusIsOne) {
     std::ostringstream errors;
     const fs::path second = junk.second;
     const SystemScanner scanner = SystemScanner::for_testing(
-        {},
+        test::empty_machine(),
         {{"Scanning...", 0.5,
-          [=](const StandardFolders&) {
+          [=](const Machine&) {
               return TargetList{
                   make_target("r", "Relative", "relative/junk", 10, CategoryType::SYSTEM_JUNK, SafetyLevel::SAFE, "d"),
                   make_target("b", "Junk Two", second, 2048, CategoryType::DEV_CACHE, SafetyLevel::SAFE, "d")};

@@ -8,6 +8,7 @@
 
 #include "cli/console.h"
 #include "support/fixture.h"
+#include "support/this_machine.h"
 
 namespace sorvanta::cli {
 namespace {
@@ -23,7 +24,7 @@ std::string run_scan_with(std::vector<DetectorRow> rows, ScanResult& result) {
     std::ostringstream out;
     std::istringstream in;
     std::ostringstream errors;
-    const SystemScanner scanner = SystemScanner::for_testing({}, std::move(rows), errors);
+    const SystemScanner scanner = SystemScanner::for_testing(test::empty_machine(), std::move(rows), errors);
     result = run_cli_scan(scanner, Terminal{out, in, false});
     return out.str();
 }
@@ -50,10 +51,10 @@ TEST(CliScan, EmptyResultShowsOnlyTheTotalRow) {
 TEST(CliScan, RowsFollowCategoryOrderWhateverTheCompletionOrder) {
     std::vector<DetectorRow> rows{
         {"late", 0.2,
-         [](const StandardFolders&) {
+         [](const Machine&) {
              return TargetList{target_in(CategoryType::SUSPICIOUS_TEMP, 1024), target_in(CategoryType::SUSPICIOUS_TEMP, 1024)};
          }},
-        {"dev", 0.1, [](const StandardFolders&) { return TargetList{target_in(CategoryType::DEV_CACHE, 1536)}; }},
+        {"dev", 0.1, [](const Machine&) { return TargetList{target_in(CategoryType::DEV_CACHE, 1536)}; }},
     };
     ScanResult result;
     const std::string text = run_scan_with(rows, result);
@@ -71,7 +72,7 @@ TEST(CliScan, RowsFollowCategoryOrderWhateverTheCompletionOrder) {
 
 TEST(CliScan, StatusLineShowsEachDetectorAndIsErasedAtTheEnd) {
     ScanResult result;
-    const std::string text = run_scan_with({{"Scanning GPU Shader Caches...", 0.85, [](const StandardFolders&) { return TargetList{}; }}}, result);
+    const std::string text = run_scan_with({{"Scanning GPU Shader Caches...", 0.85, [](const Machine&) { return TargetList{}; }}}, result);
     EXPECT_NE(text.find("Analyzing disk caches..."), std::string::npos);
     EXPECT_NE(text.find("Scanning GPU Shader Caches..."), std::string::npos);
     EXPECT_NE(text.find("Scan completed!"), std::string::npos);
@@ -101,9 +102,9 @@ TEST(CliScan, ADetectorFailureLineIsNeverGluedToTheSpinnerLine) {
     LineRelay relay([&out](std::string_view line) { out << line << '\n'; });
     std::ostream messages(&relay);
     const SystemScanner scanner =
-        SystemScanner::for_testing({},
+        SystemScanner::for_testing(test::empty_machine(),
                                    {{"Scanning Web Browser Caches...", 0.5,
-                                     [](const StandardFolders&) -> TargetList {
+                                     [](const Machine&) -> TargetList {
                                          // Long enough for the spinner to turn a few times around the failure.
                                          std::this_thread::sleep_for(std::chrono::milliseconds(300));
                                          throw std::runtime_error("boom");
@@ -123,7 +124,7 @@ TEST(CliScan, WithoutColourOrLiveLinesTheReportHoldsNoEscapeCode) {
     std::istringstream in;
     std::ostringstream errors;
     const SystemScanner scanner = SystemScanner::for_testing(
-        {}, {{"dev", 0.1, [](const StandardFolders&) { return TargetList{target_in(CategoryType::DEV_CACHE, 1536)}; }}},
+        test::empty_machine(), {{"dev", 0.1, [](const Machine&) { return TargetList{target_in(CategoryType::DEV_CACHE, 1536)}; }}},
         errors);
     run_cli_scan(scanner, Terminal{out, in, false, false});
     set_color_enabled(true);

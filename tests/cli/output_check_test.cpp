@@ -11,6 +11,7 @@
 #include "cli/output_check.h"
 #include "cli/prompt.h"
 #include "support/fixture.h"
+#include "support/this_machine.h"
 
 namespace sorvanta::cli {
 namespace {
@@ -128,9 +129,9 @@ TEST(CliClean, AnOutputThatFailsBeforeTheQuestionDeletesNothing) {
     const fs::path junk = dir / "junk";
     std::ostringstream errors;
     const SystemScanner scanner = SystemScanner::for_testing(
-        {},
+        test::empty_machine(),
         {{"Scanning...", 0.5,
-          [=](const StandardFolders&) {
+          [=](const Machine&) {
               return TargetList{
                   make_target("a", "Junk", junk, 1024, CategoryType::SYSTEM_JUNK, SafetyLevel::SAFE, "d")};
           }}},
@@ -138,7 +139,7 @@ TEST(CliClean, AnOutputThatFailsBeforeTheQuestionDeletesNothing) {
     FailingBuffer buffer(FailingBuffer::Fails::on_write, ENOSPC);
     std::ostream out(&buffer);
     std::istringstream in("y\n");
-    run_cli_clean(scanner, Terminal{out, in, false, false}, RunOptions{});
+    run_cli_clean(scanner, SystemCleaner(DiskOperations{}), Terminal{out, in, false, false}, RunOptions{});
     EXPECT_TRUE(fs::exists(junk / "a.bin"));
 }
 

@@ -6,8 +6,9 @@
 #include "core/cleaner.h"
 #include "core/scanner.h"
 #include "core/platform/recycle_bin.h"
-#include "core/machine/standard_folders.h"
+#include "core/platform/standard_folders.h"
 #include "support/deletion_fixture.h"
+#include "support/this_machine.h"
 
 namespace sorvanta {
 namespace {
@@ -51,7 +52,7 @@ TEST(SystemCleaner, DryRunReportsEveryTargetInOrderAndTouchesNothing) {
                              target_at("relative/never/looked/at", 30, "C")};
     std::vector<CleanProgressReport> calls;
     const auto report =
-        SystemCleaner().clean_targets(targets, true, false, [&](CleanProgressReport r) { calls.push_back(std::move(r)); });
+        SystemCleaner(DiskOperations{}).clean_targets(targets, true, false, [&](CleanProgressReport r) { calls.push_back(std::move(r)); });
 
     ASSERT_EQ(calls.size(), 3u);
     const std::int64_t freed[] = {10, 30, 60};
@@ -71,7 +72,7 @@ TEST(SystemCleaner, DryRunReportsEveryTargetInOrderAndTouchesNothing) {
 TEST(SystemCleaner, AnEmptyListFinishesAtOnceWithoutACallback) {
     int calls = 0;
     for (const bool dry_run : {true, false}) {
-        const auto report = SystemCleaner().clean_targets({}, dry_run, false, [&](CleanProgressReport) { ++calls; });
+        const auto report = SystemCleaner(DiskOperations{}).clean_targets({}, dry_run, false, [&](CleanProgressReport) { ++calls; });
         EXPECT_TRUE(report.finished);
         EXPECT_EQ(report.total_items, 0);
         EXPECT_EQ(report.completed_items, 0);
@@ -90,7 +91,7 @@ TEST(SystemCleaner, RealRunCountsTheBytesItRemovedAndNothingForVanishedTargets) 
                              target_at(dir / "single.log", 3)};
     std::vector<CleanProgressReport> calls;
     const auto report =
-        SystemCleaner().clean_targets(targets, false, false, [&](CleanProgressReport r) { calls.push_back(std::move(r)); });
+        SystemCleaner(DiskOperations{}).clean_targets(targets, false, false, [&](CleanProgressReport r) { calls.push_back(std::move(r)); });
 
     EXPECT_EQ(calls.size(), 3u);
     // What the files held, not what the scan said.
@@ -114,7 +115,7 @@ TEST(SystemCleaner, FilesTargetThatIsNowAFolderIsRemovedAsAFolder) {
     test::fill_target(dir / "was-a-file");
     auto target = target_at(dir / "was-a-file", 5);
     target->is_directory = false;
-    const auto report = SystemCleaner().clean_targets({target});
+    const auto report = SystemCleaner(DiskOperations{}).clean_targets({target});
     EXPECT_EQ(report.freed_bytes, test::FILL_TARGET_BYTES);
     EXPECT_FALSE(path_exists(dir / "was-a-file"));
 }
@@ -178,7 +179,7 @@ TEST(SystemCleaner, ProtectedFixtureFolderAndItsParentsAreReportedAndNothingUnde
     test::fill_target(fake.temp / "junk");
     const TargetList targets{target_at(fake.profile, 1, "Profile"), target_at(dir / "Users", 2, "Users"),
                              target_at(dir.path(), 3, "Fixture"), target_at(fake.temp, 4, "Temp")};
-    const auto report = SystemCleaner().clean_targets(targets);
+    const auto report = SystemCleaner(DiskOperations{}).clean_targets(targets);
     ASSERT_EQ(report.errors.size(), 3u);
     EXPECT_EQ(report.errors[0], "Failed to clean 'Profile': protected location");
     EXPECT_EQ(report.errors[1], "Failed to clean 'Users': protected location");
@@ -273,7 +274,7 @@ TEST(SystemCleaner, ATargetInsideAnotherCountsOnceInADryRunAndInARealOne) {
         // Given with another spelling of the same folder, as a differently built path may be.
         const TargetList targets{target_at(temp / "setup.exe", 200, "Temp Binary/Script: setup.exe"), whole,
                                  target_at(dir / "Temp" / "." / "drop", 30, "Temp Dropped Executable Folder: drop")};
-        const auto report = SystemCleaner().clean_targets(targets, dry_run);
+        const auto report = SystemCleaner(DiskOperations{}).clean_targets(targets, dry_run);
         EXPECT_EQ(report.freed_bytes, 1230);
         EXPECT_TRUE(report.errors.empty());
         EXPECT_TRUE(report.skipped.empty());
@@ -292,12 +293,12 @@ TEST(SystemCleaner, TheTemporaryFoldersOfARealScanAreEmptiedAndKept) {
     test::write_file(fake.temp / "installer.msi", 40);
     test::write_file(fake.temp / "unpacked" / "bin" / "run.exe", 60);
     test::write_file(fake.windows / "Temp" / "cab.log", 7);
-    const ScanResult scan = SystemScanner().run_scan();
+    const ScanResult scan = test::scanner_of_this_machine().run_scan();
     ASSERT_EQ(scan.total_size_bytes(), 207);
 
-    const auto dry = SystemCleaner().clean_targets(scan.all_targets(), true);
+    const auto dry = SystemCleaner(DiskOperations{}).clean_targets(scan.all_targets(), true);
     EXPECT_EQ(dry.freed_bytes, 207);
-    const auto report = SystemCleaner().clean_targets(scan.all_targets());
+    const auto report = SystemCleaner(DiskOperations{}).clean_targets(scan.all_targets());
     EXPECT_EQ(report.freed_bytes, 207);
     EXPECT_TRUE(report.errors.empty());
     EXPECT_TRUE(report.skipped.empty());
@@ -316,7 +317,7 @@ TEST(SystemCleaner, AFolderToEmptyInsideTheWindowsFolderIsRefusedExceptItsTemp) 
     TargetPtr system = target_at(fake.windows / "System32", 23, "User Temporary Files");
     TargetPtr temp = target_at(fake.windows / "Temp", 23, "Windows System Temp");
     system->keep_folder = temp->keep_folder = true;
-    const auto report = SystemCleaner().clean_targets({system, temp});
+    const auto report = SystemCleaner(DiskOperations{}).clean_targets({system, temp});
     ASSERT_EQ(report.errors.size(), 1u);
     EXPECT_EQ(report.errors[0], "Failed to clean 'User Temporary Files': protected location");
     EXPECT_TRUE(path_exists(fake.windows / "System32" / "a.txt"));
@@ -332,7 +333,7 @@ TEST(SystemCleaner, ALinkTargetIsReportedAndLeftInPlace) {
     if (error || !fs::is_symlink(dir / "link")) {
         GTEST_SKIP() << "this system cannot make links from inside the program";
     }
-    const auto report = SystemCleaner().clean_targets({target_at(dir / "link", 5, "Link")});
+    const auto report = SystemCleaner(DiskOperations{}).clean_targets({target_at(dir / "link", 5, "Link")});
     ASSERT_EQ(report.errors.size(), 1u);
     EXPECT_EQ(report.errors[0].rfind("Failed to clean 'Link': ", 0), 0u);
     EXPECT_EQ(report.freed_bytes, 0);

@@ -15,6 +15,7 @@
 #include "core/platform/remove_tree.h"
 #include "core/records/format.h"
 #include "support/deletion_fixture.h"
+#include "support/this_machine.h"
 
 namespace sorvanta {
 namespace {
@@ -32,8 +33,8 @@ struct RecordedBoost {
                     calls.push_back("trim");
                     return TrimResult{1000, 3};
                 },
-                [this](const fs::path& local, const fs::path& roaming) {
-                    calls.push_back("find " + local.filename().string() + " " + roaming.filename().string());
+                [this] {
+                    calls.push_back("find");
                     return caches;
                 },
                 [this](const TargetList& targets) {
@@ -50,19 +51,12 @@ struct RecordedBoost {
     }
 };
 
-StandardFolders folders_named() {
-    StandardFolders folders;
-    folders.local_app_data = "/nowhere/Local";
-    folders.app_data = "/nowhere/Roaming";
-    return folders;
-}
-
 TEST(SystemOptimizer, RunsTheThreeStepsInOrderAndAddsUpWhatTheyFreed) {
     RecordedBoost boost;
     boost.caches = {make_target("gpu", "Cache", "/nowhere/Local/D3DSCache", 4096, CategoryType::SYSTEM_JUNK,
                                 SafetyLevel::SAFE, "d")};
-    const BoostResult result = SystemOptimizer(folders_named(), boost.steps()).run_game_boost();
-    EXPECT_EQ(boost.calls, (std::vector<std::string>{"trim", "find Local Roaming", "clean 1", "dns"}));
+    const BoostResult result = SystemOptimizer(boost.steps()).run_game_boost();
+    EXPECT_EQ(boost.calls, (std::vector<std::string>{"trim", "find", "clean 1", "dns"}));
     EXPECT_EQ(result.ram_freed_bytes, 1000);
     EXPECT_EQ(result.processes_trimmed, 3);
     EXPECT_EQ(result.gpu_freed_bytes, 4096);
@@ -73,8 +67,8 @@ TEST(SystemOptimizer, RunsTheThreeStepsInOrderAndAddsUpWhatTheyFreed) {
 
 TEST(SystemOptimizer, WithoutShaderCachesNoCleanRunsAndNothingIsCounted) {
     RecordedBoost boost;
-    const BoostResult result = SystemOptimizer(folders_named(), boost.steps()).run_game_boost();
-    EXPECT_EQ(boost.calls, (std::vector<std::string>{"trim", "find Local Roaming", "dns"}));
+    const BoostResult result = SystemOptimizer(boost.steps()).run_game_boost();
+    EXPECT_EQ(boost.calls, (std::vector<std::string>{"trim", "find", "dns"}));
     EXPECT_EQ(result.gpu_freed_bytes, 0);
 }
 
@@ -83,7 +77,7 @@ TEST(SystemOptimizer, AFailingDnsFlushLeavesTheRestOfTheResultAlone) {
         RecordedBoost boost;
         boost.dns_result = false;
         boost.dns_throws = throws;
-        const BoostResult result = SystemOptimizer(folders_named(), boost.steps()).run_game_boost();
+        const BoostResult result = SystemOptimizer(boost.steps()).run_game_boost();
         EXPECT_FALSE(result.dns_flushed);
         EXPECT_EQ(result.ram_freed_bytes, 1000);
         EXPECT_EQ(result.processes_trimmed, 3);
@@ -95,10 +89,10 @@ TEST(SystemOptimizer, RealShaderCacheCleanDeletesOnlyTheCaches) {
     test::FakeProfile fake(dir.path());
     test::write_file(fake.local / "D3DSCache" / "shader.bin", 2048);
     test::write_file(fake.local / "Keep" / "notes.txt", 10);
-    BoostSteps steps = system_boost_steps();
+    BoostSteps steps = system_boost_steps(test::this_machine());
     steps.trim_memory = [] { return TrimResult{}; };
     steps.flush_dns = [] { return false; };
-    const BoostResult result = SystemOptimizer(read_standard_folders(), steps).run_game_boost();
+    const BoostResult result = SystemOptimizer(steps).run_game_boost();
     EXPECT_EQ(result.gpu_freed_bytes, 2048);
     EXPECT_FALSE(path_exists(fake.local / "D3DSCache"));
     EXPECT_TRUE(path_exists(fake.local / "Keep" / "notes.txt"));

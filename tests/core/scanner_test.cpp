@@ -9,8 +9,10 @@
 #include <stdexcept>
 #include <thread>
 
+#include "core/detector_rows.h"
 #include "core/scanner.h"
 #include "support/fixture.h"
+#include "support/this_machine.h"
 
 namespace sorvanta {
 namespace {
@@ -36,7 +38,7 @@ TargetPtr target_in(CategoryType category, std::int64_t size) {
 TEST(SystemScanner, EmptyProfileGivesNoGroupsAndTheFullCallbackSequence) {
     test::TempDir dir;
     test::FakeProfile fake(dir.path());
-    const SystemScanner scanner;
+    const SystemScanner scanner = test::scanner_of_this_machine();
     ScanResult result;
     const auto calls = record_scan(scanner, result);
 
@@ -52,7 +54,7 @@ TEST(SystemScanner, EmptyProfileGivesNoGroupsAndTheFullCallbackSequence) {
         labels.insert(calls[i].status);
     }
     std::multiset<std::string> expected;
-    for (const DetectorRow& row : default_detector_table()) {
+    for (const DetectorRow& row : windows_detector_rows()) {
         expected.insert(row.label);
     }
     EXPECT_EQ(labels, expected);
@@ -71,18 +73,18 @@ TEST(SystemScanner, FilesByTargetCategoryInCompletionOrderAndDropsEmptyGroups) {
     bool second_collected = false;
     std::vector<DetectorRow> rows{
         {"first", 0.1,
-         [&](const StandardFolders&) {
+         [&](const Machine&) {
              std::unique_lock lock(mutex);
              changed.wait_for(lock, std::chrono::seconds(10), [&] { return second_collected; });
              return TargetList{target_in(CategoryType::SYSTEM_JUNK, 1)};
          }},
         {"second", 0.2,
-         [&](const StandardFolders&) {
+         [&](const Machine&) {
              return TargetList{target_in(CategoryType::SUSPICIOUS_TEMP, 2), target_in(CategoryType::SYSTEM_JUNK, 3)};
          }},
     };
     std::ostringstream errors;
-    const SystemScanner scanner = SystemScanner::for_testing({}, rows, errors);
+    const SystemScanner scanner = SystemScanner::for_testing(test::empty_machine(), rows, errors);
     std::vector<Call> calls;
     const ScanResult result = scanner.run_scan([&](std::string_view status, double fraction) {
         calls.push_back({std::string(status), fraction, std::this_thread::get_id()});
@@ -110,11 +112,11 @@ TEST(SystemScanner, FilesByTargetCategoryInCompletionOrderAndDropsEmptyGroups) {
 TEST(SystemScanner, AFailingDetectorIsReportedAndTheOthersStillCount) {
     std::vector<DetectorRow> rows{
         {"Scanning Web Browser Caches...", 0.55,
-         [](const StandardFolders&) -> TargetList { throw std::runtime_error("listing exploded"); }},
-        {"ok", 0.6, [](const StandardFolders&) { return TargetList{target_in(CategoryType::BROWSER_CACHE, 9)}; }},
+         [](const Machine&) -> TargetList { throw std::runtime_error("listing exploded"); }},
+        {"ok", 0.6, [](const Machine&) { return TargetList{target_in(CategoryType::BROWSER_CACHE, 9)}; }},
     };
     std::ostringstream errors;
-    const SystemScanner scanner = SystemScanner::for_testing({}, rows, errors);
+    const SystemScanner scanner = SystemScanner::for_testing(test::empty_machine(), rows, errors);
     ScanResult result;
     const auto calls = record_scan(scanner, result);
     EXPECT_EQ(errors.str(), "Error in detector (Scanning Web Browser Caches...): listing exploded\n");
@@ -128,7 +130,7 @@ TEST(SystemScanner, RunsAtMostFiveDetectorsAtOnce) {
     int running = 0;
     int most_running = 0;
     int started = 0;
-    const auto detector = [&](const StandardFolders&) {
+    const auto detector = [&](const Machine&) {
         std::unique_lock lock(mutex);
         ++started;
         most_running = std::max(most_running, ++running);
@@ -143,7 +145,7 @@ TEST(SystemScanner, RunsAtMostFiveDetectorsAtOnce) {
         rows.push_back({"row" + std::to_string(i), 0.1, detector});
     }
     std::ostringstream errors;
-    const SystemScanner scanner = SystemScanner::for_testing({}, rows, errors);
+    const SystemScanner scanner = SystemScanner::for_testing(test::empty_machine(), rows, errors);
     ScanResult result;
     const auto calls = record_scan(scanner, result);
     EXPECT_EQ(calls.size(), 8u);

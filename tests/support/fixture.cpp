@@ -12,7 +12,7 @@
 #include <cstdlib>
 #endif
 
-#include "core/machine/standard_folders.h"
+#include "core/platform/standard_folders.h"
 
 namespace sorvanta::test {
 

@@ -116,19 +116,16 @@ std::vector<std::filesystem::path> catalogue_paths(std::initializer_list<Catalog
     return paths;
 }
 
-TargetList scan_catalogue(const Catalogue& catalogue, CategoryType category, TargetNaming naming) {
+TargetList scan_catalogue(const Catalogue& catalogue, CategoryType category, TargetNaming naming,
+                          const ProtectedLocations& protected_locations) {
     TargetList found;
-    std::optional<ProtectedLocations> protected_locations;
     for (const TargetDefinition& entry : catalogue) {
         for (const auto& path : entry.paths) {
             const auto self = examine_path(path);
             if (!self) {
                 continue;
             }
-            if (!protected_locations) {
-                protected_locations = ProtectedLocations::of_this_system();
-            }
-            if (protected_locations->guards(path)) {
+            if (protected_locations.guards(path)) {
                 continue;
             }
             const DirStats stats = get_dir_stats(path);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/records/models.h"
+#include "core/safety/protected_paths.h"
 
 namespace sorvanta {
 
@@ -42,7 +43,8 @@ enum class TargetNaming {
 // Measures every existing path of every entry, in catalogue order, and makes a target of each
 // one holding more than zero bytes. A path that is a protected location or above one (a root,
 // a profile, the Windows folder) is never a target, whatever the environment made of it.
-TargetList scan_catalogue(const Catalogue& catalogue, CategoryType category, TargetNaming naming);
+TargetList scan_catalogue(const Catalogue& catalogue, CategoryType category, TargetNaming naming,
+                          const ProtectedLocations& protected_locations);
 
 // The candidate paths for base joined with a '/'-separated relative path. A component holding
 // '*' is expanded to the entries of the folder above it that match, case-insensitively, in

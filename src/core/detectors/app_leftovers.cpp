@@ -2,10 +2,7 @@
 
 #include "core/catalogue/windows/catalogue_tables.h"
 #include "core/detectors/orphan_search.h"
-#include "core/platform/dir_stats.h"
-#include "core/platform/installed_apps.h"
 #include "core/safety/protected_paths.h"
-#include "core/machine/standard_folders.h"
 
 namespace sorvanta {
 
@@ -38,37 +35,14 @@ Catalogue app_caches_catalogue(const std::filesystem::path& local_app_data, cons
     };
 }
 
-namespace {
-
-// Everything installed that may own a folder: the uninstall entries and the user's Store packages.
-ProgramClaims installed_claims(const std::filesystem::path& local_app_data) {
-    ProgramClaims claims;
-    for (const InstalledProgram& program : get_installed_programs()) {
-        claims.add_program(program);
-    }
-    for (const auto& local : {system_profile_folders().local.value_or(std::filesystem::path{}), local_app_data}) {
-        list_directory(join_under(local, "Packages"), [&](const ListedEntry& entry) {
-            if (entry.kind == EntryKind::DIRECTORY) {
-                claims.add_store_package(lower_case_name(entry.name));
-            }
-        });
-    }
-    return claims;
-}
-
-}  // namespace
-
-TargetList scan_app_leftovers(const std::filesystem::path& local_app_data, const std::filesystem::path& app_data) {
+TargetList scan_app_leftovers(const std::filesystem::path& local_app_data, const std::filesystem::path& app_data,
+                              const std::optional<ProgramClaims>& claims, const ProtectedLocations& protected_locations) {
     TargetList found = scan_catalogue(app_caches_catalogue(local_app_data, app_data), CategoryType::APP_LEFTOVERS,
-                                      TargetNaming::ENTRY_NAME_AND_FOLDER);
-    ProgramClaims claims;
-    try {
-        claims = installed_claims(local_app_data);
-    } catch (...) {
-        // Without the installed programs every folder would look abandoned.
+                                      TargetNaming::ENTRY_NAME_AND_FOLDER, protected_locations);
+    if (!claims) {
         return found;
     }
-    for (TargetPtr& orphan : find_orphaned_app_data(local_app_data, app_data, claims)) {
+    for (TargetPtr& orphan : find_orphaned_app_data(local_app_data, app_data, *claims, protected_locations)) {
         found.push_back(std::move(orphan));
     }
     return found;

@@ -1,13 +1,18 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 
+#include "core/machine/program_claims.h"
 #include "core/records/models.h"
+#include "core/safety/protected_paths.h"
 
 namespace sorvanta {
 
 // Chat and meeting application caches, then application-data folders of programs that are no
-// longer installed, filed under "App Leftovers & Logs".
-TargetList scan_app_leftovers(const std::filesystem::path& local_app_data, const std::filesystem::path& app_data);
+// longer installed, filed under "App Leftovers & Logs". Without the programs' claims (the
+// uninstall lists could not be read) no folder is taken as a leftover.
+TargetList scan_app_leftovers(const std::filesystem::path& local_app_data, const std::filesystem::path& app_data,
+                              const std::optional<ProgramClaims>& claims, const ProtectedLocations& protected_locations);
 
 }  // namespace sorvanta

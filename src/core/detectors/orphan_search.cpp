@@ -88,10 +88,10 @@ TargetPtr orphan_target(const std::filesystem::path& folder, const DirStats& sta
 
 class OrphanSearch {
 public:
-    OrphanSearch(const ProgramClaims& claims, TargetList& found)
+    OrphanSearch(const ProgramClaims& claims, const ProtectedLocations& locations, TargetList& found)
         : claims_(claims),
           found_(found),
-          locations_(ProtectedLocations::of_this_system()),
+          locations_(locations),
           changed_after_(seconds_since_epoch(std::chrono::system_clock::now() - ORPHAN_QUIET_PERIOD)) {}
 
     void search(const std::filesystem::path& base) {
@@ -128,7 +128,7 @@ private:
 
     const ProgramClaims& claims_;
     TargetList& found_;
-    const ProtectedLocations locations_;
+    const ProtectedLocations& locations_;
     const std::int64_t changed_after_;
     std::vector<FileIdentity> searched_;
 };
@@ -136,10 +136,10 @@ private:
 }  // namespace
 
 TargetList find_orphaned_app_data(const std::filesystem::path& local_app_data, const std::filesystem::path& app_data,
-                                  const ProgramClaims& claims) {
+                                  const ProgramClaims& claims, const ProtectedLocations& protected_locations) {
     TargetList found;
     try {
-        OrphanSearch search(claims, found);
+        OrphanSearch search(claims, protected_locations, found);
         search.search(local_app_data);
         search.search(app_data);
     } catch (...) {

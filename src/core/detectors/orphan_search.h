@@ -4,8 +4,9 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "core/detectors/program_claims.h"
+#include "core/machine/program_claims.h"
 #include "core/records/models.h"
+#include "core/safety/protected_paths.h"
 
 namespace sorvanta {
 
@@ -23,6 +24,6 @@ inline constexpr std::chrono::hours ORPHAN_QUIET_PERIOD{24 * 30};
 // searched (a variable pointed at AppData, the profile or Documents searches nothing). Failures
 // end the search with what was found so far.
 TargetList find_orphaned_app_data(const std::filesystem::path& local_app_data, const std::filesystem::path& app_data,
-                                  const ProgramClaims& claims);
+                                  const ProgramClaims& claims, const ProtectedLocations& protected_locations);
 
 }  // namespace sorvanta

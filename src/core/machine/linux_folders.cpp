@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/machine/standard_folders.h"
+#include "core/platform/standard_folders.h"
 
 namespace sorvanta {
 

@@ -10,7 +10,7 @@
 
 #include "core/platform/recycle_bin.h"
 #include "core/platform/scoped_fd.h"
-#include "core/machine/standard_folders.h"
+#include "core/platform/standard_folders.h"
 
 namespace sorvanta {
 

@@ -3,7 +3,7 @@
 #include <system_error>
 
 #include "core/platform/scanned_disk.h"
-#include "core/machine/standard_folders.h"
+#include "core/platform/standard_folders.h"
 
 namespace sorvanta {
 

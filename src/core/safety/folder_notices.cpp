@@ -6,19 +6,18 @@
 
 namespace sorvanta {
 
-std::vector<std::string> temporary_folder_notices(const StandardFolders& folders) {
-    if (folders.temp_dir.empty() || !examine_path(folders.temp_dir) || is_temporary_folder(folders.temp_dir)) {
+std::vector<std::string> temporary_folder_notices(const StandardFolders& folders, const ProtectedLocations& protected_locations) {
+    if (folders.temp_dir.empty() || !examine_path(folders.temp_dir) || protected_locations.is_temporary_folder(folders.temp_dir)) {
         return {};
     }
     return {"TEMP points at " + path_to_utf8(folders.temp_dir) + ", which is not a temporary folder; skipped"};
 }
 
-std::vector<std::string> app_data_folder_notices(const StandardFolders& folders) {
+std::vector<std::string> app_data_folder_notices(const StandardFolders& folders, const ProtectedLocations& protected_locations) {
     std::vector<std::string> notices;
-    const ProtectedLocations locations = ProtectedLocations::of_this_system();
     for (const auto& [name, folder] : {std::pair{"LOCALAPPDATA", &folders.local_app_data},
                                        std::pair{"APPDATA", &folders.app_data}}) {
-        if (!folder->empty() && examine_path(*folder) && !locations.is_app_data_folder(*folder)) {
+        if (!folder->empty() && examine_path(*folder) && !protected_locations.is_app_data_folder(*folder)) {
             notices.push_back(std::string(name) + " points at " + path_to_utf8(*folder) +
                               ", which is not an application-data folder; its leftovers are not searched");
         }

@@ -1,53 +1,100 @@
 #include "core/safety/protected_paths.h"
 
 #include <algorithm>
+#include <string_view>
 
-#include "core/platform/dir_stats.h"
-#include "core/machine/standard_folders.h"
-#include "core/safety/user_folders.h"
+#include "core/platform/standard_folders.h"
 
 namespace sorvanta {
 
-ProtectedLocations ProtectedLocations::of_this_system() {
+namespace {
+
+bool is_named_like_temporary(const std::filesystem::path& name) {
+    const auto& text = name.native();
+    const auto equals = [&](std::string_view word) {
+        return text.size() == word.size() && std::equal(text.begin(), text.end(), word.begin(), [](auto a, char b) {
+                   const auto folded = a >= 'A' && a <= 'Z' ? a - 'A' + 'a' : a;
+                   return folded == static_cast<decltype(folded)>(b);
+               });
+    };
+    return equals("temp") || equals("tmp");
+}
+
+// The folder's own name as spelled, with "." and ".." worked out and trailing separators dropped.
+std::filesystem::path spelled_name(const std::filesystem::path& folder) {
+    std::filesystem::path normal = folder.lexically_normal();
+    if (normal.filename().empty()) {
+        normal = normal.parent_path();
+    }
+    return normal.filename();
+}
+
+void insert_identity(std::set<FileIdentity>& set, const std::filesystem::path& folder) {
+    if (const auto identity = identity_of(folder)) {
+        set.insert(*identity);
+    }
+}
+
+}  // namespace
+
+ProtectedLocations ProtectedLocations::of(const ProtectedFolders& folders) {
     ProtectedLocations locations;
-    for (const auto& folder : system_protected_folders()) {
+    for (const auto& folder : folders.guarded) {
         locations.protect(folder);
     }
-    const StandardFolders standard = read_standard_folders();
-    // Profiles sit side by side (C:\Users\*, /home/*): the profile's neighbours are other
-    // people's profiles, unless the profile hangs straight off a root (/root).
-    if (const auto parent = standard.user_profile.parent_path();
-        !standard.user_profile.empty() && !parent.empty() && !is_filesystem_root(parent)) {
-        list_directory(parent, [&](const ListedEntry& entry) {
-            if (entry.kind == EntryKind::DIRECTORY) {
-                locations.protect(parent / entry.name);
-            }
-        });
+    for (const auto& folder : folders.user_trees) {
+        locations.protect_user_tree(folder);
     }
-    for (const auto& folder : system_trees()) {
+    for (const auto& folder : folders.system_trees) {
         locations.protect_tree(folder);
     }
-    for (const auto& folder : system_tree_exceptions()) {
+    for (const auto& folder : folders.tree_exceptions) {
         locations.except_from_trees(folder);
     }
-    if (!standard.system_root.empty()) {
-        locations.protect_tree(standard.system_root);
-        locations.except_from_trees(standard.system_root / "Temp");
+    for (const auto& folder : folders.default_temporary) {
+        locations.add_default_temporary_folder(folder);
     }
-    add_user_folders(locations);
+    for (const auto& folder : folders.app_data) {
+        locations.add_app_data_folder(folder);
+    }
     return locations;
 }
 
-void ProtectedLocations::protect_tree(const std::filesystem::path& folder) {
-    if (const auto identity = identity_of(folder)) {
-        trees_.insert(*identity);
+ProtectedLocations ProtectedLocations::of_this_system() {
+    return of(protected_folders_of(read_standard_folders(), windows_catalogue_applies()));
+}
+
+void ProtectedLocations::protect(const std::filesystem::path& folder) {
+    for (const FileIdentity& identity : identities_up_to_root(folder)) {
+        identities_.insert(identity);
     }
 }
 
+void ProtectedLocations::protect_tree(const std::filesystem::path& folder) { insert_identity(trees_, folder); }
+
 void ProtectedLocations::except_from_trees(const std::filesystem::path& folder) {
-    if (const auto identity = identity_of(folder)) {
-        tree_exceptions_.insert(*identity);
+    insert_identity(tree_exceptions_, folder);
+}
+
+void ProtectedLocations::protect_user_tree(const std::filesystem::path& folder) {
+    protect(folder);
+    insert_identity(user_trees_, folder);
+}
+
+void ProtectedLocations::add_default_temporary_folder(const std::filesystem::path& folder) {
+    insert_identity(default_temporary_folders_, folder);
+}
+
+void ProtectedLocations::add_app_data_folder(const std::filesystem::path& folder) {
+    insert_identity(app_data_folders_, folder);
+}
+
+bool ProtectedLocations::guards(const std::filesystem::path& path) const {
+    if (is_filesystem_root(path)) {
+        return true;
     }
+    const auto identity = identity_of(path);
+    return identity && covers(*identity);
 }
 
 bool ProtectedLocations::forbids_listing(const std::filesystem::path& folder) const {
@@ -61,40 +108,52 @@ bool ProtectedLocations::forbids_listing(const std::filesystem::path& folder) co
     return std::any_of(chain.begin(), chain.end(), [&](const FileIdentity& identity) { return trees_.contains(identity); });
 }
 
-bool forbids_listing(const std::filesystem::path& folder) {
-    return ProtectedLocations::of_this_system().forbids_listing(folder);
-}
-
-bool is_temporary_folder(const std::filesystem::path& folder) {
-    return ProtectedLocations::of_this_system().is_temporary_folder(folder);
-}
-
-void ProtectedLocations::protect(const std::filesystem::path& folder) {
-    for (const FileIdentity& identity : identities_up_to_root(folder)) {
-        identities_.insert(identity);
+// Below a default temporary folder everything is disposable, whatever holds that folder: the
+// walk up stops there.
+bool ProtectedLocations::lies_in_user_tree(const std::vector<FileIdentity>& chain) const {
+    for (const FileIdentity& identity : chain) {
+        if (user_trees_.contains(identity)) {
+            return true;
+        }
+        if (default_temporary_folders_.contains(identity)) {
+            return false;
+        }
     }
+    return false;
 }
 
-bool ProtectedLocations::guards(const std::filesystem::path& path) const {
-    if (is_filesystem_root(path)) {
+bool ProtectedLocations::is_temporary_folder(const std::filesystem::path& folder) const {
+    if (folder.empty() || forbids_listing(folder)) {
+        return false;
+    }
+    const std::vector<FileIdentity> chain = identities_up_to_root(folder);
+    if (chain.empty()) {
+        return false;
+    }
+    if (default_temporary_folders_.contains(chain.front())) {
         return true;
     }
-    const auto identity = identity_of(path);
-    return identity && covers(*identity);
+    if (lies_in_user_tree(chain) || !is_named_like_temporary(spelled_name(folder))) {
+        return false;
+    }
+    // A link named Temp says nothing of the folder it leads to.
+    const auto real_name = real_name_of(folder);
+    return real_name && is_named_like_temporary(*real_name);
 }
 
-void add_environment_folders(std::vector<std::filesystem::path>& folders, std::initializer_list<const char*> names) {
-    for (const char* name : names) {
-        if (const auto value = read_environment_path(name); value && value->is_absolute()) {
-            folders.push_back(*value);
-        }
+bool ProtectedLocations::is_app_data_folder(const std::filesystem::path& folder) const {
+    const std::vector<FileIdentity> chain = identities_up_to_root(folder);
+    if (chain.empty() || !app_data_folders_.contains(chain.front())) {
+        return false;
     }
-    const StandardFolders standard = read_standard_folders();
-    for (const auto& folder : {standard.user_profile, standard.system_root}) {
-        if (!folder.empty()) {
-            folders.push_back(folder);
-        }
+    return std::none_of(chain.begin(), chain.end(), [&](const FileIdentity& identity) { return trees_.contains(identity); });
+}
+
+bool ProtectedLocations::forbids_emptying(const std::filesystem::path& folder) const {
+    if (forbids_listing(folder)) {
+        return true;
     }
+    return lies_in_user_tree(identities_up_to_root(folder)) && !is_temporary_folder(folder);
 }
 
 }  // namespace sorvanta

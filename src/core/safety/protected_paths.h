@@ -3,10 +3,11 @@
 #include <compare>
 #include <cstdint>
 #include <filesystem>
-#include <initializer_list>
 #include <optional>
 #include <set>
 #include <vector>
+
+#include "core/safety/protected_folders.h"
 
 namespace sorvanta {
 
@@ -25,7 +26,10 @@ class ProtectedLocations {
 public:
     ProtectedLocations() = default;
 
-    // The locations of this machine, from the account database as well as the environment.
+    // The objects the folders lead to now.
+    static ProtectedLocations of(const ProtectedFolders& folders);
+    // The same for the folders of this system around the standard folders the environment names:
+    // for tests and tools; the engine takes its folders from the picture of the machine.
     static ProtectedLocations of_this_system();
 
     // Protects the folder and each folder above it. A folder that cannot be opened adds nothing.
@@ -76,13 +80,6 @@ private:
     std::set<FileIdentity> app_data_folders_;
 };
 
-// The same question as ProtectedLocations::forbids_listing, asked of this system's locations
-// as they are now (the environment's profile and Windows folder included).
-bool forbids_listing(const std::filesystem::path& folder);
-
-// The same question as ProtectedLocations::is_temporary_folder, asked of this system.
-bool is_temporary_folder(const std::filesystem::path& folder);
-
 // Platform parts.
 
 // The identities of the folder and of every folder above it, up to its root; empty when the
@@ -94,10 +91,6 @@ std::optional<FileIdentity> identity_of(const std::filesystem::path& path);
 
 // Whether path (links followed) is the root of a filesystem, drive or mounted volume.
 bool is_filesystem_root(const std::filesystem::path& path);
-
-// Adds the absolute folders the named variables hold, and the profile and Windows folder the
-// scanner would use.
-void add_environment_folders(std::vector<std::filesystem::path>& folders, std::initializer_list<const char*> names);
 
 // The profile, home and Windows folders this machine knows of, by every source available.
 std::vector<std::filesystem::path> system_protected_folders();

@@ -11,7 +11,7 @@
 #include "core/platform/dir_stats.h"
 #include "core/safety/protected_paths.h"
 #include "core/platform/scoped_handle.h"
-#include "core/machine/standard_folders.h"
+#include "core/platform/standard_folders.h"
 #include "core/platform/win_long_path.h"
 
 namespace sorvanta {

@@ -1,18 +1,13 @@
 #pragma once
 
-#include <filesystem>
-#include <vector>
+#include "core/platform/standard_folders.h"
+#include "core/safety/protected_folders.h"
 
 namespace sorvanta {
 
-class ProtectedLocations;
-
-// The profiles whose folders are this user's: the one the standard folders are read from.
-std::vector<std::filesystem::path> profiles_in_use();
-
-// Adds this user's own folders to the locations: the profile's known folders (as spelled below
-// each profile in use and as the system knows them), the application-data folders and the
-// temporary folders the system sets up.
-void add_user_folders(ProtectedLocations& locations);
+// Adds this user's own folders: the profile's known folders (as spelled below the profile and as
+// the system knows them), the application-data folders and the temporary folders the system sets
+// up. windows_profile: see protected_folders_of.
+void add_user_folders(ProtectedFolders& folders, const StandardFolders& standard, bool windows_profile);
 
 }  // namespace sorvanta

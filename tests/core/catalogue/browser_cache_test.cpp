@@ -10,6 +10,7 @@
 #include "core/catalogue/windows/browser_cache.h"
 #include "core/catalogue/windows/catalogue_tables.h"
 #include "support/fixture.h"
+#include "support/this_machine.h"
 
 namespace sorvanta {
 namespace {
@@ -145,7 +146,7 @@ TEST(BrowserCache, EveryCacheIsATargetIncludingBothFirefoxProfilesAndBothOperaFo
     fs::create_directories(fake.local / "Google" / "Chrome" / "User Data" / "Profile 2");
     const Catalogue catalogue = browser_cache_catalogue(fake.local, fake.roaming);
     const auto filled = test::fill_catalogue(catalogue);
-    const TargetList found = scan_browser_cache(fake.local, fake.roaming);
+    const TargetList found = scan_browser_cache(fake.local, fake.roaming, test::this_machines_locations());
     test::expect_targets(found, catalogue, CategoryType::BROWSER_CACHE, TargetNaming::ENTRY_NAME_AND_FOLDER, filled);
 
     std::map<std::string, int> names;
@@ -178,7 +179,7 @@ TEST(BrowserCache, OnlyProfileFoldersGivePerProfileTargets) {
     test::write_file(user_data / "GPUPersistentCache" / "GPUCache" / "data_0", 300);
     test::write_file(user_data / "Snapshots" / "150.0" / "Default" / "Cache" / "data_1", 500);
     test::write_file(user_data / "Profile 3" / "Code Cache" / "js" / "index", 40);
-    const TargetList found = scan_browser_cache(fake.local, fake.roaming);
+    const TargetList found = scan_browser_cache(fake.local, fake.roaming, test::this_machines_locations());
     ASSERT_EQ(found.size(), 2u);
     EXPECT_EQ(found[0]->name, "Google Chrome Cache (Profile 3: Code Cache)");
     EXPECT_EQ(found[0]->id, "browser_chrome_profiles_" + path_hash(user_data / "Profile 3" / "Code Cache"));
@@ -190,17 +191,17 @@ TEST(BrowserCache, FirefoxWithoutProfilesOrCachesGivesNothing) {
     test::TempDir dir;
     const test::FakeProfile fake(dir.path());
     test::write_file(fake.local / "Mozilla" / "Firefox" / "profiles.ini", 100);
-    EXPECT_TRUE(scan_browser_cache(fake.local, fake.roaming).empty());
+    EXPECT_TRUE(scan_browser_cache(fake.local, fake.roaming, test::this_machines_locations()).empty());
     test::write_file(fake.local / "Mozilla" / "Firefox" / "Profiles" / "x.default" / "prefs.js", 100);
-    EXPECT_TRUE(scan_browser_cache(fake.local, fake.roaming).empty());
-    EXPECT_TRUE(scan_browser_cache(dir / "missing", dir / "missing").empty());
+    EXPECT_TRUE(scan_browser_cache(fake.local, fake.roaming, test::this_machines_locations()).empty());
+    EXPECT_TRUE(scan_browser_cache(dir / "missing", dir / "missing", test::this_machines_locations()).empty());
 }
 
 TEST(BrowserCache, OperaIsFoundUnderTheRoamingFolderAlone) {
     test::TempDir dir;
     const test::FakeProfile fake(dir.path());
     test::write_file(fake.roaming / "Opera Software" / "Opera Stable" / "Cache" / "data_1", 700);
-    const TargetList found = scan_browser_cache(fake.local, fake.roaming);
+    const TargetList found = scan_browser_cache(fake.local, fake.roaming, test::this_machines_locations());
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0]->name, "Opera Browser Cache (Cache)");
     EXPECT_EQ(found[0]->path, fake.roaming / "Opera Software" / "Opera Stable" / "Cache");

@@ -8,9 +8,10 @@
 
 #include "core/catalogue/catalogue.h"
 #include "core/platform/dir_stats.h"
-#include "core/machine/standard_folders.h"
+#include "core/platform/standard_folders.h"
 #include "support/catalogue_check.h"
 #include "support/fixture.h"
+#include "support/this_machine.h"
 
 namespace sorvanta {
 namespace {
@@ -115,7 +116,7 @@ TEST(ScanCatalogue, MakesOneTargetPerPathHoldingDataInCatalogueOrder) {
         {"dev_two", "Second Entry", {dir / "single.log"}, SafetyLevel::RECOMMENDED, "Second description."},
     };
     for (const TargetNaming naming : {TargetNaming::ENTRY_NAME, TargetNaming::ENTRY_NAME_AND_FOLDER}) {
-        const TargetList targets = scan_catalogue(catalogue, CategoryType::DEV_CACHE, naming);
+        const TargetList targets = scan_catalogue(catalogue, CategoryType::DEV_CACHE, naming, test::this_machines_locations());
         ASSERT_EQ(targets.size(), 2u);
         const CleanTarget& folder = *targets[0];
         EXPECT_EQ(folder.id, "dev_one_" + path_hash(dir / "first"));
@@ -167,11 +168,11 @@ TEST(ScanCatalogue, AnEntryAskingForTheProfileNamesItsTargetsWithIt) {
                          {dir / "Profile 2" / "Cache", dir / "Default" / "DawnGraphiteCache"}, SafetyLevel::SAFE, "d"}};
     catalogue[0].label = FolderLabel::PROFILE_AND_FOLDER;
     const TargetList targets =
-        scan_catalogue(catalogue, CategoryType::BROWSER_CACHE, TargetNaming::ENTRY_NAME_AND_FOLDER);
+        scan_catalogue(catalogue, CategoryType::BROWSER_CACHE, TargetNaming::ENTRY_NAME_AND_FOLDER, test::this_machines_locations());
     ASSERT_EQ(targets.size(), 2u);
     EXPECT_EQ(targets[0]->name, "X Cache (Profile 2: Cache)");
     EXPECT_EQ(targets[1]->name, "X Cache (DawnGraphiteCache)");
-    EXPECT_EQ(scan_catalogue(catalogue, CategoryType::BROWSER_CACHE, TargetNaming::ENTRY_NAME)[0]->name, "X Cache");
+    EXPECT_EQ(scan_catalogue(catalogue, CategoryType::BROWSER_CACHE, TargetNaming::ENTRY_NAME, test::this_machines_locations())[0]->name, "X Cache");
 }
 
 TEST(ScanCatalogue, SamePathsGiveTheSameIdsOnEveryScan) {
@@ -179,8 +180,8 @@ TEST(ScanCatalogue, SamePathsGiveTheSameIdsOnEveryScan) {
     write_file(dir / "CrashDumps" / "app.dmp", 64);
     const Catalogue catalogue{{"sys_crash_dumps", "Windows Crash Dumps & WER", {dir / "CrashDumps"},
                                SafetyLevel::SAFE, "d"}};
-    const TargetList first = scan_catalogue(catalogue, CategoryType::SYSTEM_JUNK, TargetNaming::ENTRY_NAME);
-    const TargetList second = scan_catalogue(catalogue, CategoryType::SYSTEM_JUNK, TargetNaming::ENTRY_NAME);
+    const TargetList first = scan_catalogue(catalogue, CategoryType::SYSTEM_JUNK, TargetNaming::ENTRY_NAME, test::this_machines_locations());
+    const TargetList second = scan_catalogue(catalogue, CategoryType::SYSTEM_JUNK, TargetNaming::ENTRY_NAME, test::this_machines_locations());
     ASSERT_EQ(first.size(), 1u);
     ASSERT_EQ(second.size(), 1u);
     EXPECT_EQ(first[0]->id, second[0]->id);
@@ -197,7 +198,7 @@ TEST(ScanCatalogue, FoldersHoldingOnlyLinksAndLinkedPathsYieldNothing) {
     fs::create_symlink(dir / "real" / "big.bin", dir / "links_only" / "file");
     fs::create_directory_symlink(dir / "real", dir / "linked");
     const Catalogue catalogue{{"dev_links", "Links", {dir / "links_only", dir / "linked"}, SafetyLevel::SAFE, "d"}};
-    EXPECT_TRUE(scan_catalogue(catalogue, CategoryType::DEV_CACHE, TargetNaming::ENTRY_NAME).empty());
+    EXPECT_TRUE(scan_catalogue(catalogue, CategoryType::DEV_CACHE, TargetNaming::ENTRY_NAME, test::this_machines_locations()).empty());
 }
 #endif
 

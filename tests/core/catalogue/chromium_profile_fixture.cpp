@@ -16,6 +16,7 @@
 
 #include "core/catalogue/windows/browser_cache.h"
 #include "core/platform/dir_stats.h"
+#include "support/this_machine.h"
 
 namespace sorvanta {
 namespace {
@@ -65,7 +66,7 @@ TEST(ChromiumProfile, EveryCacheOfBothProfilesIsATargetNamedForItsProfileAndNoth
         shared[user_data / cache] = std::string("Google Chrome Cache (") + cache + ")";
     }
     std::map<fs::path, std::string> found;
-    for (const TargetPtr& target : scan_browser_cache(local, local.parent_path() / "Roaming")) {
+    for (const TargetPtr& target : scan_browser_cache(local, local.parent_path() / "Roaming", test::this_machines_locations())) {
         found[target->path] = target->name;
         EXPECT_EQ(target->size_bytes, get_dir_stats(target->path).total_bytes) << target->name;
         EXPECT_EQ(target->safety_level, SafetyLevel::SAFE) << target->name;

@@ -8,8 +8,9 @@
 #include "support/catalogue_check.h"
 #include "core/catalogue/windows/catalogue_tables.h"
 #include "core/catalogue/windows/dev_caches.h"
-#include "core/machine/standard_folders.h"
+#include "core/platform/standard_folders.h"
 #include "support/fixture.h"
+#include "support/this_machine.h"
 
 namespace sorvanta {
 namespace {
@@ -145,7 +146,7 @@ TEST(DevCaches, EveryCacheIsATargetNamedWithItsFolder) {
     fs::create_directories(fake.local / "Google" / "ANDROIDSTUDIO2024.2");
     const Catalogue catalogue = dev_caches_catalogue(fake.profile, fake.local, fake.roaming);
     const auto filled = test::fill_catalogue(catalogue);
-    const TargetList found = scan_dev_caches(fake.profile, fake.local, fake.roaming);
+    const TargetList found = scan_dev_caches(fake.profile, fake.local, fake.roaming, test::this_machines_locations());
     test::expect_targets(found, catalogue, CategoryType::DEV_CACHE, TargetNaming::ENTRY_NAME_AND_FOLDER, filled);
 
     std::multiset<std::string> jetbrains;
@@ -171,7 +172,7 @@ TEST(DevCaches, PlaywrightBrowsersAreTargetsOneByOneAndItsBrowserProfilesNever) 
     test::write_file(playwright / "mcp-chrome-profile" / "Default" / "Cookies", 700);
     test::write_file(playwright / "mcp-msedge-profile" / "Default" / "Login Data", 600);
     test::write_file(playwright / ".links" / "abc", 10);
-    const TargetList found = scan_dev_caches(fake.profile, fake.local, fake.roaming);
+    const TargetList found = scan_dev_caches(fake.profile, fake.local, fake.roaming, test::this_machines_locations());
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0]->name, "Playwright Test Browsers (chromium-1208)");
     EXPECT_EQ(found[0]->path, playwright / "chromium-1208");
@@ -190,7 +191,7 @@ TEST(DevCaches, JetBrainsOffersOnlyTheFoldersEachVersionRebuilds) {
     test::write_file(jetbrains / "PyCharm2024.1" / "log" / "idea.log", 200);
     test::write_file(jetbrains / "Toolbox" / "apps" / "IDEA-U" / "bin" / "idea64.exe", 600);
     test::write_file(jetbrains / "Toolbox" / "caches" / "cache.bin", 50);
-    const TargetList found = scan_dev_caches(fake.profile, fake.local, fake.roaming);
+    const TargetList found = scan_dev_caches(fake.profile, fake.local, fake.roaming, test::this_machines_locations());
     ASSERT_EQ(found.size(), 2u);
     EXPECT_EQ(found[0]->name, "JetBrains / Android Studio System Caches (PyCharm2024.1: log)");
     EXPECT_EQ(found[0]->size_bytes, 200);

@@ -6,6 +6,7 @@
 #include "core/catalogue/windows/catalogue_tables.h"
 #include "core/catalogue/windows/gpu_cache.h"
 #include "support/fixture.h"
+#include "support/this_machine.h"
 
 namespace sorvanta {
 namespace {
@@ -40,7 +41,7 @@ TEST(GpuCache, EachCacheIsATargetNamedWithItsFolderUnderSystemJunk) {
     const test::FakeProfile fake(dir.path());
     const Catalogue catalogue = gpu_cache_catalogue(fake.local, fake.roaming);
     const auto filled = test::fill_catalogue(catalogue);
-    const TargetList found = scan_gpu_cache(fake.local, fake.roaming);
+    const TargetList found = scan_gpu_cache(fake.local, fake.roaming, test::this_machines_locations());
     test::expect_targets(found, catalogue, CategoryType::SYSTEM_JUNK, TargetNaming::ENTRY_NAME_AND_FOLDER, filled);
     ASSERT_EQ(found.size(), 9u);
     EXPECT_EQ(found[0]->name, "NVIDIA DirectX Shader Cache (DXCache)");
@@ -54,7 +55,7 @@ TEST(GpuCache, OnlyPlacesHoldingDataCount) {
     test::write_file(fake.local / "D3DSCache" / "pipeline.bin", 4096);
     fs::create_directories(fake.local / "NVIDIA" / "DXCache");
     test::write_file(fake.local / "AMD" / "VkCache" / "empty.bin", 0);
-    const TargetList found = scan_gpu_cache(fake.local, fake.roaming);
+    const TargetList found = scan_gpu_cache(fake.local, fake.roaming, test::this_machines_locations());
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0]->name, "DirectX D3D Shader Cache (D3DSCache)");
     EXPECT_EQ(found[0]->size_bytes, 4096);

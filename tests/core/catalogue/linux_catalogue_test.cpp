@@ -7,8 +7,9 @@
 
 #include "support/catalogue_check.h"
 #include "core/catalogue/linux/linux_catalogue.h"
-#include "core/machine/standard_folders.h"
+#include "core/platform/standard_folders.h"
 #include "support/fixture.h"
+#include "support/this_machine.h"
 
 namespace sorvanta {
 namespace {
@@ -24,8 +25,8 @@ LinuxFolders fixture_folders(const fs::path& home, const fs::path& cache, const 
 TargetList scan_every_family(const LinuxFolders& folders, const std::optional<fs::path>& system_base = std::nullopt) {
     TargetList all;
     for (TargetList part :
-         {scan_linux_dev_caches(folders), scan_linux_system_junk(folders, system_base),
-          scan_linux_browser_cache(folders), scan_linux_app_leftovers(folders), scan_linux_gpu_cache(folders)}) {
+         {scan_linux_dev_caches(folders, test::this_machines_locations()), scan_linux_system_junk(folders, system_base, test::this_machines_locations()),
+          scan_linux_browser_cache(folders, test::this_machines_locations()), scan_linux_app_leftovers(folders, test::this_machines_locations()), scan_linux_gpu_cache(folders, test::this_machines_locations())}) {
         all.insert(all.end(), part.begin(), part.end());
     }
     return all;
@@ -266,8 +267,8 @@ TEST(LinuxCatalogue, RootOnlyPlacesAreLookedAtOnlyWithASystemBase) {
     test::write_file(archives / "lock", 0);
     test::write_file(system / "var/lib/systemd/coredump/core.app.1000.zst", 5000);
 
-    EXPECT_TRUE(scan_linux_system_junk(folders, std::nullopt).empty());
-    const TargetList targets = scan_linux_system_junk(folders, system);
+    EXPECT_TRUE(scan_linux_system_junk(folders, std::nullopt, test::this_machines_locations()).empty());
+    const TargetList targets = scan_linux_system_junk(folders, system, test::this_machines_locations());
     ASSERT_EQ(targets.size(), 3U);
     const CleanTarget* deb = target_at(targets, archives / "npm_9.2.0_all.deb");
     ASSERT_NE(deb, nullptr);

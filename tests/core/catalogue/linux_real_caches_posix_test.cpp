@@ -15,6 +15,7 @@
 #include "core/catalogue/linux/linux_catalogue.h"
 #include "core/machine/linux_folders.h"
 #include "support/fixture.h"
+#include "support/this_machine.h"
 
 namespace sorvanta {
 namespace {
@@ -96,7 +97,7 @@ TEST(LinuxRealCaches, NpmCacheAddFillsTheNpmRowAndNothingElseOfNpm) {
     ASSERT_EQ(std::system(("npm cache add " + shell_quoted(tarball) + " --offline --loglevel=error >/dev/null 2>&1").c_str()),
               0);
 
-    const TargetList found = scan_linux_dev_caches(read_linux_folders());
+    const TargetList found = scan_linux_dev_caches(read_linux_folders(), test::this_machines_locations());
     ASSERT_EQ(found.size(), 1U);
     EXPECT_EQ(found.front()->path, real.home / ".npm/_cacache");
     EXPECT_GT(found.front()->size_bytes, 0);
@@ -133,7 +134,7 @@ void expect_chromium_caches_found(const LinuxFolders& folders) {
     ASSERT_EQ(std::system(command.c_str()), 0);
     ASSERT_TRUE(fs::exists(folders.config / "chromium/Default/Cookies"));
 
-    const TargetList found = scan_linux_browser_cache(folders);
+    const TargetList found = scan_linux_browser_cache(folders, test::this_machines_locations());
     for (const char* cache : {"Cache", "Code Cache"}) {
         const CleanTarget* target = target_at(found, folders.cache / "chromium/Default" / cache);
         ASSERT_NE(target, nullptr) << cache;

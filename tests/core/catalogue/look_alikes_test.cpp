@@ -12,6 +12,7 @@
 #include "core/catalogue/windows/gpu_cache.h"
 #include "core/catalogue/windows/system_junk.h"
 #include "support/fixture.h"
+#include "support/this_machine.h"
 
 namespace sorvanta {
 namespace {
@@ -110,12 +111,12 @@ TargetList scan_filled_profile(const test::TempDir& dir, const test::FakeProfile
           app_caches_catalogue(fake.local, fake.roaming)}) {
         test::fill_catalogue(catalogue);
     }
-    TargetList found = scan_dev_caches(fake.profile, fake.local, fake.roaming);
+    TargetList found = scan_dev_caches(fake.profile, fake.local, fake.roaming, test::this_machines_locations());
     for (TargetList more :
-         {scan_browser_cache(fake.local, fake.roaming), scan_gpu_cache(fake.local, fake.roaming),
+         {scan_browser_cache(fake.local, fake.roaming, test::this_machines_locations()), scan_gpu_cache(fake.local, fake.roaming, test::this_machines_locations()),
           scan_catalogue(app_caches_catalogue(fake.local, fake.roaming), CategoryType::APP_LEFTOVERS,
-                         TargetNaming::ENTRY_NAME_AND_FOLDER),
-          test::targets_below(scan_system_junk(fake.profile, fake.temp, fake.local, fake.windows), dir.path())}) {
+                         TargetNaming::ENTRY_NAME_AND_FOLDER, test::this_machines_locations()),
+          test::targets_below(scan_system_junk(fake.profile, fake.temp, fake.local, fake.windows, test::this_machines_locations()), dir.path())}) {
         for (TargetPtr& target : more) {
             found.push_back(std::move(target));
         }

@@ -8,6 +8,7 @@
 #include "support/catalogue_check.h"
 #include "core/scanner.h"
 #include "support/fixture.h"
+#include "support/this_machine.h"
 
 namespace sorvanta {
 namespace {
@@ -30,7 +31,7 @@ TEST(ScanFamilies, AScanReportsEveryFamilyInItsGroup) {
     test::write_file(fake.local / "Google" / "Chrome" / "User Data" / "Default" / "Cache" / "data_0", 700);
     test::write_file(fake.roaming / "discord" / "Cache" / "data_1", 500);
     std::ostringstream errors;
-    const SystemScanner scanner(errors);
+    const SystemScanner scanner = test::scanner_of_this_machine(errors);
     const ScanResult result = scanner.run_scan();
     EXPECT_TRUE(errors.str().empty()) << errors.str();
 

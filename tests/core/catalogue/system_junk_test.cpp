@@ -7,8 +7,9 @@
 #include "core/cleaner.h"
 #include "core/catalogue/windows/catalogue_tables.h"
 #include "core/catalogue/windows/system_junk.h"
-#include "core/machine/standard_folders.h"
+#include "core/platform/standard_folders.h"
 #include "support/fixture.h"
+#include "support/this_machine.h"
 
 namespace sorvanta {
 namespace {
@@ -70,12 +71,12 @@ TEST(SystemJunk, EveryPlaceHoldingDataIsItsOwnTargetNamedByItsEntryAlone) {
         system_junk_catalogue(fake.temp, fake.local, fake.windows, {dir / "$Recycle.Bin" / "S-1-5-21-7-8-9-1001"});
     const auto filled = test::fill_catalogue(catalogue);
     const TargetList everything =
-        scan_catalogue(catalogue, CategoryType::SYSTEM_JUNK, TargetNaming::ENTRY_NAME);
+        scan_catalogue(catalogue, CategoryType::SYSTEM_JUNK, TargetNaming::ENTRY_NAME, test::this_machines_locations());
     test::expect_targets(everything, catalogue, CategoryType::SYSTEM_JUNK, TargetNaming::ENTRY_NAME, filled);
 
     // The detector itself looks at the fixed Recycle Bin of the machine, outside the fixture.
     const TargetList found =
-        test::targets_below(scan_system_junk(fake.profile, fake.temp, fake.local, fake.windows), dir.path());
+        test::targets_below(scan_system_junk(fake.profile, fake.temp, fake.local, fake.windows, test::this_machines_locations()), dir.path());
     ASSERT_EQ(found.size(), everything.size() - 1);
     for (std::size_t i = 0; i < found.size(); ++i) {
         EXPECT_EQ(found[i]->id, everything[i]->id);
@@ -111,7 +112,7 @@ TEST(SystemJunk, OnlyTheCurrentUsersRecycleBinFolderIsOfferedAndEmptied) {
     EXPECT_EQ(user_bins, (std::vector<fs::path>{bin / user, dir / "D" / "$Recycle.Bin" / user}));
 
     const TargetList found = scan_catalogue(system_junk_catalogue({}, {}, {}, user_bins), CategoryType::SYSTEM_JUNK,
-                                            TargetNaming::ENTRY_NAME);
+                                            TargetNaming::ENTRY_NAME, test::this_machines_locations());
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0]->path, bin / user);
     EXPECT_EQ(found[0]->name, "Recycle Bin");
@@ -139,7 +140,7 @@ TEST(SystemJunk, NothingIsFoundInAnEmptyProfile) {
     fs::create_directories(fake.temp);
     fs::create_directories(fake.windows / "Prefetch");
     EXPECT_TRUE(
-        test::targets_below(scan_system_junk(fake.profile, fake.temp, fake.local, fake.windows), dir.path()).empty());
+        test::targets_below(scan_system_junk(fake.profile, fake.temp, fake.local, fake.windows, test::this_machines_locations()), dir.path()).empty());
 }
 
 }  // namespace

@@ -10,9 +10,10 @@
 #include "core/detectors/app_leftovers.h"
 #include "core/catalogue/windows/catalogue_tables.h"
 #include "core/detectors/orphan_search.h"
-#include "core/detectors/program_claims.h"
+#include "core/machine/program_claims.h"
 #include "core/platform/installed_apps.h"
 #include "support/fixture.h"
+#include "support/this_machine.h"
 
 namespace sorvanta {
 namespace {
@@ -66,7 +67,8 @@ TEST(AppLeftovers, EveryKnownCacheIsATargetNamedWithItsFolder) {
     const test::FakeProfile fake(dir.path());
     const Catalogue catalogue = app_caches_catalogue(fake.local, fake.roaming);
     const auto filled = test::fill_catalogue(catalogue);
-    const TargetList found = scan_app_leftovers(fake.local, fake.roaming);
+    const auto machine = test::this_machine();
+    const TargetList found =        scan_app_leftovers(fake.local, fake.roaming, machine->program_claims, machine->protected_locations);
     test::expect_targets(found, catalogue, CategoryType::APP_LEFTOVERS, TargetNaming::ENTRY_NAME_AND_FOLDER, filled);
     EXPECT_EQ(found[0]->name, "Spotify Offline Cache & Data (Storage)");
 }
@@ -97,7 +99,7 @@ TEST(OrphanSearch, ReportsOnlyFoldersAboveFiveMebibytesWithinThreeLevelsAtTheirF
     old.add(local / "Deeper" / "a" / "b" / "c" / "d" / "backup", 40 * MIB);
     old.add(local / "loose-file.bin", 50 * MIB);
     std::map<std::string, std::int64_t> sizes;
-    for (const TargetPtr& target : find_orphaned_app_data(local, old.fake.roaming, {})) {
+    for (const TargetPtr& target : find_orphaned_app_data(local, old.fake.roaming, {}, test::this_machines_locations())) {
         sizes[target->name] = target->size_bytes;
     }
     // The whole tree goes in a clean, so the whole tree is what is shown.
@@ -114,7 +116,7 @@ TEST(OrphanSearch, AnOrphanIsAnUncheckedCautionTargetInItsOwnCase) {
     const fs::path folder = old.fake.roaming / "Qwerty Studio";
     old.add(folder / "data" / "store.db", 6 * MIB);
     old.add(folder / "settings.json", 10);
-    const TargetList found = find_orphaned_app_data(old.fake.local, old.fake.roaming, {});
+    const TargetList found = find_orphaned_app_data(old.fake.local, old.fake.roaming, {}, test::this_machines_locations());
     ASSERT_EQ(found.size(), 1u);
     const CleanTarget& orphan = *found[0];
     EXPECT_EQ(orphan.id, "app_orphan_" + path_hash(folder));
@@ -146,7 +148,7 @@ TEST(OrphanSearch, OnlyFoldersEverySignalCallsAbandonedAreOrphans) {
     // A game played last week: one fresh save among old files keeps the whole folder.
     old.add(local / "FactoryGame" / "Saved" / "SaveGames" / "old.sav", 6 * MIB);
     write_file(local / "FactoryGame" / "Saved" / "SaveGames" / "new.sav", 100);
-    EXPECT_EQ(names_of(find_orphaned_app_data(local, fs::path{}, {})),
+    EXPECT_EQ(names_of(find_orphaned_app_data(local, fs::path{}, {}, test::this_machines_locations())),
               std::vector<std::string>{"Orphaned AppData: Unlisted"});
 }
 
@@ -172,7 +174,7 @@ TEST(OrphanSearch, AFolderAnyInstalledProgramClaimsIsNoOrphan) {
                         "\"c:\\users\\ana\\appdata\\local\\programs\\microsoft vs code\\unins000.exe\" /silent"});
     claims.add_program({"intellij idea 2024.2", "jetbrains s.r.o.", "", "", ""});
     claims.add_store_package("spotifyab.spotifymusic_zpdnekdrzrea0");
-    EXPECT_EQ(names_of(find_orphaned_app_data(old.fake.local, roaming, claims)),
+    EXPECT_EQ(names_of(find_orphaned_app_data(old.fake.local, roaming, claims, test::this_machines_locations())),
               std::vector<std::string>{"Orphaned AppData: Qwerty"});
 }
 
@@ -199,14 +201,14 @@ TEST(OrphanSearch, OnlyTheApplicationDataFoldersThemselvesAreSearched) {
     old.add(old.fake.local / "LocalThing" / "blob", 6 * MIB);
     old.add(old.fake.roaming / "RoamingThing" / "blob", 6 * MIB);
     old.add(documents / "Games" / "Old Save" / "blob", 6 * MIB);
-    EXPECT_EQ(names_of(find_orphaned_app_data(old.fake.local, old.fake.roaming, {})),
+    EXPECT_EQ(names_of(find_orphaned_app_data(old.fake.local, old.fake.roaming, {}, test::this_machines_locations())),
               (std::vector<std::string>{"Orphaned AppData: LocalThing", "Orphaned AppData: RoamingThing"}));
     old.add(old.fake.local / "Sub" / "Inner" / "blob", 6 * MIB);
-    EXPECT_EQ(names_of(find_orphaned_app_data(dir / "absent", old.fake.roaming, {})),
+    EXPECT_EQ(names_of(find_orphaned_app_data(dir / "absent", old.fake.roaming, {}, test::this_machines_locations())),
               std::vector<std::string>{"Orphaned AppData: RoamingThing"});
     for (const fs::path& base : {old.fake.profile / "AppData", old.fake.profile, documents, documents / "Games",
                                  old.fake.local / "Sub", dir.path()}) {
-        EXPECT_TRUE(find_orphaned_app_data(base, base, {}).empty()) << base;
+        EXPECT_TRUE(find_orphaned_app_data(base, base, {}, test::this_machines_locations()).empty()) << base;
     }
 }
 
@@ -218,7 +220,8 @@ TEST(AppLeftovers, KnownCachesComeFirstThenOrphansAndOneAppCanBeBoth) {
     make_sized_file(fake.roaming / "discord" / "Cache" / "data_0", 2 * MIB);
     make_sized_file(fake.roaming / "discord" / "modules" / "core.node", 4 * MIB);
     test::make_old(fake.roaming / "discord");
-    const TargetList found = scan_app_leftovers(fake.local, fake.roaming);
+    const auto machine = test::this_machine();
+    const TargetList found =        scan_app_leftovers(fake.local, fake.roaming, machine->program_claims, machine->protected_locations);
     ASSERT_EQ(found.size(), 2u);
     EXPECT_EQ(found[0]->name, "Discord Media & GPU Cache (Cache)");
     EXPECT_TRUE(found[0]->checked);

@@ -18,6 +18,7 @@
 #include "core/platform/dir_stats.h"
 #include "core/platform/installed_apps.h"
 #include "support/fixture.h"
+#include "support/this_machine.h"
 
 namespace sorvanta {
 namespace {
@@ -50,11 +51,11 @@ TEST(WineLinks, CataloguePlacesThatAreOrHoldOnlyLinksYieldNothing) {
     const fs::path root = fixture();
     const Catalogue catalogue{
         {"dev_links", "Links", {root / "links_only", root / "link_itself"}, SafetyLevel::SAFE, "d"}};
-    EXPECT_TRUE(scan_catalogue(catalogue, CategoryType::DEV_CACHE, TargetNaming::ENTRY_NAME).empty());
+    EXPECT_TRUE(scan_catalogue(catalogue, CategoryType::DEV_CACHE, TargetNaming::ENTRY_NAME, test::this_machines_locations()).empty());
 }
 
 TEST(WineLinks, ALinkedFolderInTheTemporaryFolderIsNotWalked) {
-    EXPECT_TRUE(scan_suspicious_temp(fixture() / "Temp").empty());
+    EXPECT_TRUE(scan_suspicious_temp(fixture() / "Temp", test::this_machines_locations()).empty());
 }
 
 TEST(WineRegistry, ReadsTheThreeUninstallListsInLowerCase) {
@@ -76,7 +77,8 @@ TEST(WineRegistry, AFolderMatchingAnInstalledNameIsKeptAndAnUnmatchedOneIsAnOrph
         test::make_sized_file(fake.roaming / name / "data" / "store.db", 6 * 1024 * 1024);
     }
     test::make_old(fake.roaming);
-    const TargetList found = scan_app_leftovers(fake.local, fake.roaming);
+    const auto machine = test::this_machine();
+    const TargetList found =        scan_app_leftovers(fake.local, fake.roaming, machine->program_claims, machine->protected_locations);
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0]->name, "Orphaned AppData: Fixture Delta");
     EXPECT_FALSE(found[0]->checked);

@@ -13,13 +13,15 @@
 
 #include "support/catalogue_check.h"
 #include "core/catalogue/linux/linux_catalogue.h"
-#include "core/catalogue/linux/linux_scan.h"
+#include "core/detector_rows.h"
+#include "core/optimizer.h"
 #include "core/optimizer.h"
 #include "core/scanner.h"
 #include "core/machine/linux_folders.h"
 #include "core/platform/scanned_disk.h"
-#include "core/machine/standard_folders.h"
+#include "core/platform/standard_folders.h"
 #include "support/fixture.h"
+#include "support/this_machine.h"
 
 namespace sorvanta {
 namespace {
@@ -162,8 +164,8 @@ TEST(LinuxFolders, ACacheFolderLinkedToTheHomeIsDropped) {
     test::write_file(fake.home / "thumbnails" / "holiday.jpg", 100);
     const LinuxFolders folders = read_linux_folders();
     EXPECT_TRUE(folders.cache.empty());
-    EXPECT_TRUE(scan_linux_dev_caches(folders).empty());
-    EXPECT_TRUE(scan_linux_system_junk(folders, std::nullopt).empty());
+    EXPECT_TRUE(scan_linux_dev_caches(folders, test::this_machines_locations()).empty());
+    EXPECT_TRUE(scan_linux_system_junk(folders, std::nullopt, test::this_machines_locations()).empty());
 }
 
 TEST(LinuxFolders, SteeredToTheHomeNoChildOfTheHomeBecomesATarget) {
@@ -176,7 +178,7 @@ TEST(LinuxFolders, SteeredToTheHomeNoChildOfTheHomeBecomesATarget) {
     const EnvOverride cache("XDG_CACHE_HOME", fake.home);
     const EnvOverride config("XDG_CONFIG_HOME", fake.home.string() + "/.");
     const EnvOverride data("XDG_DATA_HOME", fake.home.string() + "//");
-    const SystemScanner scanner;
+    const SystemScanner scanner = test::scanner_of_this_machine();
     const ScanResult result = scanner.run_scan();
     for (const auto& [category, group] : result.groups) {
         EXPECT_TRUE(test::targets_below(group.targets, dir.path()).empty()) << to_string(category);
@@ -204,8 +206,8 @@ TEST(LinuxFolders, AFolderOnTheWayLinkedToTheHomeOffersNothingOfTheHome) {
         return path == fake.home / ".cache/google-chrome/Projects/Cache";
     }));
     // ...the scans never measure.
-    EXPECT_TRUE(scan_linux_browser_cache(folders).empty());
-    EXPECT_TRUE(scan_linux_dev_caches(folders).empty());
+    EXPECT_TRUE(scan_linux_browser_cache(folders, test::this_machines_locations()).empty());
+    EXPECT_TRUE(scan_linux_dev_caches(folders, test::this_machines_locations()).empty());
 }
 
 TEST(LinuxScanner, WithoutUserProfileTheLinuxCatalogueCoversTheHome) {
@@ -220,10 +222,10 @@ TEST(LinuxScanner, WithoutUserProfileTheLinuxCatalogueCoversTheHome) {
     test::write_file(fake.temp / "setup.exe", 100);
     test::write_file(fake.temp / "dropped" / "tool.exe", 100);
 
-    const SystemScanner scanner;
-    EXPECT_EQ(scanner.folders().user_profile, fake.home);
-    EXPECT_EQ(scanner.folders().temp_dir, fake.temp);
-    EXPECT_TRUE(scanner.folders().local_app_data.empty());
+    const SystemScanner scanner = test::scanner_of_this_machine();
+    EXPECT_EQ(scanner.machine().folders.user_profile, fake.home);
+    EXPECT_EQ(scanner.machine().folders.temp_dir, fake.temp);
+    EXPECT_TRUE(scanner.machine().folders.local_app_data.empty());
     std::vector<std::string> labels;
     const ScanResult result = scanner.run_scan([&](std::string_view label, double) { labels.emplace_back(label); });
     EXPECT_EQ(labels.size(), 8U);
@@ -245,7 +247,7 @@ TEST(LinuxScanner, WithUserProfileTheWindowsCatalogueApplies) {
     const test::FakeProfile profile(dir / "win");
     test::write_file(profile.local / "npm-cache" / "y", 4096);
     EXPECT_TRUE(windows_catalogue_applies());
-    const ScanResult result = SystemScanner().run_scan();
+    const ScanResult result = test::scanner_of_this_machine().run_scan();
     const auto& dev = result.groups.at(CategoryType::DEV_CACHE).targets;
     ASSERT_EQ(dev.size(), 1U);
     EXPECT_EQ(dev.front()->path, profile.local / "npm-cache");
@@ -257,10 +259,10 @@ TEST(LinuxScanner, TheBoostCleansTheLinuxShaderCaches) {
     test::write_file(fake.home / ".nv/GLCache/a/b.bin", 3000);
     test::write_file(fake.home / ".cache/mesa_shader_cache/index", 1000);
     std::vector<fs::path> cleaned;
-    const SystemOptimizer defaults;
-    EXPECT_EQ(defaults.folders().user_profile, fake.home);
-    // The Linux steps, with the clean recorded instead of done.
-    BoostSteps steps = linux_boost_steps(read_linux_folders());
+    const auto machine = test::this_machine();
+    EXPECT_EQ(machine->catalogue, CatalogueKind::LINUX);
+    // The machine's steps, with the clean recorded instead of done.
+    BoostSteps steps = system_boost_steps(machine);
     steps.trim_memory = [] { return TrimResult{}; };
     steps.flush_dns = [] { return true; };
     steps.clean = [&](const TargetList& targets) {
@@ -271,7 +273,7 @@ TEST(LinuxScanner, TheBoostCleansTheLinuxShaderCaches) {
         }
         return total;
     };
-    const BoostResult result = SystemOptimizer(defaults.folders(), steps).run_game_boost();
+    const BoostResult result = SystemOptimizer(steps).run_game_boost();
     EXPECT_EQ(result.gpu_freed_bytes, 4000);
     EXPECT_EQ(cleaned, (std::vector<fs::path>{fake.home / ".nv/GLCache", fake.home / ".cache/mesa_shader_cache"}));
 }

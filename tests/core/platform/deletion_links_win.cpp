@@ -5,6 +5,7 @@
 #include "core/cleaner.h"
 #include "core/platform/remove_tree.h"
 #include "support/deletion_fixture.h"
+#include "support/this_machine.h"
 
 namespace sorvanta {
 namespace {
@@ -19,7 +20,7 @@ TEST(DeletionLinks, LinksInsideATargetNeverLeadTheRemovalOut) {
         GTEST_SKIP() << "run through CTest: the deletion_link_fixture step makes the links";
     }
     const test::Sentinel sentinel(root / "sentinel");
-    const auto report = SystemCleaner().clean_targets(
+    const auto report = SystemCleaner(DiskOperations{}).clean_targets(
         {make_target("id", "Linked Cache", root / "target", 9, CategoryType::SYSTEM_JUNK, SafetyLevel::SAFE, "d")});
 
     EXPECT_TRUE(sentinel.intact());
@@ -48,7 +49,7 @@ TEST(DeletionLinks, ATargetThatIsItselfALinkIsLeftInPlace) {
                   RemovalOutcome::top_is_link);
     }
     EXPECT_TRUE(path_exists(root / "top-file-link"));
-    const auto report = SystemCleaner().clean_targets(
+    const auto report = SystemCleaner(DiskOperations{}).clean_targets(
         {make_target("id", "Link", root / "top-link", 9, CategoryType::SYSTEM_JUNK, SafetyLevel::SAFE, "d")});
     ASSERT_EQ(report.errors.size(), 1u);
     EXPECT_EQ(report.errors[0].rfind("Failed to clean 'Link': ", 0), 0u);

@@ -12,6 +12,7 @@
 #include "core/platform/dir_stats.h"
 #include "core/platform/remove_tree.h"
 #include "support/deletion_fixture.h"
+#include "support/this_machine.h"
 
 namespace sorvanta {
 namespace {
@@ -94,12 +95,12 @@ TEST(DeletionNames, AnOrphanNamedWithDotsIsCleanedAndLocalAppDataStays) {
     const fs::path local = profile / "AppData" / "Local";
     REQUIRE_FIXTURE(local);
     const test::EnvOverride user_profile("USERPROFILE", profile);
-    const TargetList found = find_orphaned_app_data(local, {}, {});
+    const TargetList found = find_orphaned_app_data(local, {}, {}, test::this_machines_locations());
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0]->path, local / "...");
     EXPECT_EQ(found[0]->size_bytes, 6000000);
 
-    const auto report = SystemCleaner().clean_targets(found);
+    const auto report = SystemCleaner(DiskOperations{}).clean_targets(found);
     EXPECT_TRUE(report.errors.empty());
     EXPECT_TRUE(report.skipped.empty());
     EXPECT_EQ(report.freed_bytes, 6000000);

@@ -19,6 +19,7 @@
 #include "core/platform/recycle_bin.h"
 #include "core/platform/remove_tree.h"
 #include "support/deletion_fixture.h"
+#include "support/this_machine.h"
 
 namespace sorvanta {
 namespace {
@@ -276,7 +277,7 @@ TEST(SystemCleanerPosix, ALockedFileKeepsItsTargetWhichIsReportedAndCountsWhatWe
     if (!immutable.active()) {
         GTEST_SKIP() << "the immutable flag needs root on a filesystem that supports it";
     }
-    const auto report = SystemCleaner().clean_targets(
+    const auto report = SystemCleaner(DiskOperations{}).clean_targets(
         {make_target("id", "Locked Cache", target, 50, CategoryType::SYSTEM_JUNK, SafetyLevel::SAFE, "d"),
          make_target("id", "Other", dir / "other", 7, CategoryType::SYSTEM_JUNK, SafetyLevel::SAFE, "d")});
     ASSERT_EQ(report.skipped.size(), 1u);
@@ -295,7 +296,7 @@ TEST(SystemCleanerPosix, AFolderWhoseListingIsRefusedIsReportedAndTheRestIsCount
     ::chmod((target / "refused").c_str(), 0);
     CleanProgressReport report;
     const bool ran = run_without_permission_override(dir / "probe", [&] {
-        report = SystemCleaner().clean_targets(
+        report = SystemCleaner(DiskOperations{}).clean_targets(
             {make_target("id", "Refusing", target, 50, CategoryType::SYSTEM_JUNK, SafetyLevel::SAFE, "d")});
     });
     ::chmod((target / "refused").c_str(), 0755);

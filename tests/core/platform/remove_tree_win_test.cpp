@@ -11,6 +11,7 @@
 #include "core/platform/remove_tree.h"
 #include "core/platform/scoped_handle.h"
 #include "support/deletion_fixture.h"
+#include "support/this_machine.h"
 
 namespace sorvanta {
 namespace {
@@ -47,7 +48,7 @@ TEST(RemoveTreeWin, AFileHeldOpenWithoutShareDeleteStaysAndOnlyTheBytesThatWentA
     ASSERT_TRUE(held.valid());
     const test::Sentinel sentinel(dir / "sentinel");
 
-    const auto report = SystemCleaner().clean_targets(
+    const auto report = SystemCleaner(DiskOperations{}).clean_targets(
         {make_target("id", "Locked Cache", target, 50, CategoryType::SYSTEM_JUNK, SafetyLevel::SAFE, "d")});
     ASSERT_EQ(report.skipped.size(), 1u);
     EXPECT_EQ(report.skipped[0], "Locked file in use: Locked Cache");

@@ -11,6 +11,7 @@
 #include "core/scanner.h"
 #include "core/safety/protected_paths.h"
 #include "support/deletion_fixture.h"
+#include "support/this_machine.h"
 
 // The standard folders steered at places that hold the user's own data or the system's: a scan
 // must offer nothing of it, and a clean of everything offered must leave it all as it was.
@@ -190,7 +191,7 @@ TEST(PreciousFolders, TheUntouchedMachineStillOffersItsJunk) {
     test::TempDir dir;
     const PreciousMachine machine(dir.path());
     test::EnvOverride home("HOME", machine.home);
-    const ScanResult result = SystemScanner().run_scan();
+    const ScanResult result = test::scanner_of_this_machine().run_scan();
     std::vector<std::string> names;
     for (const TargetPtr& target : result.all_targets()) {
         names.push_back(target->name);
@@ -225,7 +226,7 @@ TEST(PreciousFolders, NoStandardFolderSpellingOffersOrDeletesUserData) {
                 test::EnvOverride steered(variable, value);
                 const auto before = machine.user_data();
 
-                const TargetList offered = SystemScanner().run_scan().all_targets();
+                const TargetList offered = test::scanner_of_this_machine().run_scan().all_targets();
                 bool all_inside_fixture = true;
                 for (const TargetPtr& target : offered) {
                     for (const auto& place_of_data : places()) {
@@ -239,7 +240,7 @@ TEST(PreciousFolders, NoStandardFolderSpellingOffersOrDeletesUserData) {
                 }
                 // Only a scan that kept to the fixture is handed to a real clean.
                 ASSERT_TRUE(all_inside_fixture);
-                SystemCleaner().clean_targets(offered);
+                SystemCleaner(DiskOperations{}).clean_targets(offered);
                 EXPECT_EQ(machine.user_data(), before);
             }
         }

@@ -7,6 +7,7 @@
 #include "core/cleaner.h"
 #include "core/safety/protected_paths.h"
 #include "support/fixture.h"
+#include "support/this_machine.h"
 
 // Which folders a TEMP variable may name for the temporary-folder row to empty them: the defaults
 // and folders plainly named Temp or Tmp outside the user's own folders, whatever the spelling.
@@ -90,7 +91,7 @@ TEST(TemporaryFolder, AFolderToEmptyIsRefusedAtCleanTimeUnlessItIsTemporary) {
         target->keep_folder = true;
         targets.push_back(std::move(target));
     }
-    const CleanProgressReport report = SystemCleaner().clean_targets(targets);
+    const CleanProgressReport report = SystemCleaner(DiskOperations{}).clean_targets(targets);
     ASSERT_EQ(report.outcomes.size(), 2u);
     EXPECT_EQ(report.outcomes[0].outcome, CleanOutcome::refused);
     EXPECT_TRUE(fs::exists(fake.local / "Google" / "Chrome" / "User Data" / "Default" / "Bookmarks"));

@@ -21,9 +21,9 @@ Catalogue linux_app_caches_catalogue(const LinuxFolders& folders) {
 }
 
 // No orphan search on Linux: there is no list of installed programs to compare folder names with.
-TargetList scan_linux_app_leftovers(const LinuxFolders& folders) {
-    return scan_catalogue(guarded(linux_app_caches_catalogue(folders), folders), CategoryType::APP_LEFTOVERS,
-                          TargetNaming::ENTRY_NAME_AND_FOLDER);
+TargetList scan_linux_app_leftovers(const LinuxFolders& folders, const ProtectedLocations& protected_locations) {
+    return scan_catalogue(guarded(linux_app_caches_catalogue(folders), folders, protected_locations), CategoryType::APP_LEFTOVERS,
+                          TargetNaming::ENTRY_NAME_AND_FOLDER, protected_locations);
 }
 
 }  // namespace sorvanta

@@ -97,9 +97,9 @@ Catalogue linux_browser_cache_catalogue(const LinuxFolders& folders) {
     return catalogue;
 }
 
-TargetList scan_linux_browser_cache(const LinuxFolders& folders) {
-    return scan_catalogue(guarded(linux_browser_cache_catalogue(folders), folders), CategoryType::BROWSER_CACHE,
-                          TargetNaming::ENTRY_NAME_AND_FOLDER);
+TargetList scan_linux_browser_cache(const LinuxFolders& folders, const ProtectedLocations& protected_locations) {
+    return scan_catalogue(guarded(linux_browser_cache_catalogue(folders), folders, protected_locations), CategoryType::BROWSER_CACHE,
+                          TargetNaming::ENTRY_NAME_AND_FOLDER, protected_locations);
 }
 
 }  // namespace sorvanta

@@ -36,16 +36,17 @@ Catalogue without_protected_passages(Catalogue catalogue, const std::vector<std:
 std::vector<std::filesystem::path> catalogue_bases(const LinuxFolders& folders);
 
 // without_protected_passages over the bases of folders, with the protected locations of this system.
-Catalogue guarded(Catalogue catalogue, const LinuxFolders& folders);
+Catalogue guarded(Catalogue catalogue, const LinuxFolders& folders, const ProtectedLocations& protected_locations);
 
 // The scans measure what is left of their catalogue after without_protected_passages, with the
 // protected locations of this system.
-TargetList scan_linux_dev_caches(const LinuxFolders& folders);
-TargetList scan_linux_browser_cache(const LinuxFolders& folders);
+TargetList scan_linux_dev_caches(const LinuxFolders& folders, const ProtectedLocations& protected_locations);
+TargetList scan_linux_browser_cache(const LinuxFolders& folders, const ProtectedLocations& protected_locations);
 // The Trash is what the user threw away: its target starts unchecked. The root-only places are
 // looked at only when system_base is given (the process runs as root), each file named with its own.
-TargetList scan_linux_system_junk(const LinuxFolders& folders, const std::optional<std::filesystem::path>& system_base);
-TargetList scan_linux_gpu_cache(const LinuxFolders& folders);
-TargetList scan_linux_app_leftovers(const LinuxFolders& folders);
+TargetList scan_linux_system_junk(const LinuxFolders& folders, const std::optional<std::filesystem::path>& system_base,
+                                  const ProtectedLocations& protected_locations);
+TargetList scan_linux_gpu_cache(const LinuxFolders& folders, const ProtectedLocations& protected_locations);
+TargetList scan_linux_app_leftovers(const LinuxFolders& folders, const ProtectedLocations& protected_locations);
 
 }  // namespace sorvanta

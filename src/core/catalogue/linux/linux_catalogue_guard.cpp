@@ -64,9 +64,8 @@ std::vector<std::filesystem::path> catalogue_bases(const LinuxFolders& folders) 
     return {folders.home, folders.cache, folders.config, folders.data};
 }
 
-Catalogue guarded(Catalogue catalogue, const LinuxFolders& folders) {
-    return without_protected_passages(std::move(catalogue), catalogue_bases(folders),
-                                      ProtectedLocations::of_this_system());
+Catalogue guarded(Catalogue catalogue, const LinuxFolders& folders, const ProtectedLocations& protected_locations) {
+    return without_protected_passages(std::move(catalogue), catalogue_bases(folders), protected_locations);
 }
 
 }  // namespace sorvanta

@@ -113,9 +113,9 @@ Catalogue linux_dev_caches_catalogue(const LinuxFolders& folders) {
     };
 }
 
-TargetList scan_linux_dev_caches(const LinuxFolders& folders) {
-    return scan_catalogue(guarded(linux_dev_caches_catalogue(folders), folders), CategoryType::DEV_CACHE,
-                          TargetNaming::ENTRY_NAME_AND_FOLDER);
+TargetList scan_linux_dev_caches(const LinuxFolders& folders, const ProtectedLocations& protected_locations) {
+    return scan_catalogue(guarded(linux_dev_caches_catalogue(folders), folders, protected_locations), CategoryType::DEV_CACHE,
+                          TargetNaming::ENTRY_NAME_AND_FOLDER, protected_locations);
 }
 
 }  // namespace sorvanta

@@ -43,9 +43,10 @@ Catalogue linux_gpu_cache_catalogue(const LinuxFolders& folders) {
 }
 
 TargetList scan_linux_system_junk(const LinuxFolders& folders,
-                                  const std::optional<std::filesystem::path>& system_base) {
-    TargetList found = scan_catalogue(guarded(linux_system_junk_catalogue(folders), folders), CategoryType::SYSTEM_JUNK,
-                                      TargetNaming::ENTRY_NAME);
+                                  const std::optional<std::filesystem::path>& system_base,
+                                  const ProtectedLocations& protected_locations) {
+    TargetList found = scan_catalogue(guarded(linux_system_junk_catalogue(folders), folders, protected_locations), CategoryType::SYSTEM_JUNK,
+                                      TargetNaming::ENTRY_NAME, protected_locations);
     for (const TargetPtr& target : found) {
         if (target->id.starts_with(std::string(TRASH_ID) + "_")) {
             target->checked = false;
@@ -53,18 +54,17 @@ TargetList scan_linux_system_junk(const LinuxFolders& folders,
     }
     if (system_base) {
         for (TargetPtr& target :
-             scan_catalogue(without_protected_passages(linux_root_junk_catalogue(*system_base), {*system_base},
-                                                       ProtectedLocations::of_this_system()),
-                            CategoryType::SYSTEM_JUNK, TargetNaming::ENTRY_NAME_AND_FOLDER)) {
+             scan_catalogue(without_protected_passages(linux_root_junk_catalogue(*system_base), {*system_base}, protected_locations),
+                            CategoryType::SYSTEM_JUNK, TargetNaming::ENTRY_NAME_AND_FOLDER, protected_locations)) {
             found.push_back(std::move(target));
         }
     }
     return found;
 }
 
-TargetList scan_linux_gpu_cache(const LinuxFolders& folders) {
-    return scan_catalogue(guarded(linux_gpu_cache_catalogue(folders), folders), CategoryType::SYSTEM_JUNK,
-                          TargetNaming::ENTRY_NAME_AND_FOLDER);
+TargetList scan_linux_gpu_cache(const LinuxFolders& folders, const ProtectedLocations& protected_locations) {
+    return scan_catalogue(guarded(linux_gpu_cache_catalogue(folders), folders, protected_locations), CategoryType::SYSTEM_JUNK,
+                          TargetNaming::ENTRY_NAME_AND_FOLDER, protected_locations);
 }
 
 }  // namespace sorvanta

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/catalogue/windows/catalogue_tables.h"
-#include "core/machine/standard_folders.h"
+#include "core/platform/standard_folders.h"
 
 namespace sorvanta {
 
@@ -126,9 +126,10 @@ Catalogue browser_cache_catalogue(const std::filesystem::path& local_app_data, c
     };
 }
 
-TargetList scan_browser_cache(const std::filesystem::path& local_app_data, const std::filesystem::path& app_data) {
+TargetList scan_browser_cache(const std::filesystem::path& local_app_data, const std::filesystem::path& app_data,
+                              const ProtectedLocations& protected_locations) {
     return scan_catalogue(browser_cache_catalogue(local_app_data, app_data), CategoryType::BROWSER_CACHE,
-                          TargetNaming::ENTRY_NAME_AND_FOLDER);
+                          TargetNaming::ENTRY_NAME_AND_FOLDER, protected_locations);
 }
 
 }  // namespace sorvanta

@@ -134,9 +134,9 @@ Catalogue dev_caches_catalogue(const std::filesystem::path& user_profile, const 
 }
 
 TargetList scan_dev_caches(const std::filesystem::path& user_profile, const std::filesystem::path& local_app_data,
-                           const std::filesystem::path& app_data) {
+                           const std::filesystem::path& app_data, const ProtectedLocations& protected_locations) {
     return scan_catalogue(dev_caches_catalogue(user_profile, local_app_data, app_data), CategoryType::DEV_CACHE,
-                          TargetNaming::ENTRY_NAME_AND_FOLDER);
+                          TargetNaming::ENTRY_NAME_AND_FOLDER, protected_locations);
 }
 
 }  // namespace sorvanta

@@ -24,9 +24,10 @@ Catalogue gpu_cache_catalogue(const std::filesystem::path& local_app_data, const
     };
 }
 
-TargetList scan_gpu_cache(const std::filesystem::path& local_app_data, const std::filesystem::path& app_data) {
+TargetList scan_gpu_cache(const std::filesystem::path& local_app_data, const std::filesystem::path& app_data,
+                          const ProtectedLocations& protected_locations) {
     return scan_catalogue(gpu_cache_catalogue(local_app_data, app_data), CategoryType::SYSTEM_JUNK,
-                          TargetNaming::ENTRY_NAME_AND_FOLDER);
+                          TargetNaming::ENTRY_NAME_AND_FOLDER, protected_locations);
 }
 
 }  // namespace sorvanta

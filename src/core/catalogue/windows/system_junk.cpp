@@ -2,7 +2,7 @@
 
 #include "core/catalogue/windows/catalogue_tables.h"
 #include "core/safety/protected_paths.h"
-#include "core/machine/standard_folders.h"
+#include "core/platform/standard_folders.h"
 
 namespace sorvanta {
 
@@ -38,11 +38,12 @@ Catalogue system_junk_catalogue(const std::filesystem::path& temp_dir, const std
 }
 
 TargetList scan_system_junk(const std::filesystem::path&, const std::filesystem::path& temp_dir,
-                            const std::filesystem::path& local_app_data, const std::filesystem::path& system_root) {
+                            const std::filesystem::path& local_app_data, const std::filesystem::path& system_root,
+                            const ProtectedLocations& protected_locations) {
     // The whole temporary folder is one target, emptied: only when it is plainly a temporary folder.
-    const std::filesystem::path usable_temp = is_temporary_folder(temp_dir) ? temp_dir : std::filesystem::path{};
+    const std::filesystem::path usable_temp = protected_locations.is_temporary_folder(temp_dir) ? temp_dir : std::filesystem::path{};
     return scan_catalogue(system_junk_catalogue(usable_temp, local_app_data, system_root, user_recycle_bin_paths()),
-                          CategoryType::SYSTEM_JUNK, TargetNaming::ENTRY_NAME);
+                          CategoryType::SYSTEM_JUNK, TargetNaming::ENTRY_NAME, protected_locations);
 }
 
 }  // namespace sorvanta

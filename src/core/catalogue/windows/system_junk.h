@@ -3,12 +3,14 @@
 #include <filesystem>
 
 #include "core/records/models.h"
+#include "core/safety/protected_paths.h"
 
 namespace sorvanta {
 
 // Temporary folders, crash dumps, update downloads, logs, thumbnails and the Recycle Bin, filed
 // under "System Junk". user_profile is accepted for symmetry with the other detectors.
 TargetList scan_system_junk(const std::filesystem::path& user_profile, const std::filesystem::path& temp_dir,
-                            const std::filesystem::path& local_app_data, const std::filesystem::path& system_root);
+                            const std::filesystem::path& local_app_data, const std::filesystem::path& system_root,
+                            const ProtectedLocations& protected_locations);
 
 }  // namespace sorvanta

@@ -1,7 +1,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/machine/standard_folders.h"
+#include "core/platform/standard_folders.h"
 
 namespace sorvanta {
 

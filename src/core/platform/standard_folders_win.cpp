@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/platform/scoped_handle.h"
-#include "core/machine/standard_folders.h"
+#include "core/platform/standard_folders.h"
 
 namespace sorvanta {
 

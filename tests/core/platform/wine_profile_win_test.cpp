@@ -16,6 +16,7 @@
 #include "core/scanner.h"
 #include "core/safety/protected_paths.h"
 #include "support/deletion_fixture.h"
+#include "support/this_machine.h"
 
 namespace sorvanta {
 namespace {
@@ -67,7 +68,7 @@ TEST(WineProfile, ATemporaryFolderInsideTheProfileIsEmptiedAndKept) {
     test::write_file(temp / "a.tmp", 100);
     test::write_file(temp / "unpacked" / "run.exe", 60);
 
-    const ScanResult scan = SystemScanner().run_scan();
+    const ScanResult scan = test::scanner_of_this_machine().run_scan();
     std::vector<std::string> names;
     for (const TargetPtr& target : scan.all_targets()) {
         names.push_back(target->name);
@@ -75,7 +76,7 @@ TEST(WineProfile, ATemporaryFolderInsideTheProfileIsEmptiedAndKept) {
     EXPECT_NE(std::find(names.begin(), names.end(), "User Temporary Files"), names.end());
     EXPECT_EQ(scan.total_size_bytes(), 160);
 
-    const auto report = SystemCleaner().clean_targets(scan.all_targets());
+    const auto report = SystemCleaner(DiskOperations{}).clean_targets(scan.all_targets());
     EXPECT_EQ(report.freed_bytes, 160);
     EXPECT_TRUE(report.errors.empty());
     EXPECT_TRUE(report.skipped.empty());

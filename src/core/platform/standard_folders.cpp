@@ -1,4 +1,4 @@
-#include "core/machine/standard_folders.h"
+#include "core/platform/standard_folders.h"
 
 #include <algorithm>
 

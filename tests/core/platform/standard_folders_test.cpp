@@ -12,8 +12,9 @@
 #endif
 
 #include "core/scanner.h"
-#include "core/machine/standard_folders.h"
+#include "core/platform/standard_folders.h"
 #include "support/fixture.h"
+#include "support/this_machine.h"
 
 namespace sorvanta {
 namespace {
@@ -24,12 +25,12 @@ using test::TempDir;
 TEST(StandardFolders, ReadsAllFiveFromTheEnvironment) {
     TempDir dir;
     test::FakeProfile fake(dir.path());
-    const SystemScanner scanner;
-    EXPECT_EQ(scanner.folders().user_profile, fake.profile);
-    EXPECT_EQ(scanner.folders().local_app_data, fake.local);
-    EXPECT_EQ(scanner.folders().app_data, fake.roaming);
-    EXPECT_EQ(scanner.folders().temp_dir, fake.temp);
-    EXPECT_EQ(scanner.folders().system_root, fake.windows);
+    const SystemScanner scanner = test::scanner_of_this_machine();
+    EXPECT_EQ(scanner.machine().folders.user_profile, fake.profile);
+    EXPECT_EQ(scanner.machine().folders.local_app_data, fake.local);
+    EXPECT_EQ(scanner.machine().folders.app_data, fake.roaming);
+    EXPECT_EQ(scanner.machine().folders.temp_dir, fake.temp);
+    EXPECT_EQ(scanner.machine().folders.system_root, fake.windows);
 }
 
 TEST(StandardFolders, DefaultsChainFromTheProfile) {

@@ -1,4 +1,4 @@
-#include "core/detectors/program_claims.h"
+#include "core/machine/program_claims.h"
 
 #include <algorithm>
 

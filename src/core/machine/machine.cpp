@@ -1,0 +1,65 @@
+#include "core/machine/machine.h"
+
+#include <utility>
+
+#include "core/platform/dir_stats.h"
+#include "core/platform/installed_apps.h"
+#include "core/platform/system_info.h"
+
+namespace sorvanta {
+
+namespace {
+
+// Everything installed that may own a folder: the uninstall entries and the user's Store packages.
+std::optional<ProgramClaims> installed_claims(const std::filesystem::path& local_app_data) {
+    try {
+        ProgramClaims claims;
+        for (const InstalledProgram& program : get_installed_programs()) {
+            claims.add_program(program);
+        }
+        for (const auto& local : {system_profile_folders().local.value_or(std::filesystem::path{}), local_app_data}) {
+            list_directory(join_under(local, "Packages"), [&](const ListedEntry& entry) {
+                if (entry.kind == EntryKind::DIRECTORY) {
+                    claims.add_store_package(lower_case_name(entry.name));
+                }
+            });
+        }
+        return claims;
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+void take_protected_folders(Machine& machine, const StandardFolders& standard) {
+    machine.protected_folders = protected_folders_of(standard, machine.catalogue == CatalogueKind::WINDOWS);
+    machine.protected_locations = ProtectedLocations::of(machine.protected_folders);
+}
+
+}  // namespace
+
+Machine picture_of_windows_profile(StandardFolders folders) {
+    Machine machine;
+    machine.catalogue = CatalogueKind::WINDOWS;
+    take_protected_folders(machine, folders);
+    machine.program_claims = installed_claims(folders.local_app_data);
+    machine.folders = std::move(folders);
+    return machine;
+}
+
+Machine picture_of_this_machine() {
+    if (windows_catalogue_applies()) {
+        return picture_of_windows_profile(read_standard_folders());
+    }
+    Machine machine;
+    machine.catalogue = CatalogueKind::LINUX;
+    take_protected_folders(machine, read_standard_folders());
+    machine.linux_folders = read_linux_folders(machine.protected_locations);
+    machine.folders.user_profile = machine.linux_folders.home;
+    machine.folders.temp_dir = machine.linux_folders.temp;
+    if (is_admin()) {
+        machine.system_base = "/";
+    }
+    return machine;
+}
+
+}  // namespace sorvanta

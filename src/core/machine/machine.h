@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "core/machine/linux_folders.h"
+#include "core/machine/program_claims.h"
+#include "core/platform/standard_folders.h"
+#include "core/safety/protected_folders.h"
+#include "core/safety/protected_paths.h"
+
+namespace sorvanta {
+
+// Which rows a scan offers: the Windows catalogue over a Windows profile, or the Linux one over
+// the home folder.
+enum class CatalogueKind { WINDOWS, LINUX };
+
+// What one run knows of the machine, asked once: the environment, the account database, the
+// known-folder and uninstall registries. The scanner, every detector, the cleaner and the boost
+// work from the same picture, so no two of them can see two different machines.
+struct Machine {
+    CatalogueKind catalogue = CatalogueKind::WINDOWS;
+    // The folders the detectors and the boost work from. Under the Linux catalogue: the home as the
+    // profile and the temporary folder, no Windows folders.
+    StandardFolders folders;
+    // The XDG folders the Linux catalogue works from; empty under the Windows catalogue.
+    LinuxFolders linux_folders;
+    // "/" when the Linux catalogue runs as root, so the root-only places are looked at.
+    std::optional<std::filesystem::path> system_base;
+    ProtectedFolders protected_folders;
+    // What the protected folders were when the picture was taken; a clean looks them up again.
+    ProtectedLocations protected_locations;
+    // Which application-data folders installed programs own; nothing when the uninstall lists
+    // could not be read, so that no folder looks abandoned for want of them.
+    std::optional<ProgramClaims> program_claims;
+};
+
+// This machine as the environment and the system describe it now.
+Machine picture_of_this_machine();
+
+// A machine whose Windows profile is the given folders, the rest of the system as it is: a
+// fixture's profile without touching the environment.
+Machine picture_of_windows_profile(StandardFolders folders);
+
+}  // namespace sorvanta
