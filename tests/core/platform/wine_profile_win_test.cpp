@@ -47,14 +47,15 @@ TEST(WineProfile, TheSystemsProfilesForbidListingAndItsTemporaryFolderDoesNot) {
     ASSERT_FALSE(profiles.empty());
     ASSERT_FALSE(profile.empty());
     ASSERT_FALSE(windows.empty());
+    const ProtectedLocations locations = ProtectedLocations::of_this_system();
     for (const fs::path& precious : {profiles, profile, windows, profile.root_path(), profile / "." / ""}) {
-        EXPECT_TRUE(forbids_listing(precious)) << precious;
+        EXPECT_TRUE(locations.forbids_listing(precious)) << precious;
     }
     wchar_t temp[MAX_PATH + 1] = {};
     ASSERT_GT(GetTempPathW(MAX_PATH + 1, temp), 0u);
-    EXPECT_FALSE(forbids_listing(temp)) << fs::path(temp);
-    EXPECT_FALSE(ProtectedLocations::of_this_system().guards(temp)) << fs::path(temp);
-    EXPECT_FALSE(forbids_listing(windows / "Temp"));
+    EXPECT_FALSE(locations.forbids_listing(temp)) << fs::path(temp);
+    EXPECT_FALSE(locations.guards(temp)) << fs::path(temp);
+    EXPECT_FALSE(locations.forbids_listing(windows / "Temp"));
 }
 
 // Wine's layout in a fake profile: a temporary folder straight inside the profile is an
