@@ -1,82 +1,24 @@
 #include <windows.h>
-#include <winternl.h>
 
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/platform/remove_tree.h"
+#include "core/platform/remove_tree_handles_win.h"
+#include "core/platform/remove_tree_listing_win.h"
 #include "core/platform/scoped_handle.h"
 #include "core/platform/win_long_path.h"
 
 namespace sorvanta {
+
+using namespace win_removal;
 
 namespace {
 
 // The headers offer FileDispositionInfoEx only to builds aimed at Windows 10 RS1 and later; the
 // call itself says whether the running system knows it.
 constexpr auto DISPOSITION_INFO_EX = static_cast<FILE_INFO_BY_HANDLE_CLASS>(21);
-
-constexpr NTSTATUS DELETE_PENDING = static_cast<NTSTATUS>(0xC0000056L);
-constexpr ULONG SHARE_ALL = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
-constexpr ACCESS_MASK ENTRY_ACCESS = DELETE | FILE_READ_ATTRIBUTES | FILE_WRITE_ATTRIBUTES | SYNCHRONIZE;
-constexpr ACCESS_MASK FOLDER_ACCESS = ENTRY_ACCESS | FILE_LIST_DIRECTORY | FILE_TRAVERSE;
-constexpr ULONG OPEN_OPTIONS = FILE_OPEN_REPARSE_POINT | FILE_SYNCHRONOUS_IO_NONALERT | FILE_OPEN_FOR_BACKUP_INTENT;
-
-std::error_code win_error(DWORD code) { return {static_cast<int>(code), std::system_category()}; }
-
-std::error_code last_error() { return win_error(GetLastError()); }
-
-bool is_gone(const std::error_code& error) {
-    return error.value() == ERROR_FILE_NOT_FOUND || error.value() == ERROR_PATH_NOT_FOUND;
-}
-
-struct Opened {
-    ScopedHandle handle;
-    std::error_code error;
-};
-
-// Opens name inside the folder behind parent: the name is resolved relative to that handle, so
-// the folder cannot be swapped under it, and a reparse point is opened as itself.
-Opened open_relative(HANDLE parent, const std::wstring& name, ACCESS_MASK access, ULONG options) {
-    UNICODE_STRING unicode_name;
-    unicode_name.Buffer = const_cast<PWSTR>(name.c_str());
-    unicode_name.Length = static_cast<USHORT>(name.size() * sizeof(wchar_t));
-    unicode_name.MaximumLength = unicode_name.Length;
-    OBJECT_ATTRIBUTES attributes{};
-    attributes.Length = sizeof attributes;
-    attributes.RootDirectory = parent;
-    attributes.ObjectName = &unicode_name;
-    attributes.Attributes = OBJ_CASE_INSENSITIVE;
-    IO_STATUS_BLOCK io{};
-    HANDLE handle = nullptr;
-    const NTSTATUS status = NtOpenFile(&handle, access, &attributes, &io, SHARE_ALL, options | OPEN_OPTIONS);
-    if (status == DELETE_PENDING) {
-        return {ScopedHandle{}, win_error(ERROR_FILE_NOT_FOUND)};
-    }
-    if (status < 0) {
-        return {ScopedHandle{}, win_error(RtlNtStatusToDosError(status))};
-    }
-    return {ScopedHandle(handle), {}};
-}
-
-struct HandleFacts {
-    DWORD attributes = 0;
-    DWORD reparse_tag = 0;
-    FileIdentity identity;
-};
-
-std::optional<HandleFacts> facts_of(HANDLE handle) {
-    FILE_ATTRIBUTE_TAG_INFO tag{};
-    BY_HANDLE_FILE_INFORMATION info{};
-    if (!GetFileInformationByHandleEx(handle, FileAttributeTagInfo, &tag, sizeof tag) ||
-        !GetFileInformationByHandle(handle, &info)) {
-        return std::nullopt;
-    }
-    return HandleFacts{tag.FileAttributes, tag.ReparseTag,
-                       {info.dwVolumeSerialNumber,
-                        (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow}};
-}
 
 void clear_readonly(HANDLE handle) {
     FILE_BASIC_INFO basic{};
@@ -130,59 +72,6 @@ std::int64_t counted_size(HANDLE handle, const HandleFacts& facts, bool listed_a
     return standard.EndOfFile.QuadPart;
 }
 
-struct Entry {
-    std::wstring name;
-    DWORD attributes = 0;
-    std::uint64_t file_id = 0;
-};
-
-std::error_code list_folder(HANDLE folder, std::vector<Entry>& entries) {
-    entries.clear();
-    std::vector<LONGLONG> buffer(64 * 1024 / sizeof(LONGLONG));
-    FILE_INFO_BY_HANDLE_CLASS kind = FileIdBothDirectoryRestartInfo;
-    for (;;) {
-        if (!GetFileInformationByHandleEx(folder, kind, buffer.data(),
-                                          static_cast<DWORD>(buffer.size() * sizeof(LONGLONG)))) {
-            const DWORD error = GetLastError();
-            return error == ERROR_NO_MORE_FILES ? std::error_code{} : win_error(error);
-        }
-        kind = FileIdBothDirectoryInfo;
-        const auto* bytes = reinterpret_cast<const unsigned char*>(buffer.data());
-        for (;;) {
-            const auto* info = reinterpret_cast<const FILE_ID_BOTH_DIR_INFO*>(bytes);
-            const std::wstring name(info->FileName, info->FileNameLength / sizeof(wchar_t));
-            if (name != L"." && name != L"..") {
-                entries.push_back({name, info->FileAttributes, static_cast<std::uint64_t>(info->FileId.QuadPart)});
-            }
-            if (info->NextEntryOffset == 0) {
-                break;
-            }
-            bytes += info->NextEntryOffset;
-        }
-    }
-}
-
-// The entry of the folder open at folder called name: the one spelled exactly so, or else the one
-// spelled so without regard to case. An entry with an empty name when there is none; nothing when
-// the folder cannot be listed (the error is left in GetLastError).
-std::optional<Entry> find_entry(HANDLE folder, const std::wstring& name) {
-    std::vector<Entry> entries;
-    if (const std::error_code error = list_folder(folder, entries)) {
-        SetLastError(static_cast<DWORD>(error.value()));
-        return std::nullopt;
-    }
-    std::optional<Entry> found;
-    for (Entry& entry : entries) {
-        if (entry.name == name) {
-            return std::move(entry);
-        }
-        if (!found && same_name(entry.name, name)) {
-            found = std::move(entry);
-        }
-    }
-    return found ? found : Entry{};
-}
-
 struct Frame {
     ScopedHandle handle;
     FileIdentity identity;
@@ -234,34 +123,6 @@ std::filesystem::path WinTreeRemover::path_of(const std::wstring& leaf) const {
         path /= frames_[i].name;
     }
     return leaf.empty() || frames_.size() <= 1 ? path : path / leaf;
-}
-
-// Whether the handle shows the very entry the listing named inside the folder whose object name,
-// as spelled, is folder_name, and not what a link points to. Windows opens a link itself here;
-// Wine follows Unix links, even lists a link to a file as the file, and would delete the target
-// through such a handle. Its object name gives it away.
-bool is_listed_entry(HANDLE handle, const HandleFacts& facts, const std::wstring& folder_name, const Entry& entry) {
-    if ((entry.file_id != 0 && facts.identity.file != entry.file_id) || folder_name.empty() || entry.name.empty()) {
-        return false;
-    }
-    const std::wstring reported = object_name_of(handle);
-    const std::wstring expected = child_path(folder_name, entry.name);
-    if (same_name(reported, expected)) {
-        return true;
-    }
-    // Wine reports "x." and "x " as "x", the name of another entry that a link may lead to: the
-    // handle is the listed entry only if the object truly called by the reported name is not it.
-    if (!same_name(reported, as_wine_reports(expected))) {
-        return false;
-    }
-    const Opened other = open_relative(nullptr, reported, FILE_READ_ATTRIBUTES | SYNCHRONIZE, 0);
-    if (!other.handle.valid()) {
-        // Nothing is called so, or nothing could be ("\..\" in it): the handle is not such an object.
-        return is_gone(other.error) || other.error.value() == ERROR_INVALID_NAME ||
-               other.error.value() == ERROR_BAD_PATHNAME;
-    }
-    const auto other_facts = facts_of(other.handle.get());
-    return other_facts && other_facts->identity != facts.identity;
 }
 
 // Deletes a file, or a link of any kind as the link itself.
