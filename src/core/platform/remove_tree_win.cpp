@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/platform/remove_tree.h"
+#include "core/platform/remove_tree_deletion_win.h"
 #include "core/platform/remove_tree_handles_win.h"
 #include "core/platform/remove_tree_listing_win.h"
 #include "core/platform/scoped_handle.h"
@@ -15,62 +16,6 @@ namespace sorvanta {
 using namespace win_removal;
 
 namespace {
-
-// The headers offer FileDispositionInfoEx only to builds aimed at Windows 10 RS1 and later; the
-// call itself says whether the running system knows it.
-constexpr auto DISPOSITION_INFO_EX = static_cast<FILE_INFO_BY_HANDLE_CLASS>(21);
-
-void clear_readonly(HANDLE handle) {
-    FILE_BASIC_INFO basic{};
-    if (!GetFileInformationByHandleEx(handle, FileBasicInfo, &basic, sizeof basic) ||
-        (basic.FileAttributes & FILE_ATTRIBUTE_READONLY) == 0) {
-        return;
-    }
-    basic.FileAttributes &= ~static_cast<DWORD>(FILE_ATTRIBUTE_READONLY);
-    if (basic.FileAttributes == 0) {
-        basic.FileAttributes = FILE_ATTRIBUTE_NORMAL;
-    }
-    // Zero times mean "leave unchanged".
-    basic.CreationTime.QuadPart = basic.LastAccessTime.QuadPart = 0;
-    basic.LastWriteTime.QuadPart = basic.ChangeTime.QuadPart = 0;
-    SetFileInformationByHandle(handle, FileBasicInfo, &basic, sizeof basic);
-}
-
-void clear_readonly_at(HANDLE parent, const std::wstring& name) {
-    const Opened opened = open_relative(parent, name, FILE_READ_ATTRIBUTES | FILE_WRITE_ATTRIBUTES | SYNCHRONIZE, 0);
-    if (opened.handle.valid()) {
-        clear_readonly(opened.handle.get());
-    }
-}
-
-// Marks the open object for deletion. POSIX semantics take the name away at once even while
-// another program holds the file open; where the system lacks them the classic form is used.
-std::error_code mark_for_deletion(HANDLE handle) {
-    FILE_DISPOSITION_INFO_EX extended{FILE_DISPOSITION_FLAG_DELETE | FILE_DISPOSITION_FLAG_POSIX_SEMANTICS |
-                                      FILE_DISPOSITION_FLAG_IGNORE_READONLY_ATTRIBUTE};
-    if (SetFileInformationByHandle(handle, DISPOSITION_INFO_EX, &extended, sizeof extended)) {
-        return {};
-    }
-    const DWORD error = GetLastError();
-    if (error != ERROR_INVALID_PARAMETER && error != ERROR_NOT_SUPPORTED && error != ERROR_INVALID_FUNCTION &&
-        error != ERROR_CALL_NOT_IMPLEMENTED) {
-        return win_error(error);
-    }
-    FILE_DISPOSITION_INFO classic{TRUE};
-    return SetFileInformationByHandle(handle, FileDispositionInfo, &classic, sizeof classic) ? std::error_code{}
-                                                                                               : last_error();
-}
-
-// The size the measurement gives a regular file, read from the handle about to delete it; links
-// and folders count nothing.
-std::int64_t counted_size(HANDLE handle, const HandleFacts& facts, bool listed_as_link) {
-    FILE_STANDARD_INFO standard{};
-    if (listed_as_link || (facts.attributes & (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY)) != 0 ||
-        !GetFileInformationByHandleEx(handle, FileStandardInfo, &standard, sizeof standard)) {
-        return 0;
-    }
-    return standard.EndOfFile.QuadPart;
-}
 
 struct Frame {
     ScopedHandle handle;
@@ -125,33 +70,10 @@ std::filesystem::path WinTreeRemover::path_of(const std::wstring& leaf) const {
     return leaf.empty() || frames_.size() <= 1 ? path : path / leaf;
 }
 
-// Deletes a file, or a link of any kind as the link itself.
 void WinTreeRemover::delete_entry(Frame& frame, const Entry& entry) {
-    const bool listed_as_link = (entry.attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
     ScopedHandle handle;
-    const auto open_and_mark = [&]() -> std::error_code {
-        Opened opened = open_relative(frame.handle.get(), entry.name, ENTRY_ACCESS, 0);
-        if (opened.error) {
-            return opened.error;
-        }
-        handle = std::move(opened.handle);
-        const auto facts = facts_of(handle.get());
-        if (!facts) {
-            return last_error();
-        }
-        if (!is_listed_entry(handle.get(), *facts, frame.object_name, entry)) {
-            return std::make_error_code(std::errc::operation_canceled);
-        }
-        const bool link = listed_as_link || (facts->attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
-        if (!link && (facts->attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-            return std::make_error_code(std::errc::is_a_directory);
-        }
-        const std::int64_t size = counted_size(handle.get(), *facts, link);
-        const std::error_code marked = mark_for_deletion(handle.get());
-        if (!marked) {
-            removed_bytes_ += size;
-        }
-        return marked;
+    const auto open_and_mark = [&] {
+        return mark_listed_entry(frame.handle.get(), frame.object_name, entry, handle, removed_bytes_);
     };
     std::error_code error = open_and_mark();
     if (error == std::errc::is_a_directory) {
@@ -191,15 +113,8 @@ void WinTreeRemover::enter(Frame& frame, const Entry& entry) {
     }
     if (opened.error.value() == ERROR_DIRECTORY) {
         // No longer a folder: a file or link took its place. Remove that as it is, once.
-        const Opened other = open_relative(frame.handle.get(), name, ENTRY_ACCESS, FILE_NON_DIRECTORY_FILE);
-        const auto other_facts = other.handle.valid() ? facts_of(other.handle.get()) : std::nullopt;
-        const bool removable =
-            other_facts && is_listed_entry(other.handle.get(), *other_facts, frame.object_name, {name, 0, 0});
-        const std::int64_t size = removable ? counted_size(other.handle.get(), *other_facts, false) : 0;
-        if (!removable || mark_for_deletion(other.handle.get())) {
-            frame.kept = frame.kept || !is_gone(other.error);
-        } else {
-            removed_bytes_ += size;
+        if (delete_in_place_of_folder(frame.handle.get(), frame.object_name, name, removed_bytes_)) {
+            frame.kept = true;
         }
         return;
     }
