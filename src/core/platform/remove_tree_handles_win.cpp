@@ -41,6 +41,16 @@ Opened open_relative(HANDLE parent, const std::wstring& name, ACCESS_MASK access
     return {ScopedHandle(handle), {}};
 }
 
+OpenedFolder open_folder(HANDLE parent, const std::wstring& name) {
+    OpenedFolder folder{open_relative(parent, name, FOLDER_ACCESS, FILE_DIRECTORY_FILE), true};
+    if (folder.opened.error.value() == ERROR_SHARING_VIOLATION) {
+        folder.deletable = false;
+        folder.opened =
+            open_relative(parent, name, FOLDER_ACCESS & ~static_cast<ACCESS_MASK>(DELETE), FILE_DIRECTORY_FILE);
+    }
+    return folder;
+}
+
 std::optional<HandleFacts> facts_of(HANDLE handle) {
     FILE_ATTRIBUTE_TAG_INFO tag{};
     BY_HANDLE_FILE_INFORMATION info{};

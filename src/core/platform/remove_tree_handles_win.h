@@ -34,6 +34,16 @@ struct Opened {
 // takes name as a full object name.
 Opened open_relative(HANDLE parent, const std::wstring& name, ACCESS_MASK access, ULONG options);
 
+struct OpenedFolder {
+    Opened opened;
+    // False when another program keeps the folder itself from being deleted: it is then opened
+    // without the right to delete it, and only its content may go.
+    bool deletable = true;
+};
+
+// Opens the folder called name inside the folder behind parent, to empty it and then delete it.
+OpenedFolder open_folder(HANDLE parent, const std::wstring& name);
+
 struct HandleFacts {
     DWORD attributes = 0;
     DWORD reparse_tag = 0;
