@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <variant>
 
 #include "core/platform/remove_tree.h"
 #include "core/platform/remove_tree_deletion_win.h"
@@ -16,14 +17,25 @@ namespace sorvanta {
 
 using namespace win_removal;
 
-RemovalResult remove_tree(const std::filesystem::path& path, const ProtectedLocations& protected_locations,
-                          const RetryHook& retry_hook, TopFolder top_folder) {
+namespace {
+
+// Where the target lies: its extended path with long names, the folder holding it (a root with
+// its separator) and its name there.
+struct TargetPlace {
+    std::wstring full;
+    std::wstring parent;
+    std::wstring name;
+};
+
+// The place of the target at path, or the result that ends the removal before anything is opened.
+std::variant<TargetPlace, RemovalResult> locate_target(const std::filesystem::path& path,
+                                                       const ProtectedLocations& protected_locations) {
     if (!is_absolute_path(path)) {
-        return {RemovalOutcome::failed, std::make_error_code(std::errc::invalid_argument)};
+        return RemovalResult{RemovalOutcome::failed, std::make_error_code(std::errc::invalid_argument)};
     }
     std::wstring full = extended_path(path);
     if (full.empty()) {
-        return {RemovalOutcome::failed, last_error()};
+        return RemovalResult{RemovalOutcome::failed, last_error()};
     }
     // Short 8.3 names become the long names the system reports for the opened handles.
     std::wstring long_form(full.size() + MAX_PATH, L'\0');
@@ -37,19 +49,31 @@ RemovalResult remove_tree(const std::filesystem::path& path, const ProtectedLoca
         full.pop_back();
     }
     if (full.size() <= root) {
-        return {RemovalOutcome::protected_location, {}};
+        return RemovalResult{RemovalOutcome::protected_location, {}};
     }
     const std::size_t separator = full.rfind(L'\\');
     const std::wstring name = full.substr(separator + 1);
     std::wstring parent = full.substr(0, separator);
     if (name == L"." || name == L"..") {
-        return {protected_locations.guards(path) ? RemovalOutcome::protected_location : RemovalOutcome::failed,
-                std::make_error_code(std::errc::invalid_argument)};
+        return RemovalResult{
+            protected_locations.guards(path) ? RemovalOutcome::protected_location : RemovalOutcome::failed,
+            std::make_error_code(std::errc::invalid_argument)};
     }
     if (parent.size() <= root) {
         parent += L'\\';
     }
+    return TargetPlace{std::move(full), std::move(parent), name};
+}
 
+}  // namespace
+
+RemovalResult remove_tree(const std::filesystem::path& path, const ProtectedLocations& protected_locations,
+                          const RetryHook& retry_hook, TopFolder top_folder) {
+    const auto located = locate_target(path, protected_locations);
+    if (const auto* refusal = std::get_if<RemovalResult>(&located)) {
+        return *refusal;
+    }
+    const auto& [full, parent, name] = std::get<TargetPlace>(located);
     const ScopedHandle holder(CreateFileW(parent.c_str(), FILE_LIST_DIRECTORY | FILE_TRAVERSE | SYNCHRONIZE, SHARE_ALL,
                                           nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     if (!holder.valid()) {
