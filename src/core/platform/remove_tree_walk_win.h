@@ -26,7 +26,11 @@ public:
     RemovalResult run(HANDLE parent, const std::wstring& parent_name, const Entry& top);
 
 private:
+    // Deletes a file, or a link of any kind as the link itself, listed in the innermost folder.
     void delete_entry(Frame& frame, const Entry& entry);
+    // Opens the folder listed in the innermost one and goes into it. A link, or a file that took
+    // the folder's place, is deleted as it is; a folder that is not the entry listed, lies on
+    // another volume or is protected is kept.
     void enter(Frame& frame, const Entry& entry);
 
     const ProtectedLocations& protected_;
