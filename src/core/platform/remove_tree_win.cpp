@@ -1,491 +1,41 @@
 #include <windows.h>
-#include <winternl.h>
 
 #include <optional>
 #include <string>
-#include <vector>
+#include <utility>
+#include <variant>
 
 #include "core/platform/remove_tree.h"
+#include "core/platform/remove_tree_deletion_win.h"
+#include "core/platform/remove_tree_handles_win.h"
+#include "core/platform/remove_tree_listing_win.h"
+#include "core/platform/remove_tree_walk_win.h"
 #include "core/platform/scoped_handle.h"
 #include "core/platform/win_long_path.h"
 
 namespace sorvanta {
 
+using namespace win_removal;
+
 namespace {
 
-// The headers offer FileDispositionInfoEx only to builds aimed at Windows 10 RS1 and later; the
-// call itself says whether the running system knows it.
-constexpr auto DISPOSITION_INFO_EX = static_cast<FILE_INFO_BY_HANDLE_CLASS>(21);
-
-constexpr NTSTATUS DELETE_PENDING = static_cast<NTSTATUS>(0xC0000056L);
-constexpr ULONG SHARE_ALL = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
-constexpr ACCESS_MASK ENTRY_ACCESS = DELETE | FILE_READ_ATTRIBUTES | FILE_WRITE_ATTRIBUTES | SYNCHRONIZE;
-constexpr ACCESS_MASK FOLDER_ACCESS = ENTRY_ACCESS | FILE_LIST_DIRECTORY | FILE_TRAVERSE;
-constexpr ULONG OPEN_OPTIONS = FILE_OPEN_REPARSE_POINT | FILE_SYNCHRONOUS_IO_NONALERT | FILE_OPEN_FOR_BACKUP_INTENT;
-
-std::error_code win_error(DWORD code) { return {static_cast<int>(code), std::system_category()}; }
-
-std::error_code last_error() { return win_error(GetLastError()); }
-
-bool is_gone(const std::error_code& error) {
-    return error.value() == ERROR_FILE_NOT_FOUND || error.value() == ERROR_PATH_NOT_FOUND;
-}
-
-struct Opened {
-    ScopedHandle handle;
-    std::error_code error;
-};
-
-// Opens name inside the folder behind parent: the name is resolved relative to that handle, so
-// the folder cannot be swapped under it, and a reparse point is opened as itself.
-Opened open_relative(HANDLE parent, const std::wstring& name, ACCESS_MASK access, ULONG options) {
-    UNICODE_STRING unicode_name;
-    unicode_name.Buffer = const_cast<PWSTR>(name.c_str());
-    unicode_name.Length = static_cast<USHORT>(name.size() * sizeof(wchar_t));
-    unicode_name.MaximumLength = unicode_name.Length;
-    OBJECT_ATTRIBUTES attributes{};
-    attributes.Length = sizeof attributes;
-    attributes.RootDirectory = parent;
-    attributes.ObjectName = &unicode_name;
-    attributes.Attributes = OBJ_CASE_INSENSITIVE;
-    IO_STATUS_BLOCK io{};
-    HANDLE handle = nullptr;
-    const NTSTATUS status = NtOpenFile(&handle, access, &attributes, &io, SHARE_ALL, options | OPEN_OPTIONS);
-    if (status == DELETE_PENDING) {
-        return {ScopedHandle{}, win_error(ERROR_FILE_NOT_FOUND)};
-    }
-    if (status < 0) {
-        return {ScopedHandle{}, win_error(RtlNtStatusToDosError(status))};
-    }
-    return {ScopedHandle(handle), {}};
-}
-
-struct HandleFacts {
-    DWORD attributes = 0;
-    DWORD reparse_tag = 0;
-    FileIdentity identity;
-};
-
-std::optional<HandleFacts> facts_of(HANDLE handle) {
-    FILE_ATTRIBUTE_TAG_INFO tag{};
-    BY_HANDLE_FILE_INFORMATION info{};
-    if (!GetFileInformationByHandleEx(handle, FileAttributeTagInfo, &tag, sizeof tag) ||
-        !GetFileInformationByHandle(handle, &info)) {
-        return std::nullopt;
-    }
-    return HandleFacts{tag.FileAttributes, tag.ReparseTag,
-                       {info.dwVolumeSerialNumber,
-                        (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow}};
-}
-
-void clear_readonly(HANDLE handle) {
-    FILE_BASIC_INFO basic{};
-    if (!GetFileInformationByHandleEx(handle, FileBasicInfo, &basic, sizeof basic) ||
-        (basic.FileAttributes & FILE_ATTRIBUTE_READONLY) == 0) {
-        return;
-    }
-    basic.FileAttributes &= ~static_cast<DWORD>(FILE_ATTRIBUTE_READONLY);
-    if (basic.FileAttributes == 0) {
-        basic.FileAttributes = FILE_ATTRIBUTE_NORMAL;
-    }
-    // Zero times mean "leave unchanged".
-    basic.CreationTime.QuadPart = basic.LastAccessTime.QuadPart = 0;
-    basic.LastWriteTime.QuadPart = basic.ChangeTime.QuadPart = 0;
-    SetFileInformationByHandle(handle, FileBasicInfo, &basic, sizeof basic);
-}
-
-void clear_readonly_at(HANDLE parent, const std::wstring& name) {
-    const Opened opened = open_relative(parent, name, FILE_READ_ATTRIBUTES | FILE_WRITE_ATTRIBUTES | SYNCHRONIZE, 0);
-    if (opened.handle.valid()) {
-        clear_readonly(opened.handle.get());
-    }
-}
-
-// Marks the open object for deletion. POSIX semantics take the name away at once even while
-// another program holds the file open; where the system lacks them the classic form is used.
-std::error_code mark_for_deletion(HANDLE handle) {
-    FILE_DISPOSITION_INFO_EX extended{FILE_DISPOSITION_FLAG_DELETE | FILE_DISPOSITION_FLAG_POSIX_SEMANTICS |
-                                      FILE_DISPOSITION_FLAG_IGNORE_READONLY_ATTRIBUTE};
-    if (SetFileInformationByHandle(handle, DISPOSITION_INFO_EX, &extended, sizeof extended)) {
-        return {};
-    }
-    const DWORD error = GetLastError();
-    if (error != ERROR_INVALID_PARAMETER && error != ERROR_NOT_SUPPORTED && error != ERROR_INVALID_FUNCTION &&
-        error != ERROR_CALL_NOT_IMPLEMENTED) {
-        return win_error(error);
-    }
-    FILE_DISPOSITION_INFO classic{TRUE};
-    return SetFileInformationByHandle(handle, FileDispositionInfo, &classic, sizeof classic) ? std::error_code{}
-                                                                                               : last_error();
-}
-
-// The size the measurement gives a regular file, read from the handle about to delete it; links
-// and folders count nothing.
-std::int64_t counted_size(HANDLE handle, const HandleFacts& facts, bool listed_as_link) {
-    FILE_STANDARD_INFO standard{};
-    if (listed_as_link || (facts.attributes & (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY)) != 0 ||
-        !GetFileInformationByHandleEx(handle, FileStandardInfo, &standard, sizeof standard)) {
-        return 0;
-    }
-    return standard.EndOfFile.QuadPart;
-}
-
-struct Entry {
+// Where the target lies: its extended path with long names, the folder holding it (a root with
+// its separator) and its name there.
+struct TargetPlace {
+    std::wstring full;
+    std::wstring parent;
     std::wstring name;
-    DWORD attributes = 0;
-    std::uint64_t file_id = 0;
 };
 
-std::error_code list_folder(HANDLE folder, std::vector<Entry>& entries) {
-    entries.clear();
-    std::vector<LONGLONG> buffer(64 * 1024 / sizeof(LONGLONG));
-    FILE_INFO_BY_HANDLE_CLASS kind = FileIdBothDirectoryRestartInfo;
-    for (;;) {
-        if (!GetFileInformationByHandleEx(folder, kind, buffer.data(),
-                                          static_cast<DWORD>(buffer.size() * sizeof(LONGLONG)))) {
-            const DWORD error = GetLastError();
-            return error == ERROR_NO_MORE_FILES ? std::error_code{} : win_error(error);
-        }
-        kind = FileIdBothDirectoryInfo;
-        const auto* bytes = reinterpret_cast<const unsigned char*>(buffer.data());
-        for (;;) {
-            const auto* info = reinterpret_cast<const FILE_ID_BOTH_DIR_INFO*>(bytes);
-            const std::wstring name(info->FileName, info->FileNameLength / sizeof(wchar_t));
-            if (name != L"." && name != L"..") {
-                entries.push_back({name, info->FileAttributes, static_cast<std::uint64_t>(info->FileId.QuadPart)});
-            }
-            if (info->NextEntryOffset == 0) {
-                break;
-            }
-            bytes += info->NextEntryOffset;
-        }
-    }
-}
-
-// The entry of the folder open at folder called name: the one spelled exactly so, or else the one
-// spelled so without regard to case. An entry with an empty name when there is none; nothing when
-// the folder cannot be listed (the error is left in GetLastError).
-std::optional<Entry> find_entry(HANDLE folder, const std::wstring& name) {
-    std::vector<Entry> entries;
-    if (const std::error_code error = list_folder(folder, entries)) {
-        SetLastError(static_cast<DWORD>(error.value()));
-        return std::nullopt;
-    }
-    std::optional<Entry> found;
-    for (Entry& entry : entries) {
-        if (entry.name == name) {
-            return std::move(entry);
-        }
-        if (!found && same_name(entry.name, name)) {
-            found = std::move(entry);
-        }
-    }
-    return found ? found : Entry{};
-}
-
-struct Frame {
-    ScopedHandle handle;
-    FileIdentity identity;
-    std::wstring object_name;
-    std::wstring name;
-    std::vector<Entry> entries;
-    std::size_t next = 0;
-    bool kept = false;
-    bool deletable = true;
-};
-
-class WinTreeRemover {
-public:
-    WinTreeRemover(const std::filesystem::path& top, const ProtectedLocations& protected_locations,
-                   const RetryHook& hook, TopFolder top_folder)
-        : top_(top), protected_(protected_locations), hook_(hook), top_folder_(top_folder) {}
-
-    // Removes the entry top, listed in the folder open at parent, whose object name as spelled is
-    // parent_name.
-    RemovalResult run(HANDLE parent, const std::wstring& parent_name, const Entry& top);
-
-private:
-    std::error_code ask_hook(RemovalStep step, const std::filesystem::path& path, std::error_code error,
-                             const std::function<void()>& clear, const std::function<std::error_code()>& again);
-    std::filesystem::path path_of(const std::wstring& leaf) const;
-    void delete_entry(Frame& frame, const Entry& entry);
-    void enter(Frame& frame, const Entry& entry);
-    void push(ScopedHandle handle, const HandleFacts& facts, const std::wstring& name, bool deletable);
-    void climb();
-
-    const std::filesystem::path& top_;
-    const ProtectedLocations& protected_;
-    const RetryHook& hook_;
-    const TopFolder top_folder_;
-    std::vector<Frame> frames_;
-    std::int64_t removed_bytes_ = 0;
-};
-
-std::error_code WinTreeRemover::ask_hook(RemovalStep step, const std::filesystem::path& path, std::error_code error,
-                                         const std::function<void()>& clear,
-                                         const std::function<std::error_code()>& again) {
-    return ask_retry_hook(hook_, step, path, error, clear, again);
-}
-
-// frames_[0] holds the folder around the target and frames_[1] the target itself.
-std::filesystem::path WinTreeRemover::path_of(const std::wstring& leaf) const {
-    std::filesystem::path path = top_;
-    for (std::size_t i = 2; i < frames_.size(); ++i) {
-        path /= frames_[i].name;
-    }
-    return leaf.empty() || frames_.size() <= 1 ? path : path / leaf;
-}
-
-// Whether the handle shows the very entry the listing named inside the folder whose object name,
-// as spelled, is folder_name, and not what a link points to. Windows opens a link itself here;
-// Wine follows Unix links, even lists a link to a file as the file, and would delete the target
-// through such a handle. Its object name gives it away.
-bool is_listed_entry(HANDLE handle, const HandleFacts& facts, const std::wstring& folder_name, const Entry& entry) {
-    if ((entry.file_id != 0 && facts.identity.file != entry.file_id) || folder_name.empty() || entry.name.empty()) {
-        return false;
-    }
-    const std::wstring reported = object_name_of(handle);
-    const std::wstring expected = child_path(folder_name, entry.name);
-    if (same_name(reported, expected)) {
-        return true;
-    }
-    // Wine reports "x." and "x " as "x", the name of another entry that a link may lead to: the
-    // handle is the listed entry only if the object truly called by the reported name is not it.
-    if (!same_name(reported, as_wine_reports(expected))) {
-        return false;
-    }
-    const Opened other = open_relative(nullptr, reported, FILE_READ_ATTRIBUTES | SYNCHRONIZE, 0);
-    if (!other.handle.valid()) {
-        // Nothing is called so, or nothing could be ("\..\" in it): the handle is not such an object.
-        return is_gone(other.error) || other.error.value() == ERROR_INVALID_NAME ||
-               other.error.value() == ERROR_BAD_PATHNAME;
-    }
-    const auto other_facts = facts_of(other.handle.get());
-    return other_facts && other_facts->identity != facts.identity;
-}
-
-// Deletes a file, or a link of any kind as the link itself.
-void WinTreeRemover::delete_entry(Frame& frame, const Entry& entry) {
-    const bool listed_as_link = (entry.attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
-    ScopedHandle handle;
-    const auto open_and_mark = [&]() -> std::error_code {
-        Opened opened = open_relative(frame.handle.get(), entry.name, ENTRY_ACCESS, 0);
-        if (opened.error) {
-            return opened.error;
-        }
-        handle = std::move(opened.handle);
-        const auto facts = facts_of(handle.get());
-        if (!facts) {
-            return last_error();
-        }
-        if (!is_listed_entry(handle.get(), *facts, frame.object_name, entry)) {
-            return std::make_error_code(std::errc::operation_canceled);
-        }
-        const bool link = listed_as_link || (facts->attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
-        if (!link && (facts->attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-            return std::make_error_code(std::errc::is_a_directory);
-        }
-        const std::int64_t size = counted_size(handle.get(), *facts, link);
-        const std::error_code marked = mark_for_deletion(handle.get());
-        if (!marked) {
-            removed_bytes_ += size;
-        }
-        return marked;
-    };
-    std::error_code error = open_and_mark();
-    if (error == std::errc::is_a_directory) {
-        // A folder has taken the file's place since the listing: empty it as a folder.
-        handle.reset();
-        enter(frame, Entry{entry.name, FILE_ATTRIBUTE_DIRECTORY, 0});
-        return;
-    }
-    if (error && !is_gone(error)) {
-        error = ask_hook(RemovalStep::delete_entry, path_of(entry.name), error,
-                         [&] {
-                             if (handle.valid()) {
-                                 clear_readonly(handle.get());
-                             } else {
-                                 clear_readonly_at(frame.handle.get(), entry.name);
-                             }
-                         },
-                         [&] {
-                             handle.reset();
-                             return open_and_mark();
-                         });
-        if (error && !is_gone(error)) {
-            frame.kept = true;
-        }
-    }
-}
-
-void WinTreeRemover::enter(Frame& frame, const Entry& entry) {
-    const std::wstring& name = entry.name;
-    bool deletable = true;
-    Opened opened = open_relative(frame.handle.get(), name, FOLDER_ACCESS, FILE_DIRECTORY_FILE);
-    if (opened.error.value() == ERROR_SHARING_VIOLATION) {
-        // Another program keeps the folder itself from being deleted; its content may still go.
-        deletable = false;
-        opened = open_relative(frame.handle.get(), name, FOLDER_ACCESS & ~static_cast<ACCESS_MASK>(DELETE),
-                               FILE_DIRECTORY_FILE);
-    }
-    if (opened.error.value() == ERROR_DIRECTORY) {
-        // No longer a folder: a file or link took its place. Remove that as it is, once.
-        const Opened other = open_relative(frame.handle.get(), name, ENTRY_ACCESS, FILE_NON_DIRECTORY_FILE);
-        const auto other_facts = other.handle.valid() ? facts_of(other.handle.get()) : std::nullopt;
-        const bool removable =
-            other_facts && is_listed_entry(other.handle.get(), *other_facts, frame.object_name, {name, 0, 0});
-        const std::int64_t size = removable ? counted_size(other.handle.get(), *other_facts, false) : 0;
-        if (!removable || mark_for_deletion(other.handle.get())) {
-            frame.kept = frame.kept || !is_gone(other.error);
-        } else {
-            removed_bytes_ += size;
-        }
-        return;
-    }
-    if (opened.error && !is_gone(opened.error)) {
-        const std::error_code error = ask_hook(
-            RemovalStep::list_folder, path_of(name), opened.error, [&] { clear_readonly_at(frame.handle.get(), name); },
-            [&] {
-                opened = open_relative(frame.handle.get(), name, FOLDER_ACCESS, FILE_DIRECTORY_FILE);
-                return opened.error;
-            });
-        if (error && !is_gone(error)) {
-            frame.kept = true;
-        }
-    }
-    if (!opened.handle.valid()) {
-        return;
-    }
-    const auto facts = facts_of(opened.handle.get());
-    if (!facts) {
-        frame.kept = true;
-        return;
-    }
-    if ((facts->attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
-        // A junction, symbolic link or mount point: removed as a link, never entered.
-        if (!deletable || !is_listed_entry(opened.handle.get(), *facts, frame.object_name, entry) ||
-            mark_for_deletion(opened.handle.get())) {
-            frame.kept = true;
-        }
-        return;
-    }
-    if (!is_listed_entry(opened.handle.get(), *facts, frame.object_name, entry) ||
-        facts->identity.volume != frame.identity.volume ||
-        protected_.covers(facts->identity)) {
-        frame.kept = true;
-        return;
-    }
-    push(std::move(opened.handle), *facts, name, deletable);
-}
-
-void WinTreeRemover::push(ScopedHandle handle, const HandleFacts& facts, const std::wstring& name, bool deletable) {
-    Frame child;
-    child.handle = std::move(handle);
-    child.identity = facts.identity;
-    // The name as listed, which the handle was just shown to have: Wine's report may lack its
-    // trailing dots and spaces, and the entries inside are checked against the true spelling.
-    child.object_name = child_path(frames_.back().object_name, name);
-    child.name = name;
-    child.deletable = deletable;
-    frames_.push_back(std::move(child));
-    Frame& frame = frames_.back();
-    if (const FolderOpenedHook hook = folder_opened_hook()) {
-        hook(path_of({}));
-    }
-    std::error_code error = list_folder(frame.handle.get(), frame.entries);
-    if (error) {
-        error = ask_hook(RemovalStep::list_folder, path_of({}), error, [&] { clear_readonly(frame.handle.get()); },
-                         [&] { return list_folder(frame.handle.get(), frame.entries); });
-        if (error) {
-            frame.entries.clear();
-            frame.kept = true;
-        }
-    }
-}
-
-// Leaves the innermost folder, now emptied as far as possible, and deletes it through the
-// handle that emptied it.
-void WinTreeRemover::climb() {
-    Frame& child = frames_.back();
-    Frame& parent = frames_[frames_.size() - 2];
-    // frames_[1] is the target itself, which a kept top folder leaves in place once emptied.
-    const bool keep_top = frames_.size() == 2 && top_folder_ == TopFolder::keep;
-    bool kept = child.kept || (!child.deletable && !keep_top);
-    if (!kept && !keep_top) {
-        const auto mark = [&] { return mark_for_deletion(child.handle.get()); };
-        std::error_code error = mark();
-        if (error) {
-            error = ask_hook(RemovalStep::remove_folder, path_of({}), error, [&] { clear_readonly(child.handle.get()); },
-                             mark);
-        }
-        kept = static_cast<bool>(error);
-    }
-    frames_.pop_back();
-    if (kept) {
-        parent.kept = true;
-    }
-}
-
-RemovalResult WinTreeRemover::run(HANDLE parent, const std::wstring& parent_name, const Entry& top) {
-    // Stands for the folder around the target, which is never changed.
-    frames_.emplace_back();
-    frames_.front().object_name = parent_name;
-    const std::wstring& name = top.name;
-
-    Opened opened = open_relative(parent, name, FOLDER_ACCESS, FILE_DIRECTORY_FILE);
-    bool deletable = true;
-    if (opened.error.value() == ERROR_SHARING_VIOLATION) {
-        deletable = false;
-        opened = open_relative(parent, name, FOLDER_ACCESS & ~static_cast<ACCESS_MASK>(DELETE), FILE_DIRECTORY_FILE);
-    }
-    if (is_gone(opened.error)) {
-        return {RemovalOutcome::removed, {}, 0};
-    }
-    if (opened.error.value() == ERROR_DIRECTORY) {
-        return {RemovalOutcome::top_is_link, opened.error};
-    }
-    if (opened.error) {
-        return {RemovalOutcome::incomplete, opened.error};
-    }
-    const auto facts = facts_of(opened.handle.get());
-    if (!facts) {
-        return {RemovalOutcome::failed, last_error()};
-    }
-    if (protected_.covers(facts->identity)) {
-        return {RemovalOutcome::protected_location, {}};
-    }
-    if ((facts->attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 ||
-        !is_listed_entry(opened.handle.get(), *facts, parent_name, top)) {
-        return {RemovalOutcome::top_is_link, {}};
-    }
-    push(std::move(opened.handle), *facts, name, deletable);
-    while (frames_.size() > 1) {
-        Frame& frame = frames_.back();
-        if (frame.next < frame.entries.size()) {
-            const Entry entry = std::move(frame.entries[frame.next++]);
-            const bool link = (entry.attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
-            if (!link && (entry.attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-                enter(frame, entry);
-            } else {
-                delete_entry(frame, entry);
-            }
-            continue;
-        }
-        climb();
-    }
-    return {frames_.front().kept ? RemovalOutcome::incomplete : RemovalOutcome::removed, {}, removed_bytes_};
-}
-
-}  // namespace
-
-RemovalResult remove_tree(const std::filesystem::path& path, const ProtectedLocations& protected_locations,
-                          const RetryHook& retry_hook, TopFolder top_folder) {
+// The place of the target at path, or the result that ends the removal before anything is opened.
+std::variant<TargetPlace, RemovalResult> locate_target(const std::filesystem::path& path,
+                                                       const ProtectedLocations& protected_locations) {
     if (!is_absolute_path(path)) {
-        return {RemovalOutcome::failed, std::make_error_code(std::errc::invalid_argument)};
+        return RemovalResult{RemovalOutcome::failed, std::make_error_code(std::errc::invalid_argument)};
     }
     std::wstring full = extended_path(path);
     if (full.empty()) {
-        return {RemovalOutcome::failed, last_error()};
+        return RemovalResult{RemovalOutcome::failed, last_error()};
     }
     // Short 8.3 names become the long names the system reports for the opened handles.
     std::wstring long_form(full.size() + MAX_PATH, L'\0');
@@ -499,19 +49,31 @@ RemovalResult remove_tree(const std::filesystem::path& path, const ProtectedLoca
         full.pop_back();
     }
     if (full.size() <= root) {
-        return {RemovalOutcome::protected_location, {}};
+        return RemovalResult{RemovalOutcome::protected_location, {}};
     }
     const std::size_t separator = full.rfind(L'\\');
     const std::wstring name = full.substr(separator + 1);
     std::wstring parent = full.substr(0, separator);
     if (name == L"." || name == L"..") {
-        return {protected_locations.guards(path) ? RemovalOutcome::protected_location : RemovalOutcome::failed,
-                std::make_error_code(std::errc::invalid_argument)};
+        return RemovalResult{
+            protected_locations.guards(path) ? RemovalOutcome::protected_location : RemovalOutcome::failed,
+            std::make_error_code(std::errc::invalid_argument)};
     }
     if (parent.size() <= root) {
         parent += L'\\';
     }
+    return TargetPlace{std::move(full), std::move(parent), name};
+}
 
+}  // namespace
+
+RemovalResult remove_tree(const std::filesystem::path& path, const ProtectedLocations& protected_locations,
+                          const RetryHook& retry_hook, TopFolder top_folder) {
+    const auto located = locate_target(path, protected_locations);
+    if (const auto* refusal = std::get_if<RemovalResult>(&located)) {
+        return *refusal;
+    }
+    const auto& [full, parent, name] = std::get<TargetPlace>(located);
     const ScopedHandle holder(CreateFileW(parent.c_str(), FILE_LIST_DIRECTORY | FILE_TRAVERSE | SYNCHRONIZE, SHARE_ALL,
                                           nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     if (!holder.valid()) {

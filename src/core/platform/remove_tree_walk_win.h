@@ -1,0 +1,42 @@
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "core/platform/remove_tree.h"
+#include "core/platform/remove_tree_folders_win.h"
+#include "core/platform/remove_tree_listing_win.h"
+
+namespace sorvanta::win_removal {
+
+// Removes a folder and everything in it, depth first, one open folder handle per level. Every
+// entry is opened relative to the folder that listed it and as itself, so a link is deleted as
+// the link and never entered, and nothing is deleted unless its handle is the very entry listed.
+class WinTreeRemover {
+public:
+    WinTreeRemover(const std::filesystem::path& top, const ProtectedLocations& protected_locations,
+                   const RetryHook& hook, TopFolder top_folder)
+        : protected_(protected_locations), hook_(hook), folders_(top, hook, top_folder) {}
+
+    // Removes the entry top, listed in the folder open at parent, whose object name as spelled is
+    // parent_name.
+    RemovalResult run(HANDLE parent, const std::wstring& parent_name, const Entry& top);
+
+private:
+    // Deletes a file, or a link of any kind as the link itself, listed in the innermost folder.
+    void delete_entry(Frame& frame, const Entry& entry);
+    // Opens the folder listed in the innermost one and goes into it. A link, or a file that took
+    // the folder's place, is deleted as it is; a folder that is not the entry listed, lies on
+    // another volume or is protected is kept.
+    void enter(Frame& frame, const Entry& entry);
+
+    const ProtectedLocations& protected_;
+    const RetryHook& hook_;
+    FolderStack folders_;
+    std::int64_t removed_bytes_ = 0;
+};
+
+}  // namespace sorvanta::win_removal
