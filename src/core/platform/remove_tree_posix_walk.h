@@ -1,0 +1,174 @@
+#pragma once
+
+// The parts of the POSIX tree removal, shared by its _posix.cpp files and nothing else.
+
+#include <fcntl.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "core/platform/remove_tree.h"
+#include "core/platform/scoped_fd.h"
+
+namespace sorvanta::tree_removal {
+
+constexpr int FOLDER_FLAGS = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+
+std::error_code last_error();
+bool out_of_descriptors(const std::error_code& error);
+
+// One name of a listing, with the type the listing gave it (DT_UNKNOWN when it gave none).
+struct Entry {
+    std::string name;
+    unsigned char type = 0;
+};
+
+// A folder of the branch being removed: its descriptor (closed while far from the folder in
+// hand), the identity it was opened as, and what is left to do in it.
+struct Frame {
+    ScopedFd fd;
+    FileIdentity identity;
+    std::string name;
+    std::vector<Entry> entries;
+    std::size_t next = 0;
+    bool kept = false;
+};
+
+// A folder the walk has climbed out of.
+struct LeftFolder {
+    std::string name;
+    bool kept = false;
+};
+
+// --- Walking with identities (remove_tree_identity_posix.cpp) ---
+
+struct FolderFacts {
+    FileIdentity identity;
+    bool mount_root = false;
+};
+
+std::optional<FolderFacts> facts_of(int fd);
+
+// Whether a folder opened inside the target with these facts is part of it: not another
+// filesystem mounted there, on the volume of the folder holding it, and not a protected location.
+bool belongs_to_target(const FolderFacts& facts, const FileIdentity& holder,
+                       const ProtectedLocations& protected_locations);
+
+// Opens the top folder of a removal, name inside parent_fd, into top and the folder holding it
+// into holder, both with their identities; gives the outcome of the removal instead when the top
+// is gone, a link, another filesystem or a protected location, or cannot be opened.
+std::optional<RemovalResult> open_top(int parent_fd, const std::string& name,
+                                      const ProtectedLocations& protected_locations, Frame& holder, Frame& top);
+
+// Opens the folder name inside parent_fd for listing; a link in its place is never followed.
+std::error_code open_folder_at(int parent_fd, const std::string& name, ScopedFd& fd);
+
+// Reads the whole listing of the folder behind fd into entries, "." and ".." left out.
+std::error_code read_entries(int fd, std::vector<char>& buffer, std::vector<Entry>& entries);
+
+// Adds the owner's write permission to the folder behind fd: on POSIX that is what stands
+// between a read-only folder and the removal of its entries.
+void add_owner_write(int fd);
+
+// Same, for a folder that cannot be opened for listing.
+void add_owner_write_at(int parent_fd, const std::string& name);
+
+// --- The descriptor budget (remove_tree_branch_posix.cpp) ---
+
+// The folders from the one holding the target down to the one in hand: front() holds the folder
+// around the target and the next one the target itself. The folders above the in-hand one are
+// held open up to a budget; the farther ones are closed and found again through ".." when the
+// walk climbs back, so a deep tree cannot exhaust the descriptor limit.
+class FolderBranch {
+public:
+    explicit FolderBranch(const std::filesystem::path& top) : top_(top) {}
+
+    std::size_t size() const { return frames_.size(); }
+    Frame& front() { return frames_.front(); }
+    Frame& innermost() { return frames_.back(); }
+
+    // Adds a folder below the one in hand, closing the farthest open one when over the budget.
+    void descend(Frame frame);
+
+    // Makes sure the parent of the folder in hand is open, reopening it through the child's ".."
+    // only if it is still the same folder; false when it is not.
+    bool parent_open();
+
+    // Drops the folder in hand, closing it, and gives its name and whether anything stayed in it.
+    LeftFolder leave_innermost();
+
+    // Closes the open folder farthest from the one in hand and shrinks the budget to match; false
+    // when only the folder in hand is left open. Lack of descriptors slows a removal, it never
+    // stops one.
+    bool release_for_descriptor();
+
+    // The path of leaf inside the folder in hand (of the folder itself when leaf is empty).
+    std::filesystem::path path_of(const std::string& leaf) const;
+
+    static constexpr std::size_t OPEN_FOLDER_BUDGET = 64;
+
+private:
+    const std::filesystem::path& top_;
+    std::vector<Frame> frames_;
+    std::size_t open_budget_ = OPEN_FOLDER_BUDGET;
+};
+
+// --- Deleting (remove_tree_unlink_posix.cpp) ---
+
+// Unlinks the entry inside dir_fd. A regular file's size, read just before the unlink, is added
+// to removed_bytes once the unlink succeeds: only what really went counts as freed.
+std::error_code unlink_counted(int dir_fd, const Entry& entry, std::int64_t& removed_bytes);
+
+// Removes the emptied folder name inside parent_fd.
+std::error_code remove_empty_folder(int parent_fd, const std::string& name);
+
+// --- The walk (remove_tree_walker_posix.cpp) ---
+
+struct RemoverOptions {
+    // Share the folders right under the top with a helper thread.
+    bool split_top = true;
+    // Empty the top folder but leave it in place.
+    bool keep_top = false;
+    // The folder holding the top belongs to the target too (a helper's share of the target), so
+    // its read-only state may be cleared like any other folder of the target.
+    bool holder_in_target = false;
+};
+
+// Removes one folder, reached as name inside parent_fd, depth first without recursion.
+class PosixTreeRemover {
+public:
+    PosixTreeRemover(const std::filesystem::path& top, const ProtectedLocations& protected_locations,
+                     const RetryHook& hook, RemoverOptions options)
+        : top_(top), protected_(protected_locations), hook_(hook), options_(options), branch_(top) {}
+
+    RemovalResult run(int parent_fd, const std::string& name);
+
+private:
+    bool list(Frame& frame);
+    void delete_entry(Frame& frame, const Entry& entry);
+    void enter(Frame& frame, const std::string& name);
+    bool climb();
+
+    const std::filesystem::path& top_;
+    const ProtectedLocations& protected_;
+    const RetryHook& hook_;
+    const RemoverOptions options_;
+    FolderBranch branch_;
+    std::int64_t removed_bytes_ = 0;
+    std::vector<char> buffer_ = std::vector<char>(64 * 1024);
+};
+
+// --- Two threads (remove_tree_side_by_side_posix.cpp) ---
+
+// Removes the folders listed right under the top, each as a target of its own, on this thread
+// and one helper, and takes them off top.entries; the other entries stay for the caller. Gives
+// the bytes removed; top.kept is set when anything stayed.
+std::int64_t remove_subfolders_side_by_side(Frame& top, const std::filesystem::path& top_path,
+                                            const ProtectedLocations& protected_locations, const RetryHook& hook);
+
+}  // namespace sorvanta::tree_removal
