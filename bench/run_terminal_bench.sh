@@ -1,0 +1,189 @@
+#!/usr/bin/env bash
+# The real program in a Linux home whose junk is an npm cache (~/.npm/_cacache, the Linux
+# catalogue, as a Linux user runs it: no USERPROFILE, no XDG variables), against du and rm -rf
+# side by side in one run, on a warm cache:
+#   scan:  `sorvanta --cli scan` of the home  vs  `du -s` of ~/.npm/_cacache (SCAN_FILES files)
+#   clean: `sorvanta --cli clean --yes --json` (scan and removal) of the home  vs  `rm -rf` of an
+#          identical ~/.npm/_cacache (CLEAN_FILES files)
+# Every pair prints its ratio; the medians are the results (goals: scan <= 0.35 x du, clean <= 0.7 x
+# rm -rf). The scanned and the freed bytes must equal the bytes the generator wrote (checked
+# against find too), a canary linked from inside the cache must survive, and peak RSS is shown at
+# two sizes. Run as root, it works on a loop-mounted ext4 image without discard, and every command
+# runs as the unprivileged user nobody: a root clean would also offer the machine's own apt
+# downloads, and no command here may touch anything outside the image.
+# The files hold real contents, as npm's do; with CONTENTS=sparse they only have the sizes, which
+# makes every removal cheaper for the kernel and so weighs the remover's own work more.
+# Usage: flock /tmp/sorvanta-build.lock [CONTENTS=sparse] bench/run_terminal_bench.sh
+#            [build=build/linux] [scan files=297000] [clean files=150000] [runs=5]
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source_dir=$(dirname "$here")
+build=$(cd "${1:-$source_dir/build/linux}" && pwd)
+scan_files=${2:-297000}
+clean_files=${3:-150000}
+runs=${4:-5}
+contents=${CONTENTS:-filled}
+out=$source_dir/bench/out/terminal
+mkdir -p "$out"
+
+cmake --build "$build" --target sorvanta npm_cache_gen >/dev/null
+program=$build/src/sorvanta
+generate=$build/bench/terminal/npm_cache_gen
+
+work=$out/work
+mounted=no
+cleanup() {
+  if [ "$mounted" = yes ]; then umount "$work" || true; rm -f "$image"; fi
+}
+trap cleanup EXIT
+mkdir -p "$work"
+as_user=()
+# The image lies in memory (/dev/shm) unless IMAGE_DIR says otherwise: this machine's disk is shared,
+# and its latency, which every journal write waits for, varied twofold from one run to the next.
+image=${IMAGE_DIR:-/dev/shm}/sorvanta-terminal-bench.img
+if [ "$(id -u)" = 0 ]; then
+  rm -f "$image"
+  truncate -s 12G "$image"
+  mkfs.ext4 -q -F -N 2000000 -E nodiscard "$image"
+  mount -o loop,nodiscard "$image" "$work"
+  mounted=yes
+  chown nobody:nogroup "$work"
+  as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+fi
+echo "filesystem: $([ "$mounted" = yes ] && echo "loop-mounted ext4 image in $(dirname "$image"), no discard" ||
+  df -T "$work" | awk 'NR==2 {print $2}')"
+echo "file contents: $contents"
+echo "cores: $(nproc), load average: $(cut -d' ' -f1-3 /proc/loadavg)"
+
+# A command run as the bench user with nothing of this shell's environment but PATH and HOME.
+run() {
+  local home=$1
+  shift
+  env -i PATH=/usr/bin:/bin HOME="$home" LANG=C.UTF-8 "${as_user[@]}" "$@"
+}
+make_home() {  # <home> <files> <seed>: prints "bytes <n> files <n>" of the cache
+  run "$1" mkdir -p "$1/.cache" "$1/.config" "$1/.local/share"
+  run "$1" "$generate" "$1/.npm" "$2" "$3" "$contents"
+}
+find_sum() {
+  find "$1" -type f -printf '%s\n' | awk '{s += $1; n++} END {printf "%.0f %d\n", s, n}'
+}
+now_ns() { date +%s%N; }
+# Forgets every cached name and inode, so that what earlier runs left in the caches weighs on no
+# measurement; the trees are then read once (warm, as the goals ask) before anything is timed.
+fresh_caches() {
+  sync
+  if [ -w /proc/sys/vm/drop_caches ]; then echo 3 >/proc/sys/vm/drop_caches; fi
+}
+peak_rss() {  # <home> <command...>: KiB of the command's peak resident memory
+  local home=$1
+  shift
+  run "$home" /usr/bin/time -f '%M' -o "$work/.rss" "$@" >/dev/null
+  tail -1 "$work/.rss"
+}
+median() { sort -g | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
+json_bytes() {  # the size_bytes or freed_bytes of the npm target in a JSON report
+  python3 -c 'import json, sys
+doc = json.load(sys.stdin)
+def walk(node):
+    if isinstance(node, dict):
+        if str(node.get("path", "")).endswith("/.npm/_cacache"):
+            yield node
+        for value in node.values():
+            yield from walk(value)
+    elif isinstance(node, list):
+        for value in node:
+            yield from walk(value)
+found = list(walk(doc))
+print(found[0].get(sys.argv[1], "missing") if len(found) == 1 else "targets:%d" % len(found))' "$1"
+}
+
+# --- scan ---------------------------------------------------------------------------------------
+scan_home=$work/scan/home
+run "$work" mkdir -p "$work/scan"
+read -r _ gen_bytes _ gen_files < <(make_home "$scan_home" "$scan_files" 1)
+read -r find_bytes find_files < <(find_sum "$scan_home/.npm/_cacache")
+scan_bytes=$(run "$scan_home" "$program" --cli scan --json | json_bytes size_bytes)
+echo "scan of $gen_files files: generator $gen_bytes bytes, find $find_bytes bytes in $find_files files, program $scan_bytes bytes"
+[ "$scan_bytes" = "$gen_bytes" ] && [ "$find_bytes" = "$gen_bytes" ] || { echo "SCAN MISMATCH" >&2; exit 1; }
+cache=$scan_home/.npm/_cacache
+fresh_caches
+run "$scan_home" du -s --apparent-size -B1 "$cache" >/dev/null
+run "$scan_home" "$program" --cli scan --color never >/dev/null
+scan_ratios=()
+for r in $(seq "$runs"); do
+  if [ $((r % 2)) = 1 ]; then order="du scan"; else order="scan du"; fi
+  for what in $order; do
+    start=$(now_ns)
+    if [ "$what" = du ]; then
+      run "$scan_home" du -s --apparent-size -B1 "$cache" >/dev/null
+      du_ns=$(($(now_ns) - start))
+    else
+      run "$scan_home" "$program" --cli scan --color never >/dev/null
+      scan_ns=$(($(now_ns) - start))
+    fi
+  done
+  ratio=$(awk -v a="$scan_ns" -v b="$du_ns" 'BEGIN {printf "%.3f", a / b}')
+  scan_ratios+=("$ratio")
+  awk -v a="$scan_ns" -v b="$du_ns" -v q="$ratio" -v r="$r" \
+    'BEGIN {printf "  scan run %d: sorvanta --cli scan %.3f s, du -s %.3f s, ratio %s\n", r, a / 1e9, b / 1e9, q}'
+done
+scan_rss_large=$(peak_rss "$scan_home" "$program" --cli scan --color never)
+small_home=$work/scan/small
+make_home "$small_home" $((scan_files / 4)) 2 >/dev/null
+scan_rss_small=$(peak_rss "$small_home" "$program" --cli scan --color never)
+
+# --- clean --------------------------------------------------------------------------------------
+canary=$work/canary
+run "$work" mkdir -p "$canary"
+echo canary | run "$work" tee "$canary/alive.txt" >/dev/null
+clean_ratios=()
+clean_once() {  # <run> <files>: one pair; sets clean_ns, rm_ns, clean_rss
+  local r=$1 files=$2 ours=$work/clean/ours-$1 theirs=$work/clean/theirs-$1
+  run "$work" mkdir -p "$work/clean"
+  read -r _ gen_bytes _ gen_files < <(make_home "$ours" "$files" $((100 + r)))
+  make_home "$theirs" "$files" $((100 + r)) >/dev/null
+  read -r find_bytes find_files < <(find_sum "$ours/.npm/_cacache")
+  [ "$find_bytes" = "$gen_bytes" ] || { echo "GENERATOR MISMATCH" >&2; exit 1; }
+  run "$ours" ln -s "$canary" "$ours/.npm/_cacache/content-v2/link-to-canary"
+  run "$theirs" ln -s "$canary" "$theirs/.npm/_cacache/content-v2/link-to-canary"
+  if [ $((r % 2)) = 1 ]; then order="clean rm"; else order="rm clean"; fi
+  for what in $order; do
+    # The first removal of a pair leaves the kernel work behind it (journal, freed inodes and
+    # names) that made whichever went second up to twice as slow: each starts from fresh caches.
+    fresh_caches
+    sleep 2
+    if [ "$what" = rm ]; then run "$theirs" du -s "$theirs" >/dev/null; else run "$ours" du -s "$ours" >/dev/null; fi
+    start=$(now_ns)
+    if [ "$what" = rm ]; then
+      run "$theirs" rm -rf "$theirs/.npm/_cacache"
+      rm_ns=$(($(now_ns) - start))
+    else
+      run "$ours" /usr/bin/time -f '%M' -o "$work/.rss" "$program" --cli clean --yes --json --category developer \
+        >"$out/clean.json"
+      clean_ns=$(($(now_ns) - start))
+    fi
+  done
+  clean_rss=$(tail -1 "$work/.rss")
+  freed=$(json_bytes freed_bytes <"$out/clean.json")
+  [ "$freed" = "$gen_bytes" ] || { echo "FREED $freed BYTES, BUT $gen_bytes WERE THERE" >&2; exit 1; }
+  [ ! -e "$ours/.npm/_cacache" ] || { echo "the clean left the cache behind" >&2; exit 1; }
+  [ "$(cat "$canary/alive.txt")" = canary ] || { echo "CANARY LOST" >&2; exit 1; }
+  run "$work" rm -rf "$ours" "$theirs"
+}
+for r in $(seq "$runs"); do
+  clean_once "$r" "$clean_files"
+  ratio=$(awk -v a="$clean_ns" -v b="$rm_ns" 'BEGIN {printf "%.3f", a / b}')
+  clean_ratios+=("$ratio")
+  awk -v a="$clean_ns" -v b="$rm_ns" -v q="$ratio" -v r="$r" -v f="$freed" \
+    'BEGIN {printf "  clean run %d: sorvanta --cli clean %.3f s, rm -rf %.3f s, ratio %s (freed %s bytes, exact)\n", r, a / 1e9, b / 1e9, q, f}'
+done
+clean_rss_large=$clean_rss
+clean_once 0 $((clean_files / 4))
+clean_rss_small=$clean_rss
+
+echo "peak RSS, scan:  ${scan_rss_large} KiB at $scan_files files, ${scan_rss_small} KiB at $((scan_files / 4)) files"
+echo "peak RSS, clean: ${clean_rss_large} KiB at $clean_files files, ${clean_rss_small} KiB at $((clean_files / 4)) files"
+echo "median ratio scan / du:         $(printf '%s\n' "${scan_ratios[@]}" | median)"
+echo "median ratio clean / rm -rf:    $(printf '%s\n' "${clean_ratios[@]}" | median)"
+echo "canary intact"
