@@ -13,7 +13,7 @@
 # downloads, and no command here may touch anything outside the image.
 # The files hold real contents, as npm's do; with CONTENTS=sparse they only have the sizes, which
 # makes every removal cheaper for the kernel and so weighs the remover's own work more.
-# Usage: flock /tmp/sorvanta-build.lock [CONTENTS=sparse] bench/run_terminal_bench.sh
+# Usage: flock /tmp/sorvanta-build.lock [CONTENTS=sparse] [PROGRAM=...] bench/run_terminal_bench.sh
 #            [build=build/linux] [scan files=297000] [clean files=150000] [runs=5]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -27,7 +27,7 @@ out=$source_dir/bench/out/terminal
 mkdir -p "$out"
 
 cmake --build "$build" --target sorvanta npm_cache_gen >/dev/null
-program=$build/src/sorvanta
+program=${PROGRAM:-$build/src/sorvanta}  # PROGRAM: another build of it, for a before-and-after
 generate=$build/bench/terminal/npm_cache_gen
 
 work=$out/work
