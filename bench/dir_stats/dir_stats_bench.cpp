@@ -17,6 +17,7 @@
 #include <random>
 #include <string>
 
+#include "common/hex_names.h"
 #include "core/scanner.h"
 #include "core/platform/dir_stats.h"
 #include "core/platform/standard_folders.h"
@@ -30,15 +31,6 @@ long peak_rss_kib() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
-}
-
-std::string hex(std::mt19937_64& random, int digits) {
-    static constexpr char DIGITS[] = "0123456789abcdef";
-    std::string text;
-    for (int i = 0; i < digits; ++i) {
-        text += DIGITS[random() % 16];
-    }
-    return text;
 }
 
 // Sizes spread like downloaded packages: mostly a few KiB, a long tail up to several MiB. The
@@ -65,7 +57,7 @@ int generate(const fs::path& root, long files) {
         make_sparse_file(root / "_logs" / ("2024-06-1" + std::to_string(i) + "-debug-0.log"), 40000 + 1000U * i);
     }
     for (long made = 10; made < files; made += 2) {
-        const std::string name = hex(random, 128);
+        const std::string name = bench::hex(random, 128);
         const fs::path content = root / "_cacache" / "content-v2" / "sha512" / name.substr(0, 2) / name.substr(2, 2);
         const fs::path index = root / "_cacache" / "index-v5" / name.substr(4, 2) / name.substr(6, 2);
         fs::create_directories(content);

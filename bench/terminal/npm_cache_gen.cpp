@@ -18,18 +18,11 @@
 #include <string>
 #include <vector>
 
+#include "common/hex_names.h"
+
 namespace {
 
 constexpr std::size_t LARGEST_PACKAGE = 512 * 1024;
-
-std::string hex(std::mt19937_64& random, int digits) {
-    static constexpr char DIGITS[] = "0123456789abcdef";
-    std::string text;
-    for (int i = 0; i < digits; ++i) {
-        text += DIGITS[random() % 16];
-    }
-    return text;
-}
 
 bool make_folder(const std::string& path) { return ::mkdir(path.c_str(), 0755) == 0 || errno == EEXIST; }
 
@@ -91,7 +84,7 @@ int main(int argc, char** argv) {
     std::int64_t bytes = 0;
     long made = 0;
     while (made < files) {
-        const std::string name = hex(random, 128);
+        const std::string name = bench::hex(random, 128);
         const std::size_t size = std::min(LARGEST_PACKAGE, static_cast<std::size_t>(package_size(random)));
         if (!make_fan_out(content, name, content_made) ||
             !write_file(content + "/" + name.substr(0, 2) + "/" + name.substr(2, 2) + "/" + name.substr(4), contents,
@@ -104,7 +97,7 @@ int main(int argc, char** argv) {
         if (made == files) {
             break;
         }
-        const std::string key = hex(random, 64);
+        const std::string key = bench::hex(random, 64);
         const std::size_t bucket_size = index_size(random);
         if (!make_fan_out(index, key, index_made) ||
             !write_file(index + "/" + key.substr(0, 2) + "/" + key.substr(2, 2) + "/" + key.substr(4), contents,
