@@ -4,7 +4,8 @@ namespace sorvanta::test {
 
 std::shared_ptr<const Machine> this_machine() { return std::make_shared<const Machine>(picture_of_this_machine()); }
 
-ProtectedLocations this_machines_locations() { return this_machine()->protected_locations; }
+// The same set the picture takes, without reading the uninstall lists and Store packages too.
+ProtectedLocations this_machines_locations() { return ProtectedLocations::of_this_system(); }
 
 SystemScanner scanner_of_this_machine(std::ostream& messages) { return engine_for(this_machine(), messages).scanner; }
 
