@@ -74,6 +74,25 @@ std::string folder_label(const std::filesystem::path& path, FolderLabel label) {
     return last_component_utf8(path.parent_path()) + ": " + folder;
 }
 
+std::vector<std::filesystem::path> catalogue_paths_inside(const std::filesystem::path& base,
+                                                          std::initializer_list<std::string_view> patterns,
+                                                          std::initializer_list<std::string_view> inside) {
+    std::vector<std::filesystem::path> paths;
+    for (const std::string_view pattern : patterns) {
+        for (const std::string_view folder : inside) {
+            for (auto& path : catalogue_paths(base, std::string(pattern) + "/" + std::string(folder))) {
+                paths.push_back(std::move(path));
+            }
+        }
+    }
+    return paths;
+}
+
+TargetDefinition labelled_with_parent_folder(TargetDefinition entry) {
+    entry.label = FolderLabel::PROFILE_AND_FOLDER;
+    return entry;
+}
+
 std::string path_hash(const std::filesystem::path& path) {
     const std::size_t hash = std::hash<std::filesystem::path::string_type>{}(path.native());
     return std::to_string(static_cast<std::int64_t>(hash));

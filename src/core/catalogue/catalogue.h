@@ -61,6 +61,16 @@ struct CataloguePlace {
 // The candidate paths of several places, in order.
 std::vector<std::filesystem::path> catalogue_paths(std::initializer_list<CataloguePlace> places);
 
+// The candidate paths of each folder named in inside, within every folder that the patterns
+// (catalogue_paths' '/'-separated paths with '*') give below base, pattern by pattern: an IDE's
+// "JetBrains/*20*.*" with {"index", "log"} gives JetBrains/IntelliJIdea2024.1/index, .../log, ...
+std::vector<std::filesystem::path> catalogue_paths_inside(const std::filesystem::path& base,
+                                                          std::initializer_list<std::string_view> patterns,
+                                                          std::initializer_list<std::string_view> inside);
+
+// The entry, its targets named with the folder above them too (a browser profile, an IDE version).
+TargetDefinition labelled_with_parent_folder(TargetDefinition entry);
+
 // The text in a target's parentheses: the path's last component, with the profile folder above
 // it for PROFILE_AND_FOLDER unless that folder is the default profile, whose targets keep the
 // names a browser's first row gives them.

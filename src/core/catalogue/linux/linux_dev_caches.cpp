@@ -13,18 +13,7 @@ namespace {
 // and release), and only the named folders inside: Local History lives there too.
 std::vector<std::filesystem::path> jetbrains_folders(const std::filesystem::path& cache,
                                                      std::initializer_list<std::string_view> inside) {
-    std::vector<std::filesystem::path> paths;
-    for (const std::string_view folder : inside) {
-        for (auto& path : catalogue_paths(cache, "JetBrains/*20*.*/" + std::string(folder))) {
-            paths.push_back(std::move(path));
-        }
-    }
-    return paths;
-}
-
-TargetDefinition named_by_version(TargetDefinition entry) {
-    entry.label = FolderLabel::PROFILE_AND_FOLDER;
-    return entry;
+    return catalogue_paths_inside(cache, {"JetBrains/*20*.*"}, inside);
 }
 
 }  // namespace
@@ -63,15 +52,17 @@ Catalogue linux_dev_caches_catalogue(const LinuxFolders& folders) {
          catalogue_paths({{config, "Code/Cache"}, {config, "Code/CachedData"}, {config, "Code/CachedExtensionVSIXs"}}),
          SafetyLevel::RECOMMENDED,
          "VS Code web cache, compiled code of past versions, and downloaded extension packages."},
-        named_by_version({"dev_jetbrains_cache", "JetBrains System Caches",
-                          jetbrains_folders(cache, {"index", "log", "tmp"}), SafetyLevel::RECOMMENDED,
-                          "Indexes, logs and temporary files of each IntelliJ, PyCharm and other JetBrains IDE "
-                          "version. Projects are indexed again when next opened."}),
+        labelled_with_parent_folder(
+            {"dev_jetbrains_cache", "JetBrains System Caches", jetbrains_folders(cache, {"index", "log", "tmp"}),
+             SafetyLevel::RECOMMENDED,
+             "Indexes, logs and temporary files of each IntelliJ, PyCharm and other JetBrains IDE "
+             "version. Projects are indexed again when next opened."}),
         // The virtual file system cache also holds the file contents behind Local History.
-        named_by_version({"dev_jetbrains_cache", "JetBrains System Caches", jetbrains_folders(cache, {"caches"}),
-                          SafetyLevel::CAUTION,
-                          "File system caches of each IntelliJ, PyCharm and other JetBrains IDE version. They hold "
-                          "the file contents of the IDE's Local History too, which is lost with them."}),
+        labelled_with_parent_folder(
+            {"dev_jetbrains_cache", "JetBrains System Caches", jetbrains_folders(cache, {"caches"}),
+             SafetyLevel::CAUTION,
+             "File system caches of each IntelliJ, PyCharm and other JetBrains IDE version. They hold "
+             "the file contents of the IDE's Local History too, which is lost with them."}),
         {"dev_nuget_packages", "NuGet Global Packages", catalogue_paths({{home, ".nuget/packages"}}),
          SafetyLevel::RECOMMENDED,
          "Extracted NuGet packages used by .NET builds. Restored again by the next dotnet restore."},

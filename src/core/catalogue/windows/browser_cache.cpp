@@ -46,12 +46,6 @@ std::vector<fs::path> profile_caches(const fs::path& user_data, const std::vecto
     return paths;
 }
 
-// A row whose targets carry their profile folder in their names.
-TargetDefinition named_by_profile(TargetDefinition entry) {
-    entry.label = FolderLabel::PROFILE_AND_FOLDER;
-    return entry;
-}
-
 std::vector<fs::path> shared_caches(const fs::path& user_data) {
     std::vector<fs::path> paths;
     for (const std::string_view cache : SHARED_CACHES) {
@@ -91,35 +85,38 @@ Catalogue browser_cache_catalogue(const std::filesystem::path& local_app_data, c
         {"browser_brave", "Brave Browser Cache", brave_default, SafetyLevel::SAFE,
          "Brave privacy browser disk cache and V8 JS code cache."},
         {"browser_opera", "Opera Browser Cache",
-         catalogue_paths({{local, "Opera Software/Opera Stable/Cache"}, {roaming, "Opera Software/Opera Stable/Cache"}}),
+         catalogue_paths(
+             {{local, "Opera Software/Opera Stable/Cache"}, {roaming, "Opera Software/Opera Stable/Cache"}}),
          SafetyLevel::SAFE, "Opera web browser cache and asset storage."},
         {"browser_vivaldi", "Vivaldi Browser Cache", vivaldi_default, SafetyLevel::SAFE,
          "Vivaldi web browser cache data."},
-        named_by_profile({"browser_chrome_profiles", "Google Chrome Cache", profile_caches(chrome, chrome_default),
-                          SafetyLevel::SAFE,
-                          "Web, script and GPU shader caches of every Google Chrome profile. Chrome fills them "
-                          "again as pages are visited."}),
+        labelled_with_parent_folder(
+            {"browser_chrome_profiles", "Google Chrome Cache", profile_caches(chrome, chrome_default),
+             SafetyLevel::SAFE,
+             "Web, script and GPU shader caches of every Google Chrome profile. Chrome fills them "
+             "again as pages are visited."}),
         {"browser_chrome_shared", "Google Chrome Cache", shared_caches(chrome), SafetyLevel::SAFE,
          "GPU shader caches and downloaded component updates shared by all Google Chrome profiles. Rebuilt or "
          "downloaded again as Chrome needs them."},
-        named_by_profile({"browser_edge_profiles", "Microsoft Edge Cache", profile_caches(edge, edge_default),
-                          SafetyLevel::SAFE,
-                          "Web, script and GPU shader caches of every Microsoft Edge profile. Edge fills them again "
-                          "as pages are visited."}),
+        labelled_with_parent_folder(
+            {"browser_edge_profiles", "Microsoft Edge Cache", profile_caches(edge, edge_default), SafetyLevel::SAFE,
+             "Web, script and GPU shader caches of every Microsoft Edge profile. Edge fills them again "
+             "as pages are visited."}),
         {"browser_edge_shared", "Microsoft Edge Cache", shared_caches(edge), SafetyLevel::SAFE,
          "GPU shader caches and downloaded component updates shared by all Microsoft Edge profiles. Rebuilt or "
          "downloaded again as Edge needs them."},
-        named_by_profile({"browser_brave_profiles", "Brave Browser Cache", profile_caches(brave, brave_default),
-                          SafetyLevel::SAFE,
-                          "Web, script and GPU shader caches of every Brave profile. Brave fills them again as "
-                          "pages are visited."}),
+        labelled_with_parent_folder(
+            {"browser_brave_profiles", "Brave Browser Cache", profile_caches(brave, brave_default), SafetyLevel::SAFE,
+             "Web, script and GPU shader caches of every Brave profile. Brave fills them again as "
+             "pages are visited."}),
         {"browser_brave_shared", "Brave Browser Cache", shared_caches(brave), SafetyLevel::SAFE,
          "GPU shader caches and downloaded component updates shared by all Brave profiles. Rebuilt or downloaded "
          "again as Brave needs them."},
-        named_by_profile({"browser_vivaldi_profiles", "Vivaldi Browser Cache",
-                          profile_caches(vivaldi, vivaldi_default), SafetyLevel::SAFE,
-                          "Web, script and GPU shader caches of every Vivaldi profile. Vivaldi fills them again as "
-                          "pages are visited."}),
+        labelled_with_parent_folder(
+            {"browser_vivaldi_profiles", "Vivaldi Browser Cache", profile_caches(vivaldi, vivaldi_default),
+             SafetyLevel::SAFE,
+             "Web, script and GPU shader caches of every Vivaldi profile. Vivaldi fills them again as "
+             "pages are visited."}),
         {"browser_vivaldi_shared", "Vivaldi Browser Cache", shared_caches(vivaldi), SafetyLevel::SAFE,
          "GPU shader caches and downloaded component updates shared by all Vivaldi profiles. Rebuilt or downloaded "
          "again as Vivaldi needs them."},

@@ -17,20 +17,7 @@ namespace {
 // and settings live there too.
 std::vector<std::filesystem::path> ide_folders(const std::filesystem::path& local,
                                                std::initializer_list<std::string_view> inside) {
-    std::vector<std::filesystem::path> paths;
-    for (const std::string_view version_folder : {"Google/AndroidStudio*", "JetBrains/*20*.*"}) {
-        for (const std::string_view folder : inside) {
-            for (auto& path : catalogue_paths(local, std::string(version_folder) + "/" + std::string(folder))) {
-                paths.push_back(std::move(path));
-            }
-        }
-    }
-    return paths;
-}
-
-TargetDefinition named_by_version(TargetDefinition entry) {
-    entry.label = FolderLabel::PROFILE_AND_FOLDER;
-    return entry;
+    return catalogue_paths_inside(local, {"Google/AndroidStudio*", "JetBrains/*20*.*"}, inside);
 }
 
 }  // namespace
@@ -43,8 +30,8 @@ Catalogue dev_caches_catalogue(const std::filesystem::path& user_profile, const 
     return {
         {"dev_npm_cache", "NPM Package Cache", catalogue_paths({{local, "npm-cache"}, {roaming, "npm-cache"}}),
          SafetyLevel::SAFE, "Downloaded NPM packages and tarballs. Automatically re-downloaded when npm install runs."},
-        {"dev_yarn_cache", "Yarn Cache", catalogue_paths({{local, "Yarn/Cache"}, {local, "Yarn/v6"}}), SafetyLevel::SAFE,
-         "Yarn package manager cached tarballs and metadata."},
+        {"dev_yarn_cache", "Yarn Cache", catalogue_paths({{local, "Yarn/Cache"}, {local, "Yarn/v6"}}),
+         SafetyLevel::SAFE, "Yarn package manager cached tarballs and metadata."},
         {"dev_pnpm_store", "PNPM Cache Store", catalogue_paths({{local, "pnpm-store"}, {local, "pnpm/cache"}}),
          SafetyLevel::SAFE, "PNPM global package content addressable store."},
         {"dev_pip_cache", "Python Pip Wheel Cache", catalogue_paths({{local, "pip/cache"}, {local, "pip/http-v2"}}),
@@ -74,15 +61,17 @@ Catalogue dev_caches_catalogue(const std::filesystem::path& user_profile, const 
          catalogue_paths({{roaming, "Code/CachedData"}, {roaming, "Code/Cache"}, {roaming, "Code/CachedExtensions"}}),
          SafetyLevel::RECOMMENDED,
          "VS Code web cache, compiled code of past versions, and extension caches. Made again as VS Code needs them."},
-        named_by_version({"dev_jetbrains_cache", "JetBrains / Android Studio System Caches",
-                          ide_folders(local, {"index", "log", "tmp"}), SafetyLevel::RECOMMENDED,
-                          "Indexes, logs and temporary files of each IntelliJ, PyCharm and Android Studio version. "
-                          "Projects are indexed again when next opened."}),
+        labelled_with_parent_folder(
+            {"dev_jetbrains_cache", "JetBrains / Android Studio System Caches",
+             ide_folders(local, {"index", "log", "tmp"}), SafetyLevel::RECOMMENDED,
+             "Indexes, logs and temporary files of each IntelliJ, PyCharm and Android Studio version. "
+             "Projects are indexed again when next opened."}),
         // The virtual file system cache also holds the file contents behind Local History.
-        named_by_version({"dev_jetbrains_cache", "JetBrains / Android Studio System Caches",
-                          ide_folders(local, {"caches"}), SafetyLevel::CAUTION,
-                          "File system caches of each IntelliJ, PyCharm and Android Studio version. They hold the "
-                          "file contents of the IDE's Local History too, which is lost with them."}),
+        labelled_with_parent_folder(
+            {"dev_jetbrains_cache", "JetBrains / Android Studio System Caches", ide_folders(local, {"caches"}),
+             SafetyLevel::CAUTION,
+             "File system caches of each IntelliJ, PyCharm and Android Studio version. They hold the "
+             "file contents of the IDE's Local History too, which is lost with them."}),
         {"dev_nuget_http", "NuGet HTTP & Plugin Cache",
          catalogue_paths({{local, "NuGet/v3-cache"}, {local, "NuGet/plugins-cache"}}), SafetyLevel::SAFE,
          "Downloaded NuGet package files and plugin query results. Downloaded again when a restore needs them."},
