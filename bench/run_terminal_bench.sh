@@ -5,12 +5,15 @@
 #   scan:  `sorvanta --cli scan` of the home  vs  `du -s` of ~/.npm/_cacache (SCAN_FILES files)
 #   clean: `sorvanta --cli clean --yes --json` (scan and removal) of the home  vs  `rm -rf` of an
 #          identical ~/.npm/_cacache (CLEAN_FILES files)
-# Every pair prints its ratio; the medians are the results (goals: scan <= 0.35 x du, clean <= 0.7 x
-# rm -rf). The scanned and the freed bytes must equal the bytes the generator wrote (checked
-# against find too), a canary linked from inside the cache must survive, and peak RSS is shown at
-# two sizes. Run as root, it works on a loop-mounted ext4 image without discard, and every command
-# runs as the unprivileged user nobody: a root clean would also offer the machine's own apt
-# downloads, and no command here may touch anything outside the image.
+# Every run also times bare_tree on the same tree, the floor: one listing per folder, one fstatat
+# per file, one unlinkat per entry, on every core, with no check of any kind. Every run prints its
+# ratios; the medians are the results (goals: scan <= 0.35 x du, clean <= 0.7 x rm -rf), and the
+# program's ratio to the floor says how much of its time is its own. The scanned and the freed
+# bytes must equal the bytes the generator wrote (checked against find too), a canary linked from
+# inside the cache must survive, and peak RSS is shown at two sizes. Run as root, it works on a
+# loop-mounted ext4 image without discard, and every command runs as the unprivileged user nobody:
+# a root clean would also offer the machine's own apt downloads, and no command here may touch
+# anything outside the image.
 # The files hold real contents, as npm's do; with CONTENTS=sparse they only have the sizes, which
 # makes every removal cheaper for the kernel and so weighs the remover's own work more.
 # Usage: flock /tmp/sorvanta-build.lock [CONTENTS=sparse] [PROGRAM=...] bench/run_terminal_bench.sh
@@ -26,9 +29,10 @@ contents=${CONTENTS:-filled}
 out=$source_dir/bench/out/terminal
 mkdir -p "$out"
 
-cmake --build "$build" --target sorvanta npm_cache_gen >/dev/null
+cmake --build "$build" --target sorvanta npm_cache_gen bare_tree >/dev/null
 program=${PROGRAM:-$build/src/sorvanta}  # PROGRAM: another build of it, for a before-and-after
 generate=$build/bench/terminal/npm_cache_gen
+bare_tree=$build/bench/terminal/bare_tree
 
 work=$out/work
 mounted=no
@@ -73,6 +77,9 @@ now_ns() { date +%s%N; }
 # measurement; the trees are then read once (warm, as the goals ask) before anything is timed.
 fresh_caches() {
   sync
+  # Freezing the image writes back all the journal holds: else the first removal after the trees
+  # were made paid for making them (up to twice as slow, whichever program went first).
+  if [ "$mounted" = yes ]; then fsfreeze -f "$work" && fsfreeze -u "$work"; fi
   if [ -w /proc/sys/vm/drop_caches ]; then echo 3 >/proc/sys/vm/drop_caches; fi
 }
 peak_rss() {  # <home> <command...>: KiB of the command's peak resident memory
@@ -82,6 +89,7 @@ peak_rss() {  # <home> <command...>: KiB of the command's peak resident memory
   tail -1 "$work/.rss"
 }
 median() { sort -g | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.3f", a / b}'; }
 json_bytes() {  # the size_bytes or freed_bytes of the npm target in a JSON report
   python3 -c 'import json, sys
 doc = json.load(sys.stdin)
@@ -111,22 +119,32 @@ fresh_caches
 run "$scan_home" du -s --apparent-size -B1 "$cache" >/dev/null
 run "$scan_home" "$program" --cli scan --color never >/dev/null
 scan_ratios=()
+scan_floor_ratios=()
+scan_to_floor=()
 for r in $(seq "$runs"); do
-  if [ $((r % 2)) = 1 ]; then order="du scan"; else order="scan du"; fi
+  # Each of the three goes first, second and last in turn.
+  case $((r % 3)) in
+    1) order="du scan floor" ;;
+    2) order="scan floor du" ;;
+    *) order="floor du scan" ;;
+  esac
   for what in $order; do
     start=$(now_ns)
-    if [ "$what" = du ]; then
-      run "$scan_home" du -s --apparent-size -B1 "$cache" >/dev/null
-      du_ns=$(($(now_ns) - start))
-    else
-      run "$scan_home" "$program" --cli scan --color never >/dev/null
-      scan_ns=$(($(now_ns) - start))
-    fi
+    case $what in
+      du) run "$scan_home" du -s --apparent-size -B1 "$cache" >/dev/null ;;
+      scan) run "$scan_home" "$program" --cli scan --color never >/dev/null ;;
+      floor) floor_bytes=$(run "$scan_home" "$bare_tree" walk "$cache" | awk '{print $2}') ;;
+    esac
+    elapsed=$(($(now_ns) - start))
+    case $what in du) du_ns=$elapsed ;; scan) scan_ns=$elapsed ;; floor) floor_ns=$elapsed ;; esac
   done
-  ratio=$(awk -v a="$scan_ns" -v b="$du_ns" 'BEGIN {printf "%.3f", a / b}')
-  scan_ratios+=("$ratio")
-  awk -v a="$scan_ns" -v b="$du_ns" -v q="$ratio" -v r="$r" \
-    'BEGIN {printf "  scan run %d: sorvanta --cli scan %.3f s, du -s %.3f s, ratio %s\n", r, a / 1e9, b / 1e9, q}'
+  [ "$floor_bytes" = "$gen_bytes" ] || { echo "FLOOR MEASURED $floor_bytes BYTES" >&2; exit 1; }
+  scan_ratios+=("$(ratio "$scan_ns" "$du_ns")")
+  scan_floor_ratios+=("$(ratio "$floor_ns" "$du_ns")")
+  scan_to_floor+=("$(ratio "$scan_ns" "$floor_ns")")
+  awk -v a="$scan_ns" -v b="$du_ns" -v f="$floor_ns" -v r="$r" 'BEGIN {
+    printf "  scan run %d: sorvanta --cli scan %.3f s, du -s %.3f s, floor %.3f s: scan/du %.3f, floor/du %.3f, scan/floor %.3f\n",
+      r, a / 1e9, b / 1e9, f / 1e9, a / b, f / b, a / f}'
 done
 scan_rss_large=$(peak_rss "$scan_home" "$program" --cli scan --color never)
 small_home=$work/scan/small
@@ -138,52 +156,69 @@ canary=$work/canary
 run "$work" mkdir -p "$canary"
 echo canary | run "$work" tee "$canary/alive.txt" >/dev/null
 clean_ratios=()
-clean_once() {  # <run> <files>: one pair; sets clean_ns, rm_ns, clean_rss
-  local r=$1 files=$2 ours=$work/clean/ours-$1 theirs=$work/clean/theirs-$1
+clean_floor_ratios=()
+clean_to_floor=()
+clean_once() {  # <run> <files>: one run; sets clean_ns, rm_ns, floor_ns, clean_rss
+  local r=$1 files=$2 ours=$work/clean/ours-$1 theirs=$work/clean/theirs-$1 bare=$work/clean/bare-$1
   run "$work" mkdir -p "$work/clean"
   read -r _ gen_bytes _ gen_files < <(make_home "$ours" "$files" $((100 + r)))
   make_home "$theirs" "$files" $((100 + r)) >/dev/null
+  make_home "$bare" "$files" $((100 + r)) >/dev/null
   read -r find_bytes find_files < <(find_sum "$ours/.npm/_cacache")
   [ "$find_bytes" = "$gen_bytes" ] || { echo "GENERATOR MISMATCH" >&2; exit 1; }
-  run "$ours" ln -s "$canary" "$ours/.npm/_cacache/content-v2/link-to-canary"
-  run "$theirs" ln -s "$canary" "$theirs/.npm/_cacache/content-v2/link-to-canary"
-  if [ $((r % 2)) = 1 ]; then order="clean rm"; else order="rm clean"; fi
+  for home in "$ours" "$theirs" "$bare"; do
+    run "$home" ln -s "$canary" "$home/.npm/_cacache/content-v2/link-to-canary"
+  done
+  case $((r % 3)) in
+    1) order="clean rm floor" ;;
+    2) order="rm floor clean" ;;
+    *) order="floor clean rm" ;;
+  esac
   for what in $order; do
-    # The first removal of a pair leaves the kernel work behind it (journal, freed inodes and
-    # names) that made whichever went second up to twice as slow: each starts from fresh caches.
+    # The first removal of a run leaves the kernel work behind it (journal, freed inodes and
+    # names) that made whichever went next up to twice as slow: each starts from fresh caches.
     fresh_caches
     sleep 2
-    if [ "$what" = rm ]; then run "$theirs" du -s "$theirs" >/dev/null; else run "$ours" du -s "$ours" >/dev/null; fi
+    case $what in
+      rm) home=$theirs ;;
+      floor) home=$bare ;;
+      *) home=$ours ;;
+    esac
+    run "$home" du -s "$home" >/dev/null
     start=$(now_ns)
-    if [ "$what" = rm ]; then
-      run "$theirs" rm -rf "$theirs/.npm/_cacache"
-      rm_ns=$(($(now_ns) - start))
-    else
-      run "$ours" /usr/bin/time -f '%M' -o "$work/.rss" "$program" --cli clean --yes --json --category developer \
-        >"$out/clean.json"
-      clean_ns=$(($(now_ns) - start))
-    fi
+    case $what in
+      rm) run "$home" rm -rf "$home/.npm/_cacache" ;;
+      floor) floor_freed=$(run "$home" "$bare_tree" remove "$home/.npm/_cacache" | awk '{print $2}') ;;
+      *) run "$home" /usr/bin/time -f '%M' -o "$work/.rss" "$program" --cli clean --yes --json --category developer \
+           >"$out/clean.json" ;;
+    esac
+    elapsed=$(($(now_ns) - start))
+    case $what in rm) rm_ns=$elapsed ;; floor) floor_ns=$elapsed ;; *) clean_ns=$elapsed ;; esac
   done
   clean_rss=$(tail -1 "$work/.rss")
   freed=$(json_bytes freed_bytes <"$out/clean.json")
   [ "$freed" = "$gen_bytes" ] || { echo "FREED $freed BYTES, BUT $gen_bytes WERE THERE" >&2; exit 1; }
+  [ "$floor_freed" = "$gen_bytes" ] || { echo "THE FLOOR FREED $floor_freed BYTES" >&2; exit 1; }
   [ ! -e "$ours/.npm/_cacache" ] || { echo "the clean left the cache behind" >&2; exit 1; }
   [ "$(cat "$canary/alive.txt")" = canary ] || { echo "CANARY LOST" >&2; exit 1; }
-  run "$work" rm -rf "$ours" "$theirs"
+  run "$work" rm -rf "$ours" "$theirs" "$bare"
 }
 for r in $(seq "$runs"); do
   clean_once "$r" "$clean_files"
-  ratio=$(awk -v a="$clean_ns" -v b="$rm_ns" 'BEGIN {printf "%.3f", a / b}')
-  clean_ratios+=("$ratio")
-  awk -v a="$clean_ns" -v b="$rm_ns" -v q="$ratio" -v r="$r" -v f="$freed" \
-    'BEGIN {printf "  clean run %d: sorvanta --cli clean %.3f s, rm -rf %.3f s, ratio %s (freed %s bytes, exact)\n", r, a / 1e9, b / 1e9, q, f}'
+  clean_ratios+=("$(ratio "$clean_ns" "$rm_ns")")
+  clean_floor_ratios+=("$(ratio "$floor_ns" "$rm_ns")")
+  clean_to_floor+=("$(ratio "$clean_ns" "$floor_ns")")
+  awk -v a="$clean_ns" -v b="$rm_ns" -v f="$floor_ns" -v r="$r" -v freed="$freed" 'BEGIN {
+    printf "  clean run %d: sorvanta --cli clean %.3f s, rm -rf %.3f s, floor %.3f s: clean/rm %.3f, floor/rm %.3f, clean/floor %.3f (freed %s bytes, exact)\n",
+      r, a / 1e9, b / 1e9, f / 1e9, a / b, f / b, a / f, freed}'
 done
 clean_rss_large=$clean_rss
 clean_once 0 $((clean_files / 4))
 clean_rss_small=$clean_rss
 
+median_of() { printf '%s\n' "$@" | median; }
 echo "peak RSS, scan:  ${scan_rss_large} KiB at $scan_files files, ${scan_rss_small} KiB at $((scan_files / 4)) files"
 echo "peak RSS, clean: ${clean_rss_large} KiB at $clean_files files, ${clean_rss_small} KiB at $((clean_files / 4)) files"
-echo "median ratio scan / du:         $(printf '%s\n' "${scan_ratios[@]}" | median)"
-echo "median ratio clean / rm -rf:    $(printf '%s\n' "${clean_ratios[@]}" | median)"
+echo "median ratio scan / du:         $(median_of "${scan_ratios[@]}")   (floor / du $(median_of "${scan_floor_ratios[@]}"), scan / floor $(median_of "${scan_to_floor[@]}"))"
+echo "median ratio clean / rm -rf:    $(median_of "${clean_ratios[@]}")   (floor / rm -rf $(median_of "${clean_floor_ratios[@]}"), clean / floor $(median_of "${clean_to_floor[@]}"))"
 echo "canary intact"
