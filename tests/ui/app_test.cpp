@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "support/fake_engine.h"
+#include "support/window_fixture.h"
 #include "ui/app.h"
 #include "ui/background.h"
 #include "ui/display_text.h"
@@ -30,11 +31,6 @@ using sorvanta::ui::test::FakeEngine;
 using sorvanta::ui::test::Gate;
 
 namespace {
-
-template <typename Dialog>
-QList<Dialog*> dialogs_of(const SorvantaApp& app) {
-    return app.findChildren<Dialog*>(QString(), Qt::FindDirectChildrenOnly);
-}
 
 QStringList names(const TargetList& targets) {
     QStringList list;
@@ -58,24 +54,15 @@ QStringList checked_names(const SorvantaApp& app) {
 
 }  // namespace
 
-class AppTest : public QObject {
+class AppTest : public QObject, private test::WindowFixture {
     Q_OBJECT
 
 private slots:
     void initTestCase() { Theme::load(*qApp); }
 
-    void init() { engine_ = std::make_shared<FakeEngine>(); }
+    void init() { new_engine(); }
 
-    void cleanup() {
-        if (engine_->scan_gate) {
-            engine_->scan_gate->open();
-        }
-        if (engine_->clean_gate) {
-            engine_->clean_gate->open();
-        }
-        app_.reset();
-        QTRY_VERIFY(!background_work_running());
-    }
+    void cleanup() { close_window(); }
 
     void starts_empty_then_scans_by_itself() {
         engine_->scan_gate = std::make_shared<Gate>();
@@ -163,8 +150,8 @@ private slots:
         app_->tree_widget()->btn_deselect_all()->click();
         (dry_run ? app_->header()->btn_dry_run() : app_->header()->btn_clean())->click();
 
-        QVERIFY(dialogs_of<CleanConfirmationModal>(*app_).isEmpty());
-        const auto notices = dialogs_of<CleanProgressModal>(*app_);
+        QVERIFY(dialogs<CleanConfirmationModal>().isEmpty());
+        const auto notices = dialogs<CleanProgressModal>();
         QCOMPARE(notices.size(), 1);
         CleanProgressModal* notice = notices.front();
         QVERIFY(notice->isVisible());
@@ -186,10 +173,10 @@ private slots:
         const int disk_reads = engine_->disk_reads.load();
         app_->header()->btn_dry_run()->click();
 
-        QVERIFY(dialogs_of<CleanConfirmationModal>(*app_).isEmpty());
-        const auto dialogs = dialogs_of<CleanProgressModal>(*app_);
-        QCOMPARE(dialogs.size(), 1);
-        CleanProgressModal* progress = dialogs.front();
+        QVERIFY(dialogs<CleanConfirmationModal>().isEmpty());
+        const auto progress_dialogs = dialogs<CleanProgressModal>();
+        QCOMPARE(progress_dialogs.size(), 1);
+        CleanProgressModal* progress = progress_dialogs.front();
         QCOMPARE(progress->windowTitle(), QStringLiteral("🧪 Dry-Run Simulation"));
         QTRY_COMPARE(progress->btn_close()->text(), QStringLiteral("Done"));
         QTRY_VERIFY(!background_work_running());
@@ -211,15 +198,15 @@ private slots:
         const QStringList selected = names(app_->get_selected_targets());
         app_->header()->btn_clean()->click();
 
-        const auto confirms = dialogs_of<CleanConfirmationModal>(*app_);
+        const auto confirms = dialogs<CleanConfirmationModal>();
         QCOMPARE(confirms.size(), 1);
         QCOMPARE(names(confirms.front()->targets()), selected);
-        QVERIFY(dialogs_of<CleanProgressModal>(*app_).isEmpty());
+        QVERIFY(dialogs<CleanProgressModal>().isEmpty());
         QCOMPARE(engine_->cleans.load(), 0);
 
         confirms.front()->btn_delete()->click();
-        QTRY_COMPARE(dialogs_of<CleanProgressModal>(*app_).size(), 1);
-        CleanProgressModal* progress = dialogs_of<CleanProgressModal>(*app_).front();
+        QTRY_COMPARE(dialogs<CleanProgressModal>().size(), 1);
+        CleanProgressModal* progress = dialogs<CleanProgressModal>().front();
         QCOMPARE(progress->windowTitle(), QStringLiteral("🧹 System Cache Cleanup"));
         QTRY_COMPARE(progress->btn_close()->text(), QStringLiteral("Done"));
         QTRY_COMPARE(engine_->scans.load(), 2);
@@ -239,7 +226,7 @@ private slots:
     void marks_changed_while_confirming_count() {
         start_scanned_app();
         app_->header()->btn_clean()->click();
-        CleanConfirmationModal* confirm = dialogs_of<CleanConfirmationModal>(*app_).front();
+        CleanConfirmationModal* confirm = dialogs<CleanConfirmationModal>().front();
         TargetRowItem* first = app_->tree_widget()->group_widgets().front()->rows().front();
         QTest::mouseClick(first, Qt::LeftButton);
         const QStringList selected_now = names(app_->get_selected_targets());
@@ -253,12 +240,12 @@ private slots:
     void cancelling_deletes_nothing() {
         start_scanned_app();
         app_->header()->btn_clean()->click();
-        QPointer<CleanConfirmationModal> confirm = dialogs_of<CleanConfirmationModal>(*app_).front();
+        QPointer<CleanConfirmationModal> confirm = dialogs<CleanConfirmationModal>().front();
         confirm->btn_cancel()->click();
         QTRY_VERIFY(confirm.isNull());
         QTest::qWait(200);
         QCOMPARE(engine_->cleans.load(), 0);
-        QVERIFY(dialogs_of<CleanProgressModal>(*app_).isEmpty());
+        QVERIFY(dialogs<CleanProgressModal>().isEmpty());
         QCOMPARE(engine_->scans.load(), 1);
     }
 
@@ -267,19 +254,19 @@ private slots:
         start_scanned_app();
         app_->on_dry_run_click();
         app_->on_clean_click();
-        dialogs_of<CleanConfirmationModal>(*app_).front()->btn_delete()->click();
-        QTRY_COMPARE(dialogs_of<CleanProgressModal>(*app_).size(), 2);
-        for (CleanProgressModal* progress : dialogs_of<CleanProgressModal>(*app_)) {
+        dialogs<CleanConfirmationModal>().front()->btn_delete()->click();
+        QTRY_COMPARE(dialogs<CleanProgressModal>().size(), 2);
+        for (CleanProgressModal* progress : dialogs<CleanProgressModal>()) {
             QTRY_VERIFY(!progress->log_box()->toPlainText().isEmpty());
             progress->close();
         }
-        QTRY_VERIFY(dialogs_of<CleanProgressModal>(*app_).isEmpty());
+        QTRY_VERIFY(dialogs<CleanProgressModal>().isEmpty());
 
         engine_->clean_gate->open();
         QTRY_COMPARE(engine_->scans.load(), 2);
         QTRY_VERIFY(!background_work_running());
         QCoreApplication::processEvents();
-        QVERIFY(dialogs_of<CleanProgressModal>(*app_).isEmpty());
+        QVERIFY(dialogs<CleanProgressModal>().isEmpty());
         QCOMPARE(engine_->cleans.load(), 2);
     }
 
@@ -324,19 +311,6 @@ private slots:
         QCOMPARE(icon.availableSizes().contains(QSize(256, 256)), !present);
     }
 
-private:
-    void start_app() {
-        app_ = std::make_unique<SorvantaApp>(test::fake_services(engine_));
-        app_->show();
-    }
-
-    void start_scanned_app() {
-        start_app();
-        QTRY_VERIFY(app_->last_scan_result().has_value());
-    }
-
-    std::shared_ptr<FakeEngine> engine_;
-    std::unique_ptr<SorvantaApp> app_;
 };
 
 QTEST_MAIN(AppTest)

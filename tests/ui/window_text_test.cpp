@@ -16,6 +16,7 @@
 
 #include "support/drawn_text.h"
 #include "support/fake_engine.h"
+#include "support/window_fixture.h"
 #include "ui/app.h"
 #include "ui/background.h"
 #include "ui/theme.h"
@@ -32,12 +33,6 @@ using sorvanta::ui::test::FakeEngine;
 using sorvanta::ui::test::Gate;
 
 namespace {
-
-template <typename Dialog>
-Dialog* newest(const SorvantaApp& app) {
-    const auto dialogs = app.findChildren<Dialog*>(QString(), Qt::FindDirectChildrenOnly);
-    return dialogs.isEmpty() ? nullptr : dialogs.back();
-}
 
 // Layout requests climb one parent per pass of the event loop.
 bool settle(QWidget* widget) {
@@ -105,24 +100,15 @@ const QStringList HEADER_TEXTS{QStringLiteral("⚡ Sorvanta Studio"), QStringLit
 
 }  // namespace
 
-class WindowTextTest : public QObject {
+class WindowTextTest : public QObject, private test::WindowFixture {
     Q_OBJECT
 
 private slots:
     void initTestCase() { Theme::load(*qApp); }
 
-    void init() { engine_ = std::make_shared<FakeEngine>(); }
+    void init() { new_engine(); }
 
-    void cleanup() {
-        if (engine_->scan_gate) {
-            engine_->scan_gate->open();
-        }
-        if (engine_->clean_gate) {
-            engine_->clean_gate->open();
-        }
-        app_.reset();
-        QTRY_VERIFY(!background_work_running());
-    }
+    void cleanup() { close_window(); }
 
     void window_while_scanning() {
         engine_->scan_gate = std::make_shared<Gate>();
@@ -161,7 +147,7 @@ private slots:
         // Every target, the leftover folder marked with its own symbol included.
         app_->tree_widget()->btn_select_all()->click();
         app_->on_clean_click();
-        CleanConfirmationModal* confirm = newest<CleanConfirmationModal>(*app_);
+        CleanConfirmationModal* confirm = newest<CleanConfirmationModal>();
         QVERIFY(confirm != nullptr);
         const QString problems = screen_problems(confirm, QStringLiteral("confirm"),
                       {QStringLiteral("🧹 Confirm System Cleanup"), QStringLiteral("⚡ Clean Files Now"),
@@ -195,12 +181,12 @@ private slots:
             app_->header()->btn_dry_run()->click();
         } else {
             app_->on_clean_click();
-            CleanConfirmationModal* confirm = newest<CleanConfirmationModal>(*app_);
+            CleanConfirmationModal* confirm = newest<CleanConfirmationModal>();
             QVERIFY(confirm != nullptr);
             confirm->btn_delete()->click();
         }
-        QTRY_VERIFY(newest<CleanProgressModal>(*app_) != nullptr);
-        CleanProgressModal* progress = newest<CleanProgressModal>(*app_);
+        QTRY_VERIFY(newest<CleanProgressModal>() != nullptr);
+        CleanProgressModal* progress = newest<CleanProgressModal>();
         QTRY_VERIFY(!progress->log_box()->toPlainText().isEmpty());
         const QString tag = dry_run ? QStringLiteral("dry_run") : QStringLiteral("clean");
         QString problems = screen_problems(progress, QStringLiteral("progress_") + tag, {title, QStringLiteral("Processed ")});
@@ -217,7 +203,7 @@ private slots:
         start_scanned_app();
         app_->tree_widget()->btn_deselect_all()->click();
         app_->on_clean_click();
-        CleanProgressModal* notice = newest<CleanProgressModal>(*app_);
+        CleanProgressModal* notice = newest<CleanProgressModal>();
         QVERIFY(notice != nullptr);
         QString problems = screen_problems(notice, QStringLiteral("no_targets"),
                       {QStringLiteral("No Targets Selected"),
@@ -225,19 +211,6 @@ private slots:
         QVERIFY2(problems.isEmpty(), qUtf8Printable(problems));
     }
 
-private:
-    void start_app() {
-        app_ = std::make_unique<SorvantaApp>(test::fake_services(engine_));
-        app_->show();
-    }
-
-    void start_scanned_app() {
-        start_app();
-        QTRY_VERIFY(app_->last_scan_result().has_value());
-    }
-
-    std::shared_ptr<FakeEngine> engine_;
-    std::unique_ptr<SorvantaApp> app_;
 };
 
 QTEST_MAIN(WindowTextTest)
