@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the real program's scan and clean over a profile shaped like a lived-in one: the uninstall
 # entries that common installers write, their programs' settings and saves, Windows' own folders,
-# a portable tool and a game with no entry at all, the user's known folders, and one real
+# a portable tool and a game with no entry at all, tools run from the search path (PATH) that no
+# entry names, the user's known folders, and one real
 # leftover. Only the leftover is offered; the user's data is offered under no spelling of TEMP,
 # APPDATA or LOCALAPPDATA, and a clean with TEMP one level too high changes none of it.
 # Natively there is no registry: the profile comes through USERPROFILE and the other variables,
@@ -24,6 +25,7 @@ use_throwaway_profile
 #   system     a folder of Windows' own or a vendor's shared one
 #   installed  an uninstall entry or Store package claims it (natively nothing does: fresh files)
 #   recent     nothing claims it; it was used lately
+#   onpath     nothing claims it and it is old, but the search path runs a program from it
 #   own        a known folder of the profile, or the Unix home behind Wine's drive Z:
 # Sizes are sparse; "~/" is the Unix home.
 user_files=$(cat <<'EOF'
@@ -61,6 +63,8 @@ recent    6M   AppData/Local/FactoryGame/Saved/SaveGames/76561198012345678/Facto
 recent    6M   AppData/Local/FactoryGame/Saved/Logs/FactoryGame.log
 recent    1K   AppData/Roaming/Godot/editor_settings-4.3.tres
 recent    70M  AppData/Roaming/Godot/export_templates/4.3.stable/windows_release_x86_64.exe
+onpath    6M   AppData/Local/Volta/bin/volta.exe
+onpath    6M   AppData/Roaming/fnm/aliases/default/node.exe
 own       6M   Documents/Passwords.kdbx
 own       2M   Documents/thesis.docx
 own       6M   Saved Games/Larian Studios/Baldur's Gate 3/PlayerProfiles/Public/Savegames/Story/quicksave.lsv
@@ -190,8 +194,20 @@ PY
 said() { tr -d '\r' < "$fixture/spelling.err" | grep -qxF "$1"; }
 json() { python3 -c "import json, sys; doc = json.load(open(sys.argv[1], encoding='utf-8')); print($2)" "$1"; }
 
+# Puts the onpath tools' folders on the search path, where their installers put them: the user's
+# PATH in the registry (HKCU\Environment, which Windows appends to the system's), natively PATH.
+put_tools_on_search_path() {
+  if [ $wine -eq 0 ]; then
+    export PATH="$PATH:$local_dir/Volta/bin:$roaming_dir/fnm/aliases/default"
+    return
+  fi
+  "${runner[@]}" reg add 'HKCU\Environment' /v PATH /t REG_EXPAND_SZ \
+    /d '%LOCALAPPDATA%\Volta\bin;%APPDATA%\fnm\aliases\default' /f >/dev/null 2>&1
+}
+
 make_profile
 [ $wine -eq 0 ] || add_uninstall_entries
+put_tools_on_search_path
 
 # --- A plain scan offers the leftover, whole, and nothing else of the profile ---------------------
 "${runner[@]}" "$program" --cli scan --json >"$fixture/scan.json" 2>"$fixture/scan.err"; status=$?

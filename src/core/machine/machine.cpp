@@ -10,19 +10,29 @@ namespace sorvanta {
 
 namespace {
 
-// Everything installed that may own a folder: the uninstall entries and the user's Store packages.
-std::optional<ProgramClaims> installed_claims(const std::filesystem::path& local_app_data) {
+// Everything installed that may own a folder: the uninstall entries, the user's Store packages and
+// the programs the search path runs from the application-data folders.
+std::optional<ProgramClaims> installed_claims(const StandardFolders& folders) {
     try {
         ProgramClaims claims;
         for (const InstalledProgram& program : get_installed_programs()) {
             claims.add_program(program);
         }
-        for (const auto& local : {system_profile_folders().local.value_or(std::filesystem::path{}), local_app_data}) {
+        const SystemProfile system = system_profile_folders();
+        const std::filesystem::path system_local = system.local.value_or(std::filesystem::path{});
+        for (const auto& local : {system_local, folders.local_app_data}) {
             list_directory(join_under(local, "Packages"), [&](const ListedEntry& entry) {
                 if (entry.kind == EntryKind::DIRECTORY) {
                     claims.add_store_package(lower_case_name(entry.name));
                 }
             });
+        }
+        if (const auto search_path = read_environment_path("PATH")) {
+            const std::vector<std::filesystem::path> bases{folders.local_app_data, folders.app_data, system_local,
+                                                           system.roaming.value_or(std::filesystem::path{})};
+            for (const std::string& name : folders_on_search_path(*search_path, bases)) {
+                claims.add_name(name);
+            }
         }
         return claims;
     } catch (...) {
@@ -41,7 +51,7 @@ Machine picture_of_windows_profile(StandardFolders folders) {
     Machine machine;
     machine.catalogue = CatalogueKind::WINDOWS;
     take_protected_folders(machine, folders);
-    machine.program_claims = installed_claims(folders.local_app_data);
+    machine.program_claims = installed_claims(folders);
     machine.folders = std::move(folders);
     return machine;
 }

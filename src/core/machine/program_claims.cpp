@@ -1,6 +1,7 @@
 #include "core/machine/program_claims.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace sorvanta {
 
@@ -34,7 +35,62 @@ std::string_view leading_path(std::string_view value, bool names_a_file) {
     return value;
 }
 
+// The lower-cased name of folder's first component below base, both compared component by
+// component without regard to case; nothing when folder is base itself or lies elsewhere.
+std::optional<std::string> first_name_below(const std::filesystem::path& base, const std::filesystem::path& folder) {
+    if (base.empty() || !folder.is_absolute()) {
+        return std::nullopt;
+    }
+    const std::filesystem::path normal_base = base.lexically_normal();
+    const std::filesystem::path normal_folder = folder.lexically_normal();
+    auto inside = normal_folder.begin();
+    const auto skip_empty = [&] {
+        // A trailing separator gives an empty last component.
+        while (inside != normal_folder.end() && inside->empty()) {
+            ++inside;
+        }
+    };
+    for (const std::filesystem::path& part : normal_base) {
+        if (part.empty()) {
+            continue;
+        }
+        skip_empty();
+        if (inside == normal_folder.end() || lower_case_name(*inside) != lower_case_name(part)) {
+            return std::nullopt;
+        }
+        ++inside;
+    }
+    skip_empty();
+    if (inside == normal_folder.end()) {
+        return std::nullopt;
+    }
+    return lower_case_name(*inside);
+}
+
 }  // namespace
+
+std::vector<std::string> folders_on_search_path(const std::filesystem::path& search_path,
+                                                const std::vector<std::filesystem::path>& bases) {
+    using Char = std::filesystem::path::value_type;
+    using Text = std::filesystem::path::string_type;
+    constexpr Char LIST_SEPARATOR = std::filesystem::path::preferred_separator == Char('\\') ? Char(';') : Char(':');
+    std::vector<std::string> names;
+    const Text& text = search_path.native();
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find(LIST_SEPARATOR, start), text.size());
+        Text entry = text.substr(start, end - start);
+        if (entry.size() >= 2 && entry.front() == Char('"') && entry.back() == Char('"')) {
+            entry = entry.substr(1, entry.size() - 2);
+        }
+        for (const std::filesystem::path& base : bases) {
+            if (auto name = first_name_below(base, std::filesystem::path(entry))) {
+                names.push_back(std::move(*name));
+            }
+        }
+        start = end + 1;
+    }
+    return names;
+}
 
 std::string squashed(std::string_view text) {
     std::string letters;

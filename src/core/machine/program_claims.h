@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <set>
 #include <string>
 #include <string_view>
@@ -38,6 +39,13 @@ private:
     std::vector<std::string> names_;
     std::set<std::string> first_words_;
 };
+
+// The folders right below any of bases that the program search path (PATH's value: entries split
+// by ';' on Windows and ':' elsewhere, quotes around an entry dropped) runs programs from or from
+// inside, as lower-cased names; compared without regard to case. A program installed with no
+// uninstall entry (pnpm, fnm, Volta's shims) is found this way, however old its files.
+std::vector<std::string> folders_on_search_path(const std::filesystem::path& search_path,
+                                                const std::vector<std::filesystem::path>& bases);
 
 // The letters and digits of the text, everything else left out ("obs-studio" gives "obsstudio").
 std::string squashed(std::string_view text);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <map>
 #include <utility>
@@ -228,6 +229,77 @@ TEST(AppLeftovers, KnownCachesComeFirstThenOrphansAndOneAppCanBeBoth) {
     EXPECT_EQ(found[1]->name, "Orphaned AppData: discord");
     EXPECT_EQ(found[1]->size_bytes, static_cast<std::int64_t>(6 * MIB));
     EXPECT_FALSE(found[1]->checked);
+}
+
+// The entries of a search path as the platform separates them.
+fs::path search_path(const std::vector<fs::path>& entries) {
+    using Char = fs::path::value_type;
+    const Char separator = fs::path::preferred_separator == Char('\\') ? Char(';') : Char(':');
+    fs::path::string_type text;
+    for (const fs::path& entry : entries) {
+        if (!text.empty()) {
+            text += separator;
+        }
+        text += entry.native();
+    }
+    return fs::path(text);
+}
+
+TEST(ProgramClaims, TheSearchPathClaimsTheFoldersItRunsProgramsFrom) {
+    // "C:\" on Windows, "/" elsewhere: the entries must be absolute where the test runs.
+    const fs::path root = fs::current_path().root_path() / "Users" / "ana" / "AppData";
+    const fs::path local = root / "Local";
+    const fs::path roaming = root / "Roaming";
+    const auto upper = [](const fs::path& path) {
+        std::string text = path.string();
+        for (char& c : text) {
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        }
+        return fs::path(text);
+    };
+    const fs::path quoted = fs::path("\"" + (roaming / "Volta Shims" / "bin").string() + "\"");
+    const std::vector<std::pair<fs::path, std::vector<std::string>>> cases{
+        {search_path({local / "pnpm"}), {"pnpm"}},
+        {search_path({upper(local / "fnm") / "aliases" / "default"}), {"fnm"}},
+        {search_path({fs::path(local.string() + "/Gone/../pnpm/")}), {"pnpm"}},
+        {search_path({quoted}), {"volta shims"}},
+        {search_path({local, root, fs::path("/usr/bin"), fs::path("relative") / "Local" / "x", fs::path()}), {}},
+        {search_path({local / "A", roaming / "B", fs::path("/opt/c")}), {"a", "b"}},
+    };
+    for (const auto& [value, expected] : cases) {
+        EXPECT_EQ(folders_on_search_path(value, {local, roaming, fs::path()}), expected) << value;
+    }
+}
+
+// A program installed without an uninstall entry that the search path runs (Volta's shims in
+// Local, fnm's default Node.js in Roaming) is in use however old its files: only the folder
+// nothing claims is an orphan.
+TEST(AppLeftovers, AFolderTheSearchPathRunsProgramsFromIsNoOrphan) {
+    test::TempDir dir;
+    const test::FakeProfile fake(dir.path());
+    make_sized_file(fake.local / "Volta" / "bin" / "volta.exe", 6 * MIB);
+    make_sized_file(fake.roaming / "fnm" / "aliases" / "default" / "node.exe", 6 * MIB);
+    make_sized_file(fake.local / "Forgotten" / "blob", 6 * MIB);
+    for (const fs::path& folder : {fake.local / "Volta", fake.roaming / "fnm", fake.local / "Forgotten"}) {
+        test::make_old(folder);
+    }
+    const auto orphans = [&] {
+        const auto machine = test::this_machine();
+        std::set<std::string> names;
+        for (const TargetPtr& target :
+             scan_app_leftovers(fake.local, fake.roaming, machine->program_claims, machine->protected_locations)) {
+            names.insert(target->name);
+        }
+        return names;
+    };
+    {
+        const test::EnvOverride path("PATH", fs::path("/nowhere"));
+        EXPECT_EQ(orphans(), (std::set<std::string>{"Orphaned AppData: Forgotten", "Orphaned AppData: Volta",
+                                                    "Orphaned AppData: fnm"}));
+    }
+    const test::EnvOverride path("PATH", search_path({fs::path("/usr/bin"), fake.local / "Volta" / "bin",
+                                                      fake.roaming / "fnm" / "aliases" / "default"}));
+    EXPECT_EQ(orphans(), std::set<std::string>{"Orphaned AppData: Forgotten"});
 }
 
 TEST(InstalledApps, LowerCasingMatchesTheInstalledNames) {
