@@ -64,7 +64,8 @@ TEST(DevCaches, TheCatalogueIsExactlyAsTabledWithOneTargetPerAndroidStudioVersio
              "Downloaded NPM packages and tarballs. Automatically re-downloaded when npm install runs."},
             {"dev_yarn_cache", "Yarn Cache", {local / "Yarn" / "Cache", local / "Yarn" / "v6"}, SafetyLevel::SAFE,
              "Yarn package manager cached tarballs and metadata."},
-            {"dev_pnpm_store", "PNPM Cache Store", {local / "pnpm-store", local / "pnpm" / "cache"}, SafetyLevel::SAFE,
+            {"dev_pnpm_store", "PNPM Cache Store",
+             {local / "pnpm-store", local / "pnpm" / "cache", local / "pnpm" / "store"}, SafetyLevel::SAFE,
              "PNPM global package content addressable store."},
             {"dev_pip_cache", "Python Pip Wheel Cache", {local / "pip" / "cache", local / "pip" / "http-v2"},
              SafetyLevel::SAFE, "Cached Python wheels and PyPI HTTP download cache."},
@@ -177,6 +178,23 @@ TEST(DevCaches, PlaywrightBrowsersAreTargetsOneByOneAndItsBrowserProfilesNever) 
     EXPECT_EQ(found[0]->name, "Playwright Test Browsers (chromium-1208)");
     EXPECT_EQ(found[0]->path, playwright / "chromium-1208");
     EXPECT_EQ(found[0]->safety_level, SafetyLevel::RECOMMENDED);
+}
+
+// pnpm keeps its store in pnpm/store by default, beside pnpm itself (PNPM_HOME): its program, the
+// programs installed with pnpm add --global and its settings stay.
+TEST(DevCaches, PnpmOffersItsStoreAndNeverPnpmItself) {
+    test::TempDir dir;
+    const test::FakeProfile fake(dir.path());
+    const fs::path pnpm_home = fake.local / "pnpm";
+    test::write_file(pnpm_home / "pnpm.exe", 800);
+    test::write_file(pnpm_home / "global" / "5" / "node_modules" / "serve" / "index.js", 500);
+    test::write_file(pnpm_home / "config" / "rc", 40);
+    test::write_file(pnpm_home / "store" / "v10" / "files" / "00" / "3f9a", 300);
+    const TargetList found = scan_dev_caches(fake.profile, fake.local, fake.roaming, test::this_machines_locations());
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0]->path, pnpm_home / "store");
+    EXPECT_EQ(found[0]->name, "PNPM Cache Store (store)");
+    EXPECT_EQ(found[0]->size_bytes, 300);
 }
 
 // Only what an IDE version makes again by itself, each folder its own target under its version;

@@ -32,8 +32,11 @@ Catalogue dev_caches_catalogue(const std::filesystem::path& user_profile, const 
          SafetyLevel::SAFE, "Downloaded NPM packages and tarballs. Automatically re-downloaded when npm install runs."},
         {"dev_yarn_cache", "Yarn Cache", catalogue_paths({{local, "Yarn/Cache"}, {local, "Yarn/v6"}}),
          SafetyLevel::SAFE, "Yarn package manager cached tarballs and metadata."},
-        {"dev_pnpm_store", "PNPM Cache Store", catalogue_paths({{local, "pnpm-store"}, {local, "pnpm/cache"}}),
-         SafetyLevel::SAFE, "PNPM global package content addressable store."},
+        // pnpm/store is where pnpm keeps its store by default; pnpm itself, with the programs it
+        // installed globally, lives in pnpm beside it and is never taken.
+        {"dev_pnpm_store", "PNPM Cache Store",
+         catalogue_paths({{local, "pnpm-store"}, {local, "pnpm/cache"}, {local, "pnpm/store"}}), SafetyLevel::SAFE,
+         "PNPM global package content addressable store."},
         {"dev_pip_cache", "Python Pip Wheel Cache", catalogue_paths({{local, "pip/cache"}, {local, "pip/http-v2"}}),
          SafetyLevel::SAFE, "Cached Python wheels and PyPI HTTP download cache."},
         // Poetry keeps the virtual environments of projects in its cache folder, beside its caches:
