@@ -23,7 +23,8 @@ use_throwaway_profile
 
 # The user's files. What keeps each one's folder from looking abandoned:
 #   system     a folder of Windows' own or a vendor's shared one
-#   installed  an uninstall entry or Store package claims it (natively nothing does: fresh files)
+#   installed  an uninstall entry, Store package or sign-in command claims it (natively nothing
+#              does: fresh files)
 #   recent     nothing claims it; it was used lately
 #   onpath     nothing claims it and it is old, but the search path runs a program from it
 #   own        a known folder of the profile, or the Unix home behind Wine's drive Z:
@@ -59,6 +60,7 @@ installed 6M   AppData/Roaming/Bitwarden/data.json
 installed 6M   AppData/Roaming/Spotify/Users/ana-user/local-files.bnk
 installed 64M  AppData/Local/Docker/wsl/data/ext4.vhdx
 installed 25M  AppData/Local/Package Cache/{2f7b6e1c-3c7d-4f6b-9c1e-8d1f0b5a7e21}/python-3.12.4-amd64.exe
+installed 6M   AppData/Local/TrayClock/TrayClock.exe
 recent    6M   AppData/Local/FactoryGame/Saved/SaveGames/76561198012345678/Factory_autosave_0.sav
 recent    6M   AppData/Local/FactoryGame/Saved/Logs/FactoryGame.log
 recent    1K   AppData/Roaming/Godot/editor_settings-4.3.tres
@@ -194,20 +196,23 @@ PY
 said() { tr -d '\r' < "$fixture/spelling.err" | grep -qxF "$1"; }
 json() { python3 -c "import json, sys; doc = json.load(open(sys.argv[1], encoding='utf-8')); print($2)" "$1"; }
 
-# Puts the onpath tools' folders on the search path, where their installers put them: the user's
-# PATH in the registry (HKCU\Environment, which Windows appends to the system's), natively PATH.
-put_tools_on_search_path() {
+# Registers the tools that have no uninstall entry as their installers do: the onpath ones on the
+# user's search path (HKCU\Environment, which Windows appends to the system's; natively PATH), and
+# TrayClock as a command started at every sign-in (HKCU's Run list; natively there is none).
+register_tools_without_entries() {
   if [ $wine -eq 0 ]; then
     export PATH="$PATH:$local_dir/Volta/bin:$roaming_dir/fnm/aliases/default"
     return
   fi
   "${runner[@]}" reg add 'HKCU\Environment' /v PATH /t REG_EXPAND_SZ \
     /d '%LOCALAPPDATA%\Volta\bin;%APPDATA%\fnm\aliases\default' /f >/dev/null 2>&1
+  "${runner[@]}" reg add 'HKCU\SOFTWARE\Microsoft\Windows\CurrentVersion\Run' /v TrayClock /t REG_SZ \
+    /d "C:\\users\\$(basename "$profile")\\AppData\\Local\\TrayClock\\TrayClock.exe --minimized" /f >/dev/null 2>&1
 }
 
 make_profile
 [ $wine -eq 0 ] || add_uninstall_entries
-put_tools_on_search_path
+register_tools_without_entries
 
 # --- A plain scan offers the leftover, whole, and nothing else of the profile ---------------------
 "${runner[@]}" "$program" --cli scan --json >"$fixture/scan.json" 2>"$fixture/scan.err"; status=$?

@@ -10,13 +10,17 @@ namespace sorvanta {
 
 namespace {
 
-// Everything installed that may own a folder: the uninstall entries, the user's Store packages and
-// the programs the search path runs from the application-data folders.
+// Everything installed that may own a folder: the uninstall entries, the programs started at
+// sign-in, the user's Store packages and the programs the search path runs from the
+// application-data folders.
 std::optional<ProgramClaims> installed_claims(const StandardFolders& folders) {
     try {
         ProgramClaims claims;
         for (const InstalledProgram& program : get_installed_programs()) {
             claims.add_program(program);
+        }
+        for (const std::string& command : get_startup_commands()) {
+            claims.add_startup_command(command);
         }
         const SystemProfile system = system_profile_folders();
         const std::filesystem::path system_local = system.local.value_or(std::filesystem::path{});

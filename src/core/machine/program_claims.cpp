@@ -148,6 +148,8 @@ void ProgramClaims::add_program(const InstalledProgram& program) {
     add_folder_names(program.uninstall_string, true);
 }
 
+void ProgramClaims::add_startup_command(std::string_view command) { add_folder_names(command, true); }
+
 void ProgramClaims::add_store_package(std::string_view package_folder) {
     std::string_view name = package_folder.substr(0, package_folder.rfind('_'));
     add_name(name);

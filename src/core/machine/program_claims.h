@@ -25,6 +25,10 @@ public:
     // of its dotted parts, the publisher hash after the last '_' left out.
     void add_store_package(std::string_view package_folder);
 
+    // A command Windows starts at sign-in: the last folder names of the program it runs, which is
+    // in use whether or not an uninstall entry names it.
+    void add_startup_command(std::string_view command);
+
     // A claim from a name alone, as an installed display name claims.
     void add_name(std::string_view name);
 

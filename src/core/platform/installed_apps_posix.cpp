@@ -7,6 +7,8 @@ namespace sorvanta {
 
 std::vector<InstalledProgram> get_installed_programs() { return {}; }
 
+std::vector<std::string> get_startup_commands() { return {}; }
+
 std::set<std::string> get_installed_apps_registry() { return {}; }
 
 // Nothing is compared with installed names here (there are none); folder names only meet the

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/platform/installed_apps.h"
 #include "core/text/path_text.h"
@@ -101,7 +102,41 @@ void add_programs(HKEY root, const wchar_t* list_path, std::vector<InstalledProg
     }
 }
 
+void add_commands(HKEY root, const wchar_t* list_path, std::vector<std::string>& commands) {
+    const RegistryKey list(root, list_path);
+    DWORD values = 0;
+    if (!list || RegQueryInfoKeyW(list.get(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &values, nullptr,
+                                  nullptr, nullptr, nullptr) != ERROR_SUCCESS) {
+        return;
+    }
+    std::vector<wchar_t> name(16384);  // registry value names are at most 16,383 characters
+    for (DWORD index = 0; index < values; ++index) {
+        DWORD length = static_cast<DWORD>(name.size());
+        if (RegEnumValueW(list.get(), index, name.data(), &length, nullptr, nullptr, nullptr, nullptr) !=
+            ERROR_SUCCESS) {
+            continue;
+        }
+        if (std::string command = lowered_value(list.get(), name.data()); !command.empty()) {
+            commands.push_back(std::move(command));
+        }
+    }
+}
+
 }  // namespace
+
+std::vector<std::string> get_startup_commands() {
+    std::vector<std::string> commands;
+    for (const wchar_t* list : {L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run",
+                                L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\RunOnce"}) {
+        add_commands(HKEY_LOCAL_MACHINE, list, commands);
+        add_commands(HKEY_CURRENT_USER, list, commands);
+    }
+    for (const wchar_t* list : {L"SOFTWARE\\WOW6432Node\\Microsoft\\Windows\\CurrentVersion\\Run",
+                                L"SOFTWARE\\WOW6432Node\\Microsoft\\Windows\\CurrentVersion\\RunOnce"}) {
+        add_commands(HKEY_LOCAL_MACHINE, list, commands);
+    }
+    return commands;
+}
 
 std::vector<InstalledProgram> get_installed_programs() {
     std::vector<InstalledProgram> programs;

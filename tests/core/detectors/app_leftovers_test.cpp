@@ -191,6 +191,11 @@ TEST(ProgramClaims, FolderNamesComeFromTheStartOfEachRegistryValue) {
     }
     EXPECT_EQ(trailing_folder_names("c:\\games\\steam\\steamapps\\common\\elden ring\\", false),
               (std::vector<std::string>{"common", "elden ring"}));
+    ProgramClaims startup;
+    startup.add_startup_command("\"c:\\users\\ana\\appdata\\local\\trayclock\\trayclock.exe\" --minimized");
+    startup.add_startup_command("rundll32.exe c:\\windows\\system32\\shell32.dll,control_rundll");
+    EXPECT_TRUE(startup.claims("trayclock"));
+    EXPECT_FALSE(startup.claims("system32"));
     EXPECT_EQ(squashed("obs-studio_x.y z"), "obsstudioxyz");
     EXPECT_EQ(first_word("  apple inc."), "apple");
 }
