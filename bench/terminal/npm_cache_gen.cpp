@@ -83,30 +83,32 @@ int main(int argc, char** argv) {
     std::vector<bool> index_made(1 << 16);
     std::int64_t bytes = 0;
     long made = 0;
-    while (made < files) {
-        const std::string name = bench::hex(random, 128);
-        const std::size_t size = std::min(LARGEST_PACKAGE, static_cast<std::size_t>(package_size(random)));
-        if (!make_fan_out(content, name, content_made) ||
-            !write_file(content + "/" + name.substr(0, 2) + "/" + name.substr(2, 2) + "/" + name.substr(4), contents,
+    // One file named by its hash below base's two fan-out levels, as npm lays out both halves.
+    const auto add = [&](const std::string& base, const std::string& hash, std::vector<bool>& fan_out,
+                         std::size_t size) {
+        if (!make_fan_out(base, hash, fan_out) ||
+            !write_file(base + "/" + hash.substr(0, 2) + "/" + hash.substr(2, 2) + "/" + hash.substr(4), contents,
                         size)) {
-            std::perror(content.c_str());
-            return 1;
+            std::perror(base.c_str());
+            return false;
         }
         bytes += static_cast<std::int64_t>(size);
         ++made;
+        return true;
+    };
+    while (made < files) {
+        const std::string name = bench::hex(random, 128);
+        const std::size_t size = std::min(LARGEST_PACKAGE, static_cast<std::size_t>(package_size(random)));
+        if (!add(content, name, content_made, size)) {
+            return 1;
+        }
         if (made == files) {
             break;
         }
         const std::string key = bench::hex(random, 64);
-        const std::size_t bucket_size = index_size(random);
-        if (!make_fan_out(index, key, index_made) ||
-            !write_file(index + "/" + key.substr(0, 2) + "/" + key.substr(2, 2) + "/" + key.substr(4), contents,
-                        bucket_size)) {
-            std::perror(index.c_str());
+        if (!add(index, key, index_made, index_size(random))) {
             return 1;
         }
-        bytes += static_cast<std::int64_t>(bucket_size);
-        ++made;
     }
     std::printf("bytes %" PRId64 " files %ld\n", bytes, made);
     return 0;
