@@ -5,6 +5,7 @@
 #include <fstream>
 #include <random>
 #include <system_error>
+#include <vector>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -51,6 +52,17 @@ void make_old(const std::filesystem::path& folder) {
         if (entry.is_regular_file()) {
             std::filesystem::last_write_time(entry.path(), year_ago);
         }
+    }
+    // Folders last, deepest first: setting a file's time leaves its folder's alone, but making a
+    // folder's entries changes it.
+    std::vector<std::filesystem::path> folders{folder};
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.is_directory() && !entry.is_symlink()) {
+            folders.push_back(entry.path());
+        }
+    }
+    for (auto it = folders.rbegin(); it != folders.rend(); ++it) {
+        std::filesystem::last_write_time(*it, year_ago);
     }
 }
 

@@ -28,8 +28,8 @@ private:
 // Creates the file (and its folders) with size bytes of content.
 void write_file(const std::filesystem::path& path, std::uintmax_t size);
 
-// Sets every file below folder to have last changed a year ago, as a program's folder does long
-// after the program went.
+// Sets every file and folder below folder, and folder itself, to have last changed a year ago, as
+// a program's folder does long after the program went.
 void make_old(const std::filesystem::path& folder);
 
 // Sets (or, with nullopt, unsets) an environment variable for the scope, restoring it afterwards.

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "core/catalogue/catalogue.h"
+#include "core/detectors/leftover_content.h"
 #include "core/platform/dir_stats.h"
 #include "core/platform/installed_apps.h"
 #include "core/text/path_text.h"
@@ -48,40 +48,18 @@ std::int64_t seconds_since_epoch(std::chrono::system_clock::time_point time) {
     return std::chrono::duration_cast<std::chrono::seconds>(time.time_since_epoch()).count();
 }
 
-// The whole tree's size, or nothing when a file in it changed after changed_after or a folder in
-// it could not be listed to its end: in doubt, the folder is in use.
-std::optional<DirStats> quiet_tree_stats(const std::filesystem::path& folder, std::int64_t changed_after) {
-    DirStats stats;
-    std::vector<std::filesystem::path> pending{folder};
-    while (!pending.empty()) {
-        const std::filesystem::path current = std::move(pending.back());
-        pending.pop_back();
-        bool recent = false;
-        const bool complete = list_directory(current, [&](const ListedEntry& entry) {
-            if (entry.kind == EntryKind::FILE) {
-                recent = recent || entry.modified_seconds > changed_after;
-                stats.total_bytes += entry.size_bytes;
-                stats.file_count += 1;
-            } else if (entry.kind == EntryKind::DIRECTORY) {
-                pending.push_back(current / entry.name);
-            }
-        });
-        if (recent || !complete) {
-            return std::nullopt;
-        }
-    }
-    return stats;
-}
-
-TargetPtr orphan_target(const std::filesystem::path& folder, const DirStats& stats) {
+TargetPtr orphan_target(const std::filesystem::path& folder, const DisposableTree& tree, std::int64_t now_seconds) {
     const std::string name = last_component_utf8(folder);
+    const std::int64_t quiet_days = std::max<std::int64_t>(0, now_seconds - tree.newest_change_seconds) / (24 * 3600);
     TargetPtr target = make_target(
-        "app_orphan_" + path_hash(folder), "Orphaned AppData: " + name, folder, stats.total_bytes,
+        "app_orphan_" + path_hash(folder), "Orphaned AppData: " + name, folder, tree.stats.total_bytes,
         CategoryType::APP_LEFTOVERS, SafetyLevel::CAUTION,
         "Orphaned AppData directory from uninstalled application '" + name +
-            "'. No matching installed app found in Windows Registry.");
+            "'. No matching installed app found in Windows Registry. It holds only caches, logs and temporary "
+            "files, none changed for " +
+            std::to_string(quiet_days) + " days, and no installed program names it.");
     target->is_directory = true;
-    target->item_count = stats.file_count;
+    target->item_count = tree.stats.file_count;
     target->checked = false;
     return target;
 }
@@ -92,7 +70,8 @@ public:
         : claims_(claims),
           found_(found),
           locations_(locations),
-          changed_after_(seconds_since_epoch(std::chrono::system_clock::now() - ORPHAN_QUIET_PERIOD)) {}
+          now_(seconds_since_epoch(std::chrono::system_clock::now())),
+          changed_after_(now_ - std::chrono::duration_cast<std::chrono::seconds>(ORPHAN_QUIET_PERIOD).count()) {}
 
     void search(const std::filesystem::path& base) {
         if (base.empty() || !examine_path(base) || !locations_.is_app_data_folder(base)) {
@@ -121,14 +100,15 @@ private:
         if (locations_.guards(folder) || get_dir_stats(folder, ORPHAN_DEPTH).total_bytes <= ORPHAN_THRESHOLD_BYTES) {
             return;
         }
-        if (const auto stats = quiet_tree_stats(folder, changed_after_)) {
-            found_.push_back(orphan_target(folder, *stats));
+        if (const auto tree = disposable_tree(folder, changed_after_)) {
+            found_.push_back(orphan_target(folder, *tree, now_));
         }
     }
 
     const ProgramClaims& claims_;
     TargetList& found_;
     const ProtectedLocations& locations_;
+    const std::int64_t now_;
     const std::int64_t changed_after_;
     std::vector<FileIdentity> searched_;
 };

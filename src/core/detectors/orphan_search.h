@@ -19,8 +19,10 @@ inline constexpr std::chrono::hours ORPHAN_QUIET_PERIOD{24 * 30};
 
 // Folders of local_app_data, then app_data, that every signal says are abandoned, as unchecked
 // Caution targets measured in full: not one of Windows' own folders, a known folder or above one;
-// claimed by no installed program and no vendor of the allow-list; above the threshold; and with
-// no file changed within the quiet period. Only the application-data folders themselves are
+// claimed by no installed program and no vendor of the allow-list; above the threshold; with no
+// file changed within the quiet period; and holding nothing but junk by evidence (caches, logs,
+// temporary files, crash reports: disposable_tree). Unclaimed and old is no evidence of junk: it
+// also describes a wallet, a key, a portable tool or a finished game's saves. Only the application-data folders themselves are
 // searched (a variable pointed at AppData, the profile or Documents searches nothing). Failures
 // end the search with what was found so far.
 TargetList find_orphaned_app_data(const std::filesystem::path& local_app_data, const std::filesystem::path& app_data,

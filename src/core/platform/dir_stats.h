@@ -31,7 +31,8 @@ struct ListedEntry {
     EntryKind kind = EntryKind::OTHER;
     // The entry's own size for a FILE, 0 otherwise.
     std::int64_t size_bytes = 0;
-    // When a FILE's content last changed, in seconds since 1970-01-01 UTC; 0 otherwise.
+    // When a FILE's content, or a DIRECTORY's list of entries, last changed, in seconds since
+    // 1970-01-01 UTC; 0 otherwise.
     std::int64_t modified_seconds = 0;
 };
 

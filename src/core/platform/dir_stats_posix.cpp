@@ -32,10 +32,11 @@ EntryKind kind_of(mode_t mode) {
 
 ListedEntry listed_entry(std::filesystem::path name, const struct stat& status) {
     const EntryKind kind = kind_of(status.st_mode);
-    if (kind != EntryKind::FILE) {
+    if (kind == EntryKind::OTHER) {
         return {std::move(name), kind, 0, 0};
     }
-    return {std::move(name), kind, static_cast<std::int64_t>(status.st_size), static_cast<std::int64_t>(status.st_mtime)};
+    const std::int64_t size = kind == EntryKind::FILE ? static_cast<std::int64_t>(status.st_size) : 0;
+    return {std::move(name), kind, size, static_cast<std::int64_t>(status.st_mtime)};
 }
 
 // A folder waiting to be listed, opened relative to its parent's descriptor. Sharing that

@@ -65,10 +65,11 @@ std::int64_t unix_seconds(const FILETIME& time) {
 ListedEntry listed_entry(std::filesystem::path name, DWORD attributes, DWORD size_high, DWORD size_low,
                          const FILETIME& written) {
     const EntryKind kind = kind_of(attributes);
-    if (kind != EntryKind::FILE) {
+    if (kind == EntryKind::OTHER) {
         return {std::move(name), kind, 0, 0};
     }
-    return {std::move(name), kind, size_of(size_high, size_low), unix_seconds(written)};
+    const std::int64_t size = kind == EntryKind::FILE ? size_of(size_high, size_low) : 0;
+    return {std::move(name), kind, size, unix_seconds(written)};
 }
 
 struct PendingDir {

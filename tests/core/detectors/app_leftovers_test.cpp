@@ -10,6 +10,7 @@
 #include "support/catalogue_check.h"
 #include "core/detectors/app_leftovers.h"
 #include "core/catalogue/windows/catalogue_tables.h"
+#include "core/detectors/leftover_content.h"
 #include "core/detectors/orphan_search.h"
 #include "core/machine/program_claims.h"
 #include "core/platform/installed_apps.h"
@@ -90,15 +91,15 @@ TEST(OrphanSearch, ReportsOnlyFoldersAboveFiveMebibytesWithinThreeLevelsAtTheirF
     test::TempDir dir;
     OldFolders old(dir.path());
     const fs::path local = old.fake.local;
-    old.add(local / "ExactlyFive" / "blob", 5 * MIB);
-    old.add(local / "OneByteMore" / "blob", 5 * MIB + 1);
-    old.add(local / "SplitAcross" / "a" / "half", 3 * MIB);
-    old.add(local / "SplitAcross" / "a" / "b" / "half", 3 * MIB);
-    old.add(local / "TooDeep" / "a" / "b" / "c" / "blob", 50 * MIB);
-    old.add(local / "TooDeep" / "small", 1024);
-    old.add(local / "Deeper" / "blob", 6 * MIB);
-    old.add(local / "Deeper" / "a" / "b" / "c" / "d" / "backup", 40 * MIB);
-    old.add(local / "loose-file.bin", 50 * MIB);
+    old.add(local / "ExactlyFive" / "blob.log", 5 * MIB);
+    old.add(local / "OneByteMore" / "blob.log", 5 * MIB + 1);
+    old.add(local / "SplitAcross" / "a" / "half.tmp", 3 * MIB);
+    old.add(local / "SplitAcross" / "a" / "b" / "half.tmp", 3 * MIB);
+    old.add(local / "TooDeep" / "a" / "b" / "c" / "blob.log", 50 * MIB);
+    old.add(local / "TooDeep" / "small.log", 1024);
+    old.add(local / "Deeper" / "blob.log", 6 * MIB);
+    old.add(local / "Deeper" / "a" / "b" / "c" / "d" / "backup.dmp", 40 * MIB);
+    old.add(local / "loose-file.log", 50 * MIB);
     std::map<std::string, std::int64_t> sizes;
     for (const TargetPtr& target : find_orphaned_app_data(local, old.fake.roaming, {}, test::this_machines_locations())) {
         sizes[target->name] = target->size_bytes;
@@ -115,8 +116,8 @@ TEST(OrphanSearch, AnOrphanIsAnUncheckedCautionTargetInItsOwnCase) {
     test::TempDir dir;
     OldFolders old(dir.path());
     const fs::path folder = old.fake.roaming / "Qwerty Studio";
-    old.add(folder / "data" / "store.db", 6 * MIB);
-    old.add(folder / "settings.json", 10);
+    old.add(folder / "Cache" / "data_1", 6 * MIB);
+    old.add(folder / "logs" / "main.log", 10);
     const TargetList found = find_orphaned_app_data(old.fake.local, old.fake.roaming, {}, test::this_machines_locations());
     ASSERT_EQ(found.size(), 1u);
     const CleanTarget& orphan = *found[0];
@@ -124,7 +125,8 @@ TEST(OrphanSearch, AnOrphanIsAnUncheckedCautionTargetInItsOwnCase) {
     EXPECT_EQ(orphan.name, "Orphaned AppData: Qwerty Studio");
     EXPECT_EQ(orphan.description,
               "Orphaned AppData directory from uninstalled application 'Qwerty Studio'. No matching installed app "
-              "found in Windows Registry.");
+              "found in Windows Registry. It holds only caches, logs and temporary files, none changed for 365 "
+              "days, and no installed program names it.");
     EXPECT_EQ(orphan.path, folder);
     EXPECT_EQ(orphan.size_bytes, static_cast<std::int64_t>(6 * MIB + 10));
     EXPECT_EQ(orphan.item_count, 2);
@@ -144,13 +146,78 @@ TEST(OrphanSearch, OnlyFoldersEverySignalCallsAbandonedAreOrphans) {
                              "RealtekAudio", "WindowsApps", "Packages", "MicrosoftEdge", "Programs", "Comms",
                              "ConnectedDevicesPlatform", "VirtualStore", "D3DSCache", "CrashDumps",
                              "PlaceholderTileLogoFolder", "Publishers", "Unlisted"}) {
-        old.add(local / name / "blob", 6 * MIB);
+        old.add(local / name / "blob.log", 6 * MIB);
     }
-    // A game played last week: one fresh save among old files keeps the whole folder.
-    old.add(local / "FactoryGame" / "Saved" / "SaveGames" / "old.sav", 6 * MIB);
-    write_file(local / "FactoryGame" / "Saved" / "SaveGames" / "new.sav", 100);
+    // A program run last week: one fresh log among old ones keeps the whole folder.
+    old.add(local / "FactoryGame" / "Saved" / "Logs" / "old.log", 6 * MIB);
+    write_file(local / "FactoryGame" / "Saved" / "Logs" / "new.log", 100);
     EXPECT_EQ(names_of(find_orphaned_app_data(local, fs::path{}, {}, test::this_machines_locations())),
               std::vector<std::string>{"Orphaned AppData: Unlisted"});
+}
+
+// A lived-in profile: every folder a year old, none named by an uninstall entry, each holding a
+// cache big enough to be seen. One program, key, wallet, save, settings or session file keeps the
+// whole folder; only the folder of nothing but caches, logs and temporary files is offered.
+TEST(OrphanSearch, AFolderIsOfferedOnlyWhenAllItHoldsIsJunkByEvidence) {
+    test::TempDir dir;
+    OldFolders old(dir.path());
+    const fs::path& local = old.fake.local;
+    const fs::path& roaming = old.fake.roaming;
+    const std::vector<fs::path> kept{
+        local / "Discord" / "app-1.0.9" / "Discord.exe",
+        local / "Postman" / "Update.exe",
+        local / "Android" / "Sdk" / "platform-tools" / "adb",
+        roaming / "uv" / "python" / "python.dll",
+        roaming / "gnupg" / "private-keys-v1.d" / "0A1B2C.key",
+        roaming / ".ssh" / "id_ed25519",
+        local / "mkcert" / "rootCA-key.pem",
+        roaming / "Bitcoin" / "wallets" / "wallet.dat",
+        roaming / "Electrum" / "wallets" / "default_wallet",
+        roaming / ".minecraft" / "saves" / "World" / "level.dat",
+        local / "FactoryGame" / "Saved" / "SaveGames" / "run.sav",
+        roaming / "Notepad++" / "backup" / "new 1@2025-10-01_101500",
+        roaming / "Sublime Text" / "Local" / "Session.sublime_session",
+        roaming / "Code" / "User" / "settings.json",
+        roaming / "KeePass" / "KeePass.config.xml",
+        roaming / "FileZilla" / "sitemanager.xml",
+        roaming / "discord" / "Local Storage" / "leveldb" / "000003.log.ldb",
+        roaming / "Tool" / "log",
+        roaming / "Dotted" / ".log",
+        roaming / "Rotated" / "app.log.1",
+    };
+    for (const fs::path& file : kept) {
+        const fs::path base = file.string().starts_with(roaming.string()) ? roaming : local;
+        const fs::path top = base / *file.lexically_relative(base).begin();
+        make_sized_file(file, 100);
+        make_sized_file(top / "Cache" / "data_1", 6 * MIB);
+        test::make_old(top);
+    }
+    const fs::path junk = roaming / "Gone Chat";
+    for (const char* file : {"Cache/Cache_Data/data_0", "Code Cache/js/index", "GPUCache/data_1", "logs/main.log",
+                             "Crashpad/settings.dat", "Crashpad/reports/a.dmp", "update.tmp", "trace.ETL"}) {
+        make_sized_file(junk / file, MIB);
+    }
+    test::make_old(junk);
+    const TargetList found = find_orphaned_app_data(local, roaming, {}, test::this_machines_locations());
+    ASSERT_EQ(names_of(found), std::vector<std::string>{"Orphaned AppData: Gone Chat"});
+    EXPECT_EQ(found[0]->size_bytes, static_cast<std::int64_t>(8 * MIB));
+    EXPECT_EQ(found[0]->item_count, 8);
+}
+
+TEST(OrphanSearch, JunkIsAClosedListOfFolderNamesAndExtensions) {
+    for (const char* name : {"Cache", "CACHES", "Code Cache", "GPUCache", "DawnGraphiteCache", "htmlcache", "logs",
+                             "Log", "tmp", "Temp", "Crashpad", "CrashDumps", "crashes", "ShaderCache"}) {
+        EXPECT_TRUE(is_junk_folder_name(name)) << name;
+    }
+    for (const char* name : {"Cache ", "Cache.", "cache2", "Saved", "User", "Local Storage", "backup", "", "."}) {
+        EXPECT_FALSE(is_junk_folder_name(name)) << name;
+    }
+    for (const char* name : {"a.log", "A.LOG", "x.tmp", "setup.temp", "crash.dmp", "boot.etl", "..x.log"}) {
+        EXPECT_TRUE(has_junk_extension(name)) << name;
+    }
+    for (const char* name : {".log", "..tmp", "log", "a.log.1", "a.logx", "a.ldb", "wallet.dat", "id_ed25519", "a.log "}) {
+        EXPECT_FALSE(has_junk_extension(name)) << name;
+    }
 }
 
 TEST(OrphanSearch, AFolderAnyInstalledProgramClaimsIsNoOrphan) {
@@ -159,7 +226,7 @@ TEST(OrphanSearch, AFolderAnyInstalledProgramClaimsIsNoOrphan) {
     const fs::path roaming = old.fake.roaming;
     for (const char* name : {"Zoom", "a", "Blender Foundation", "EldenRing", "obs-studio", "Apple Computer",
                              ".minecraft", "StardewValley", "Code", "JetBrains", "Spotify", "Qwerty"}) {
-        old.add(roaming / name / "blob", 6 * MIB);
+        old.add(roaming / name / "blob.log", 6 * MIB);
     }
     ProgramClaims claims;
     for (const char* installed : {"zoom workplace (64-bit)", "paint tool", "blender foundation blender"}) {
@@ -204,12 +271,12 @@ TEST(OrphanSearch, OnlyTheApplicationDataFoldersThemselvesAreSearched) {
     test::TempDir dir;
     OldFolders old(dir.path());
     const fs::path documents = old.fake.profile / "Documents";
-    old.add(old.fake.local / "LocalThing" / "blob", 6 * MIB);
-    old.add(old.fake.roaming / "RoamingThing" / "blob", 6 * MIB);
-    old.add(documents / "Games" / "Old Save" / "blob", 6 * MIB);
+    old.add(old.fake.local / "LocalThing" / "blob.log", 6 * MIB);
+    old.add(old.fake.roaming / "RoamingThing" / "blob.log", 6 * MIB);
+    old.add(documents / "Games" / "Old Save" / "blob.log", 6 * MIB);
     EXPECT_EQ(names_of(find_orphaned_app_data(old.fake.local, old.fake.roaming, {}, test::this_machines_locations())),
               (std::vector<std::string>{"Orphaned AppData: LocalThing", "Orphaned AppData: RoamingThing"}));
-    old.add(old.fake.local / "Sub" / "Inner" / "blob", 6 * MIB);
+    old.add(old.fake.local / "Sub" / "Inner" / "blob.log", 6 * MIB);
     EXPECT_EQ(names_of(find_orphaned_app_data(dir / "absent", old.fake.roaming, {}, test::this_machines_locations())),
               std::vector<std::string>{"Orphaned AppData: RoamingThing"});
     for (const fs::path& base : {old.fake.profile / "AppData", old.fake.profile, documents, documents / "Games",
@@ -218,13 +285,13 @@ TEST(OrphanSearch, OnlyTheApplicationDataFoldersThemselvesAreSearched) {
     }
 }
 
-// A chat application installed without a registry entry: its cache is a known cache and its
-// whole folder an orphan, both reported.
+// A chat application's data folder left with nothing but caches: its cache is a known cache and
+// its whole folder an orphan, both reported.
 TEST(AppLeftovers, KnownCachesComeFirstThenOrphansAndOneAppCanBeBoth) {
     test::TempDir dir;
     const test::FakeProfile fake(dir.path());
     make_sized_file(fake.roaming / "discord" / "Cache" / "data_0", 2 * MIB);
-    make_sized_file(fake.roaming / "discord" / "modules" / "core.node", 4 * MIB);
+    make_sized_file(fake.roaming / "discord" / "Crashpad" / "reports" / "a.dmp", 4 * MIB);
     test::make_old(fake.roaming / "discord");
     const auto machine = test::this_machine();
     const TargetList found =        scan_app_leftovers(fake.local, fake.roaming, machine->program_claims, machine->protected_locations);
@@ -278,13 +345,13 @@ TEST(ProgramClaims, TheSearchPathClaimsTheFoldersItRunsProgramsFrom) {
 
 // A program installed without an uninstall entry that the search path runs (Volta's shims in
 // Local, fnm's default Node.js in Roaming) is in use however old its files: only the folder
-// nothing claims is an orphan.
+// nothing claims is an orphan, even where all that is left to see is logs.
 TEST(AppLeftovers, AFolderTheSearchPathRunsProgramsFromIsNoOrphan) {
     test::TempDir dir;
     const test::FakeProfile fake(dir.path());
-    make_sized_file(fake.local / "Volta" / "bin" / "volta.exe", 6 * MIB);
-    make_sized_file(fake.roaming / "fnm" / "aliases" / "default" / "node.exe", 6 * MIB);
-    make_sized_file(fake.local / "Forgotten" / "blob", 6 * MIB);
+    make_sized_file(fake.local / "Volta" / "bin" / "shim.log", 6 * MIB);
+    make_sized_file(fake.roaming / "fnm" / "aliases" / "default" / "install.log", 6 * MIB);
+    make_sized_file(fake.local / "Forgotten" / "blob.log", 6 * MIB);
     for (const fs::path& folder : {fake.local / "Volta", fake.roaming / "fnm", fake.local / "Forgotten"}) {
         test::make_old(folder);
     }

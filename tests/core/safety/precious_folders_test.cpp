@@ -58,7 +58,9 @@ struct PreciousMachine {
         // Junk the scan should still find where it belongs, a leftover untouched for a year among it.
         write_file(fake.temp / "dropped.exe", 10);
         write_file(fake.windows / "Temp" / "update.log", 20);
-        write_large_file(fake.roaming / "Gone Studio" / "cache.bin", OVER_ORPHAN_THRESHOLD);
+        test::make_old(fake.temp);
+        test::make_old(fake.windows / "Temp");
+        write_large_file(fake.roaming / "Gone Studio" / "Cache" / "data_1", OVER_ORPHAN_THRESHOLD);
         test::make_old(fake.roaming / "Gone Studio");
     }
 
