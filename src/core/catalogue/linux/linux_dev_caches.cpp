@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/catalogue/linux/linux_catalogue.h"
+#include "core/catalogue/maven_repository.h"
 
 namespace sorvanta {
 
@@ -39,7 +40,7 @@ Catalogue linux_dev_caches_catalogue(const LinuxFolders& folders) {
         {"dev_gradle_caches", "Gradle Build & Dependency Cache",
          catalogue_paths({{home, ".gradle/caches"}, {home, ".gradle/daemon"}}), SafetyLevel::SAFE,
          "Downloaded Gradle JARs, transformed classes, and daemon build logs."},
-        {"dev_maven_repo", "Maven Local Build Cache", catalogue_paths({{home, ".m2/repository"}}),
+        {MAVEN_REPOSITORY_ROW, "Maven Local Build Cache", catalogue_paths({{home, ".m2/repository"}}),
          SafetyLevel::RECOMMENDED,
          "Maven local repository: downloaded dependencies, and the builds of your own projects that mvn install put "
          "there. Dependencies download again on the next build; your own builds must be built again."},
@@ -105,8 +106,11 @@ Catalogue linux_dev_caches_catalogue(const LinuxFolders& folders) {
 }
 
 TargetList scan_linux_dev_caches(const LinuxFolders& folders, const ProtectedLocations& protected_locations) {
-    return scan_catalogue(guarded(linux_dev_caches_catalogue(folders), folders, protected_locations), CategoryType::DEV_CACHE,
-                          TargetNaming::ENTRY_NAME_AND_FOLDER, protected_locations);
+    TargetList found = scan_catalogue(guarded(linux_dev_caches_catalogue(folders), folders, protected_locations),
+                                      CategoryType::DEV_CACHE, TargetNaming::ENTRY_NAME_AND_FOLDER,
+                                      protected_locations);
+    rate_maven_repositories(found);
+    return found;
 }
 
 }  // namespace sorvanta

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/catalogue/maven_repository.h"
 #include "core/catalogue/windows/catalogue_tables.h"
 
 namespace sorvanta {
@@ -47,7 +48,7 @@ Catalogue dev_caches_catalogue(const std::filesystem::path& user_profile, const 
         {"dev_gradle_caches", "Gradle Build & Dependency Cache",
          catalogue_paths({{profile, ".gradle/caches"}, {profile, ".gradle/daemon"}}), SafetyLevel::SAFE,
          "Downloaded Gradle JARs, transformed classes, and daemon build logs."},
-        {"dev_maven_repo", "Maven Local Build Cache", catalogue_paths({{profile, ".m2/repository"}}),
+        {MAVEN_REPOSITORY_ROW, "Maven Local Build Cache", catalogue_paths({{profile, ".m2/repository"}}),
          SafetyLevel::RECOMMENDED,
          "Maven local repository: downloaded dependencies, and the builds of your own projects that mvn install put "
          "there. Dependencies download again on the next build; your own builds must be built again."},
@@ -127,8 +128,11 @@ Catalogue dev_caches_catalogue(const std::filesystem::path& user_profile, const 
 
 TargetList scan_dev_caches(const std::filesystem::path& user_profile, const std::filesystem::path& local_app_data,
                            const std::filesystem::path& app_data, const ProtectedLocations& protected_locations) {
-    return scan_catalogue(dev_caches_catalogue(user_profile, local_app_data, app_data), CategoryType::DEV_CACHE,
-                          TargetNaming::ENTRY_NAME_AND_FOLDER, protected_locations);
+    TargetList found = scan_catalogue(dev_caches_catalogue(user_profile, local_app_data, app_data),
+                                      CategoryType::DEV_CACHE, TargetNaming::ENTRY_NAME_AND_FOLDER,
+                                      protected_locations);
+    rate_maven_repositories(found);
+    return found;
 }
 
 }  // namespace sorvanta
