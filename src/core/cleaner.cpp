@@ -1,5 +1,6 @@
 #include "core/cleaner.h"
 
+#include <chrono>
 #include <exception>
 #include <optional>
 
@@ -15,9 +16,14 @@ std::string failure(const CleanTarget& target, std::string_view text) {
 
 }  // namespace
 
+bool in_use_by_age(const std::filesystem::path& path) {
+    return EntriesInUse({}, std::chrono::system_clock::now()).in_use(path);
+}
+
 DiskOperations disk_operations_of(std::shared_ptr<const Machine> machine) {
     DiskOperations disk;
     disk.protected_locations = [machine] { return ProtectedLocations::of(machine->protected_folders); };
+    disk.in_use = [machine](const std::filesystem::path& path) { return entries_in_use_now(*machine).in_use(path); };
     return disk;
 }
 
@@ -58,15 +64,26 @@ TargetOutcome SystemCleaner::clean_one(const CleanTarget& target, const Protecte
         done.outcome = CleanOutcome::refused;
         return done;
     }
+    // Judged again now: an installer may have started unpacking since the scan.
+    if (target.spare_in_use && !target.keep_folder && disk_.in_use && disk_.in_use(target.path)) {
+        report.skipped.push_back("Kept in use: " + target.name);
+        done.outcome = CleanOutcome::refused;
+        return done;
+    }
     if (use_recycle_bin && !target.keep_folder && target.safety_level != SafetyLevel::SAFE &&
         disk_.recycle(target.path)) {
         done.freed_bytes = target.size_bytes;
         done.outcome = CleanOutcome::removed;
         return done;
     }
+    const SpareEntry spare = target.spare_in_use && target.keep_folder ? SpareEntry(disk_.in_use) : SpareEntry{};
     const RemovalResult result = disk_.remove(target.path, protected_locations, _force_remove_readonly,
-                                              target.keep_folder ? TopFolder::keep : TopFolder::remove);
+                                              target.keep_folder ? TopFolder::keep : TopFolder::remove, spare);
     done.freed_bytes = result.removed_bytes;
+    if (result.spared_entries > 0) {
+        report.skipped.push_back("Kept " + std::to_string(result.spared_entries) +
+                                 (result.spared_entries == 1 ? " item" : " items") + " in use: " + target.name);
+    }
     if (result.outcome == RemovalOutcome::protected_location) {
         report.errors.push_back(failure(target, "protected location"));
         done.outcome = CleanOutcome::refused;

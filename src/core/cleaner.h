@@ -16,17 +16,25 @@ using CleanProgressCallback = std::function<void(CleanProgressReport)>;
 // Asked before every target; true ends the run there and leaves the rest untouched.
 using CleanStopRequest = std::function<bool()>;
 
+// Whether anything at the path changed within IN_USE_PERIOD of now.
+bool in_use_by_age(const std::filesystem::path& path);
+
 // What a clean does to the disk. Tests replace parts of it to watch or refuse the calls.
 struct DiskOperations {
-    std::function<RemovalResult(const std::filesystem::path&, const ProtectedLocations&, const RetryHook&, TopFolder)>
+    std::function<RemovalResult(const std::filesystem::path&, const ProtectedLocations&, const RetryHook&, TopFolder,
+                                const SpareEntry&)>
         remove = remove_tree;
+    // Whether what is at the path, in a temporary folder, is in use at this moment; by default
+    // only its age tells.
+    std::function<bool(const std::filesystem::path&)> in_use = in_use_by_age;
     std::function<bool(const std::filesystem::path&)> recycle;
     std::function<bool(const std::filesystem::path&)> exists = path_exists;
     // The protected locations as they are when a real clean starts, looked up afresh every time.
     std::function<ProtectedLocations()> protected_locations = ProtectedLocations::of_this_system;
 };
 
-// The real disk operations, with the protected locations looked up from the machine's folders.
+// The real disk operations, with the protected locations looked up from the machine's folders and
+// what is in use judged with its sign-in commands too.
 DiskOperations disk_operations_of(std::shared_ptr<const Machine> machine);
 
 class SystemCleaner {

@@ -25,7 +25,7 @@ std::vector<DetectorRow> windows_detector_rows() {
         {"Scanning System Junk & Prefetch...", 0.35,
          [](const Machine& m) {
              return scan_system_junk(m.folders.user_profile, m.folders.temp_dir, m.folders.local_app_data,
-                                     m.folders.system_root, m.protected_locations);
+                                     m.folders.system_root, m.protected_locations, entries_in_use_now(m));
          },
          [](const Machine& m) { return temporary_folder_notices(m.folders, m.protected_locations); }},
         {"Scanning Web Browser Caches...", 0.55,
@@ -43,7 +43,9 @@ std::vector<DetectorRow> windows_detector_rows() {
              return scan_gpu_cache(m.folders.local_app_data, m.folders.app_data, m.protected_locations);
          }},
         {"Scanning Suspicious Temp Executables...", 0.95,
-         [](const Machine& m) { return scan_suspicious_temp(m.folders.temp_dir, m.protected_locations); }},
+         [](const Machine& m) {
+             return scan_suspicious_temp(m.folders.temp_dir, m.protected_locations, entries_in_use_now(m));
+         }},
     };
 }
 

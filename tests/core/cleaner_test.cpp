@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/cleaner.h"
+#include "core/engine.h"
+#include "core/platform/installed_apps.h"
 #include "core/scanner.h"
 #include "core/platform/recycle_bin.h"
 #include "core/platform/standard_folders.h"
@@ -30,9 +34,10 @@ struct RecordingDisk {
     DiskOperations operations() {
         DiskOperations disk;
         disk.remove = [this](const fs::path& path, const ProtectedLocations& locations, const RetryHook& hook,
-                             TopFolder top) {
+                             TopFolder top, const SpareEntry& spare) {
             removed.push_back(path);
-            return really_remove ? remove_tree(path, locations, hook, top) : RemovalResult{RemovalOutcome::removed, {}};
+            return really_remove ? remove_tree(path, locations, hook, top, spare)
+                                 : RemovalResult{RemovalOutcome::removed, {}};
         };
         disk.recycle = [this](const fs::path& path) {
             recycled.push_back(path);
@@ -245,11 +250,11 @@ TEST(SystemCleaner, UnexpectedFailuresBecomeErrorTextsAndTheRunGoesOn) {
     test::fill_target(dir / "b");
     DiskOperations disk;
     disk.remove = [](const fs::path& path, const ProtectedLocations& locations, const RetryHook& hook,
-                     TopFolder top) -> RemovalResult {
+                     TopFolder top, const SpareEntry& spare) -> RemovalResult {
         if (path.filename() == "a") {
             throw std::runtime_error("disk on fire");
         }
-        return remove_tree(path, locations, hook, top);
+        return remove_tree(path, locations, hook, top, spare);
     };
     std::vector<CleanProgressReport> calls;
     const auto report = SystemCleaner(disk).clean_targets({target_at(dir / "a", 1, "A"), target_at(dir / "b", 2, "B")},
@@ -285,28 +290,76 @@ TEST(SystemCleaner, ATargetInsideAnotherCountsOnceInADryRunAndInARealOne) {
     }
 }
 
-TEST(SystemCleaner, TheTemporaryFoldersOfARealScanAreEmptiedAndKept) {
+// An installer at work unpacks into the temporary folder and runs from there minutes later: what
+// changed in the last day is neither offered nor taken, whichever detector found it, while old
+// junk beside it goes and the folders themselves stay.
+TEST(SystemCleaner, TheTemporaryFoldersOfARealScanAreEmptiedOfOldJunkAndKept) {
     test::TempDir dir;
     const test::FakeProfile fake(dir.path());
     const test::Sentinel sentinel(fake.profile / "Documents");
     test::write_file(fake.temp / "a.tmp", 100);
     test::write_file(fake.temp / "installer.msi", 40);
     test::write_file(fake.temp / "unpacked" / "bin" / "run.exe", 60);
+    test::write_file(fake.temp / "old-then-touched" / "x.tmp", 3);
     test::write_file(fake.windows / "Temp" / "cab.log", 7);
+    test::make_old(fake.temp);
+    test::make_old(fake.windows / "Temp");
+    // The installer's payload, unpacked a minute ago.
+    const test::Sentinel installer(fake.temp / "setup-4711");
+    test::write_file(fake.temp / "fresh.tmp", 5);
+    const test::Sentinel busy_windows_temp(fake.windows / "Temp" / "busy");
+
     const ScanResult scan = test::scanner_of_this_machine().run_scan();
-    ASSERT_EQ(scan.total_size_bytes(), 207);
+    ASSERT_EQ(scan.total_size_bytes(), 210);
+    std::string note;
+    for (const TargetPtr& target : scan.all_targets()) {
+        EXPECT_NE(target->path, fake.temp / "setup-4711") << target->name;
+        if (target->name == "User Temporary Files") {
+            note = target->kept_in_use;
+        }
+    }
+    EXPECT_EQ(note, "Kept 2 items changed in the last 24 hours");
 
     const auto dry = SystemCleaner(DiskOperations{}).clean_targets(scan.all_targets(), true);
-    EXPECT_EQ(dry.freed_bytes, 207);
+    EXPECT_EQ(dry.freed_bytes, 210);
+    // Written to after the scan: judged again, and kept.
+    test::write_file(fake.temp / "old-then-touched" / "y.tmp", 1);
     const auto report = SystemCleaner(DiskOperations{}).clean_targets(scan.all_targets());
     EXPECT_EQ(report.freed_bytes, 207);
     EXPECT_TRUE(report.errors.empty());
-    EXPECT_TRUE(report.skipped.empty());
-    for (const fs::path& kept : {fake.temp, fake.windows / "Temp"}) {
-        EXPECT_TRUE(fs::is_directory(kept)) << kept;
-        EXPECT_TRUE(fs::is_empty(kept)) << kept;
+    EXPECT_EQ(report.skipped, (std::vector<std::string>{"Kept 3 items in use: User Temporary Files",
+                                                         "Kept 1 item in use: Windows System Temp"}));
+    std::set<fs::path> left;
+    for (const auto& entry : fs::directory_iterator(fake.temp)) {
+        left.insert(entry.path().filename());
     }
+    EXPECT_EQ(left, (std::set<fs::path>{"setup-4711", "fresh.tmp", "old-then-touched"}));
+    EXPECT_TRUE(fs::is_directory(fake.windows / "Temp"));
     EXPECT_TRUE(sentinel.intact());
+    EXPECT_TRUE(installer.intact());
+    EXPECT_TRUE(busy_windows_temp.intact());
+}
+
+// A program a sign-in command starts from the temporary folder is in use however old it is.
+TEST(SystemCleaner, WhatASignInCommandRunsFromTheTemporaryFolderIsKept) {
+    test::TempDir dir;
+    const test::FakeProfile fake(dir.path());
+    test::write_file(fake.temp / "Updater" / "update.exe", 10);
+    test::write_file(fake.temp / "agent.exe", 20);
+    test::write_file(fake.temp / "Update" / "old.tmp", 30);
+    test::make_old(fake.temp);
+    Machine machine = picture_of_windows_profile(read_standard_folders());
+    machine.startup_commands = {"\"" + lower_case_name(fake.temp / "updater" / "update.exe") + "\" /silent",
+                                lower_case_name(fake.temp / "agent.exe")};
+    const auto shared = std::make_shared<const Machine>(std::move(machine));
+    std::ostringstream messages;
+    const Engine engine = engine_for(shared, messages);
+    const TargetList targets = engine.scanner.run_scan().all_targets();
+    const auto report = engine.cleaner.clean_targets(targets);
+    EXPECT_TRUE(fs::exists(fake.temp / "Updater" / "update.exe"));
+    EXPECT_TRUE(fs::exists(fake.temp / "agent.exe"));
+    EXPECT_FALSE(fs::exists(fake.temp / "Update"));
+    EXPECT_EQ(report.freed_bytes, 30);
 }
 
 TEST(SystemCleaner, AFolderToEmptyInsideTheWindowsFolderIsRefusedExceptItsTemp) {

@@ -61,6 +61,7 @@ TEST(Engine, APictureOfAGivenProfileScansThatProfile) {
     given.temp_dir = given.local_app_data / "Temp";
     test::write_file(given.local_app_data / "npm-cache/_cacache/index-v5/b", 4096);
     test::write_file(given.temp_dir / "setup.log", 2048);
+    test::make_old(given.temp_dir);
 
     const Engine engine =
         engine_for(std::make_shared<const Machine>(picture_of_windows_profile(given)), messages);

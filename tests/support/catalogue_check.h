@@ -56,6 +56,10 @@ inline std::map<std::filesystem::path, DirStats> fill_catalogue(const Catalogue&
         for (const auto& path : entry.paths) {
             write_file(path / "cache.bin", size);
             write_file(path / "nested" / "more.bin", size * 2);
+            // A temporary folder's fresh entries are in use: these are a day past that.
+            if (entry.spare_in_use) {
+                make_old(path);
+            }
             filled[path] = {static_cast<std::int64_t>(size * 3), 2};
             size += 100;
         }
@@ -87,7 +91,7 @@ inline void expect_targets(const TargetList& targets, const Catalogue& catalogue
             EXPECT_EQ(target.safety_level, entry.safety);
             EXPECT_EQ(target.description, entry.desc);
             EXPECT_TRUE(target.is_directory);
-            EXPECT_TRUE(target.checked);
+            EXPECT_EQ(target.checked, entry.safety != SafetyLevel::CAUTION);
         }
     }
     EXPECT_EQ(index, targets.size());

@@ -13,6 +13,9 @@ std::shared_ptr<const Machine> this_machine();
 // The protected locations of that picture.
 ProtectedLocations this_machines_locations();
 
+// What is in use in a temporary folder judged by age alone, from now.
+EntriesInUse in_use_now();
+
 // The scanner of an engine over that picture, as the terminal and the window build it.
 SystemScanner scanner_of_this_machine(std::ostream& messages = std::cout);
 

@@ -58,6 +58,18 @@ std::vector<std::filesystem::path> expand_component(const std::vector<std::files
     return matches;
 }
 
+// The folder measured as a clean that spares what is in use would empty it.
+DirStats stats_of_entries_not_in_use(const std::filesystem::path& folder, const EntriesInUse& in_use, KeptInUse& kept) {
+    DirStats stats;
+    list_directory(folder, [&](const ListedEntry& entry) {
+        const TopEntry top = in_use.examine(folder, entry, DEFAULT_MAX_DEPTH - 1);
+        kept.add(top.in_use);
+        stats.total_bytes += top.stats.total_bytes;
+        stats.file_count += top.stats.file_count;
+    });
+    return stats;
+}
+
 }  // namespace
 
 bool matches_wildcard(const std::filesystem::path& name, const std::filesystem::path& pattern) {
@@ -86,6 +98,11 @@ std::vector<std::filesystem::path> catalogue_paths_inside(const std::filesystem:
         }
     }
     return paths;
+}
+
+TargetDefinition sparing_what_is_in_use(TargetDefinition entry) {
+    entry.spare_in_use = true;
+    return entry;
 }
 
 TargetDefinition labelled_with_parent_folder(TargetDefinition entry) {
@@ -136,9 +153,12 @@ std::vector<std::filesystem::path> catalogue_paths(std::initializer_list<Catalog
 }
 
 TargetList scan_catalogue(const Catalogue& catalogue, CategoryType category, TargetNaming naming,
-                          const ProtectedLocations& protected_locations) {
+                          const ProtectedLocations& protected_locations, const EntriesInUse* in_use) {
     TargetList found;
     for (const TargetDefinition& entry : catalogue) {
+        if (entry.spare_in_use && !in_use) {
+            continue;
+        }
         for (const auto& path : entry.paths) {
             const auto self = examine_path(path);
             if (!self) {
@@ -147,7 +167,10 @@ TargetList scan_catalogue(const Catalogue& catalogue, CategoryType category, Tar
             if (protected_locations.guards(path)) {
                 continue;
             }
-            const DirStats stats = get_dir_stats(path);
+            KeptInUse kept;
+            const DirStats stats = entry.spare_in_use && self->kind == EntryKind::DIRECTORY
+                                       ? stats_of_entries_not_in_use(path, *in_use, kept)
+                                       : get_dir_stats(path);
             if (stats.total_bytes <= 0) {
                 continue;
             }
@@ -160,6 +183,8 @@ TargetList scan_catalogue(const Catalogue& catalogue, CategoryType category, Tar
             target->is_directory = self->kind == EntryKind::DIRECTORY;
             target->item_count = stats.file_count;
             target->keep_folder = entry.keep_folder && target->is_directory;
+            target->spare_in_use = entry.spare_in_use;
+            target->kept_in_use = kept.note();
             found.push_back(std::move(target));
         }
     }

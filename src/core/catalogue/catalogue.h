@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/records/models.h"
+#include "core/safety/entries_in_use.h"
 #include "core/safety/protected_paths.h"
 
 namespace sorvanta {
@@ -29,6 +30,8 @@ struct TargetDefinition {
     // Programs expect the folder to be there: a clean empties it and keeps it.
     bool keep_folder = false;
     FolderLabel label = FolderLabel::FOLDER;
+    // A temporary folder: what is in use at its top is left out of the target and kept by a clean.
+    bool spare_in_use = false;
 };
 
 inline constexpr bool KEEP_FOLDER = true;
@@ -42,9 +45,11 @@ enum class TargetNaming {
 
 // Measures every existing path of every entry, in catalogue order, and makes a target of each
 // one holding more than zero bytes. A path that is a protected location or above one (a root,
-// a profile, the Windows folder) is never a target, whatever the environment made of it.
+// a profile, the Windows folder) is never a target, whatever the environment made of it. The
+// folders of entries that spare what is in use are measured without the entries in_use finds at
+// their top; without in_use such entries are not measured at all.
 TargetList scan_catalogue(const Catalogue& catalogue, CategoryType category, TargetNaming naming,
-                          const ProtectedLocations& protected_locations);
+                          const ProtectedLocations& protected_locations, const EntriesInUse* in_use = nullptr);
 
 // The candidate paths for base joined with a '/'-separated relative path. A component holding
 // '*' is expanded to the entries of the folder above it that match, case-insensitively, in
@@ -67,6 +72,9 @@ std::vector<std::filesystem::path> catalogue_paths(std::initializer_list<Catalog
 std::vector<std::filesystem::path> catalogue_paths_inside(const std::filesystem::path& base,
                                                           std::initializer_list<std::string_view> patterns,
                                                           std::initializer_list<std::string_view> inside);
+
+// The entry, its folders' top entries left alone while in use (a temporary folder).
+TargetDefinition sparing_what_is_in_use(TargetDefinition entry);
 
 // The entry, its targets named with the folder above them too (a browser profile, an IDE version).
 TargetDefinition labelled_with_parent_folder(TargetDefinition entry);

@@ -13,13 +13,14 @@ namespace {
 // Everything installed that may own a folder: the uninstall entries, the programs started at
 // sign-in, the user's Store packages and the programs the search path runs from the
 // application-data folders.
-std::optional<ProgramClaims> installed_claims(const StandardFolders& folders) {
+std::optional<ProgramClaims> installed_claims(const StandardFolders& folders,
+                                              const std::vector<std::string>& startup_commands) {
     try {
         ProgramClaims claims;
         for (const InstalledProgram& program : get_installed_programs()) {
             claims.add_program(program);
         }
-        for (const std::string& command : get_startup_commands()) {
+        for (const std::string& command : startup_commands) {
             claims.add_startup_command(command);
         }
         const SystemProfile system = system_profile_folders();
@@ -51,11 +52,21 @@ void take_protected_folders(Machine& machine, const StandardFolders& standard) {
 
 }  // namespace
 
+EntriesInUse entries_in_use_now(const Machine& machine) {
+    return EntriesInUse(machine.startup_commands, std::chrono::system_clock::now());
+}
+
 Machine picture_of_windows_profile(StandardFolders folders) {
     Machine machine;
     machine.catalogue = CatalogueKind::WINDOWS;
     take_protected_folders(machine, folders);
-    machine.program_claims = installed_claims(folders);
+    try {
+        machine.startup_commands = get_startup_commands();
+        machine.program_claims = installed_claims(folders, machine.startup_commands);
+    } catch (...) {
+        // Without the sign-in commands no folder looks abandoned, and only the age of what is in a
+        // temporary folder tells whether it is in use.
+    }
     machine.folders = std::move(folders);
     return machine;
 }

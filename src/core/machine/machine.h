@@ -2,10 +2,13 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "core/machine/linux_folders.h"
 #include "core/machine/program_claims.h"
 #include "core/platform/standard_folders.h"
+#include "core/safety/entries_in_use.h"
 #include "core/safety/protected_folders.h"
 #include "core/safety/protected_paths.h"
 
@@ -33,7 +36,13 @@ struct Machine {
     // Which application-data folders installed programs own; nothing when the uninstall lists
     // could not be read, so that no folder looks abandoned for want of them.
     std::optional<ProgramClaims> program_claims;
+    // The commands Windows starts at sign-in, lower-cased: what they run from is in use, even in a
+    // temporary folder.
+    std::vector<std::string> startup_commands;
 };
+
+// What in the machine's temporary folders is in use, judged from this moment.
+EntriesInUse entries_in_use_now(const Machine& machine);
 
 // This machine as the environment and the system describe it now.
 Machine picture_of_this_machine();

@@ -41,19 +41,28 @@ struct RemovalResult {
     // The sizes of the regular files this removal unlinked, counted as the measurement counts
     // them, so a full removal frees what the scan showed and a partial one only what went.
     std::int64_t removed_bytes = 0;
+    // The entries at the top of a kept folder that were left in place because spare asked so.
+    std::int64_t spared_entries = 0;
 };
 
 // Whether the folder at the top goes too, or only what it holds (a temporary folder that
 // programs expect to find). A file at the top is removed either way.
 enum class TopFolder { remove, keep };
 
+// Asked, with its path, about each entry at the top of a folder that is emptied and kept: true
+// leaves the entry where it is. It only ever keeps more: the removal itself goes on through the
+// handles it holds, never through that path.
+using SpareEntry = std::function<bool(const std::filesystem::path& entry)>;
+
 // Removes the file, or the folder with everything in it, at path, and nothing outside it. Links
 // inside are removed as links and never followed; a path that is itself a link is not removed;
 // a folder swapped for a link while the removal runs cannot redirect it. Works iteratively, so
 // the depth of the tree is limited by memory alone, and with handles, so path length is no limit.
-// With TopFolder::keep, "removed" means the folder is there and empty.
+// With TopFolder::keep, "removed" means the folder is there and holds nothing but the entries
+// spare kept.
 RemovalResult remove_tree(const std::filesystem::path& path, const ProtectedLocations& protected_locations,
-                          const RetryHook& retry_hook = {}, TopFolder top = TopFolder::remove);
+                          const RetryHook& retry_hook = {}, TopFolder top = TopFolder::remove,
+                          const SpareEntry& spare = {});
 
 // Lets a test act between opening a folder of a removal and listing it, such as removing the
 // folder the way another program might. Null by default; set it only while no removal runs.

@@ -137,6 +137,8 @@ struct RemoverOptions {
     // The folder holding the top belongs to the target too (a helper's share of the target), so
     // its read-only state may be cleared like any other folder of the target.
     bool holder_in_target = false;
+    // With keep_top: asked about each entry of the top folder; those it spares stay.
+    const SpareEntry* spare_top_entries = nullptr;
 };
 
 // Removes one folder, reached as name inside parent_fd, depth first without recursion.
@@ -153,6 +155,7 @@ private:
     void delete_entry(Frame& frame, const Entry& entry);
     void enter(Frame& frame, const std::string& name);
     bool climb();
+    void spare_top_entries(Frame& top);
 
     const std::filesystem::path& top_;
     const ProtectedLocations& protected_;
@@ -160,6 +163,7 @@ private:
     const RemoverOptions options_;
     FolderBranch branch_;
     std::int64_t removed_bytes_ = 0;
+    std::int64_t spared_entries_ = 0;
     std::vector<char> buffer_ = std::vector<char>(64 * 1024);
 };
 

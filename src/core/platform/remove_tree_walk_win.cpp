@@ -1,5 +1,7 @@
 #include "core/platform/remove_tree_walk_win.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "core/platform/remove_tree_deletion_win.h"
@@ -85,6 +87,13 @@ void WinTreeRemover::enter(Frame& frame, const Entry& entry) {
     folders_.push(std::move(opened.handle), *facts, name, folder.deletable);
 }
 
+void WinTreeRemover::spare_top_entries(Frame& top) {
+    const auto spared = std::remove_if(top.entries.begin(), top.entries.end(),
+                                       [&](const Entry& entry) { return spare_(top_ / entry.name); });
+    spared_entries_ += std::distance(spared, top.entries.end());
+    top.entries.erase(spared, top.entries.end());
+}
+
 RemovalResult WinTreeRemover::run(HANDLE parent, const std::wstring& parent_name, const Entry& top) {
     folders_.begin_in(parent_name);
     OpenedFolder folder = open_folder(parent, top.name);
@@ -110,6 +119,9 @@ RemovalResult WinTreeRemover::run(HANDLE parent, const std::wstring& parent_name
         return {RemovalOutcome::top_is_link, {}};
     }
     folders_.push(std::move(opened.handle), *facts, top.name, folder.deletable);
+    if (spare_) {
+        spare_top_entries(folders_.innermost());
+    }
     while (folders_.inside_target()) {
         Frame& frame = folders_.innermost();
         if (frame.next < frame.entries.size()) {
@@ -124,7 +136,8 @@ RemovalResult WinTreeRemover::run(HANDLE parent, const std::wstring& parent_name
         }
         folders_.climb();
     }
-    return {folders_.anything_kept() ? RemovalOutcome::incomplete : RemovalOutcome::removed, {}, removed_bytes_};
+    return {folders_.anything_kept() ? RemovalOutcome::incomplete : RemovalOutcome::removed, {}, removed_bytes_,
+            spared_entries_};
 }
 
 }  // namespace sorvanta::win_removal

@@ -17,9 +17,14 @@ namespace sorvanta::win_removal {
 // the link and never entered, and nothing is deleted unless its handle is the very entry listed.
 class WinTreeRemover {
 public:
+    // With TopFolder::keep, the entries of the top folder that spare asks for stay.
     WinTreeRemover(const std::filesystem::path& top, const ProtectedLocations& protected_locations,
-                   const RetryHook& hook, TopFolder top_folder)
-        : protected_(protected_locations), hook_(hook), folders_(top, hook, top_folder) {}
+                   const RetryHook& hook, TopFolder top_folder, const SpareEntry& spare)
+        : top_(top),
+          protected_(protected_locations),
+          hook_(hook),
+          spare_(top_folder == TopFolder::keep ? spare : SpareEntry{}),
+          folders_(top, hook, top_folder) {}
 
     // Removes the entry top, listed in the folder open at parent, whose object name as spelled is
     // parent_name.
@@ -32,11 +37,15 @@ private:
     // the folder's place, is deleted as it is; a folder that is not the entry listed, lies on
     // another volume or is protected is kept.
     void enter(Frame& frame, const Entry& entry);
+    void spare_top_entries(Frame& top);
 
+    const std::filesystem::path& top_;
     const ProtectedLocations& protected_;
     const RetryHook& hook_;
+    const SpareEntry spare_;
     FolderStack folders_;
     std::int64_t removed_bytes_ = 0;
+    std::int64_t spared_entries_ = 0;
 };
 
 }  // namespace sorvanta::win_removal

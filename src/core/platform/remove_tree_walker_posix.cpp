@@ -1,7 +1,9 @@
 #include <dirent.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <iterator>
 
 #include "core/platform/remove_tree_posix_walk.h"
 
@@ -116,6 +118,14 @@ bool PosixTreeRemover::climb() {
     return true;
 }
 
+void PosixTreeRemover::spare_top_entries(Frame& top) {
+    const SpareEntry& spare = *options_.spare_top_entries;
+    const auto spared = std::remove_if(top.entries.begin(), top.entries.end(),
+                                       [&](const Entry& entry) { return spare(top_ / entry.name); });
+    spared_entries_ += std::distance(spared, top.entries.end());
+    top.entries.erase(spared, top.entries.end());
+}
+
 RemovalResult PosixTreeRemover::run(int parent_fd, const std::string& name) {
     Frame holder;
     Frame top;
@@ -126,6 +136,9 @@ RemovalResult PosixTreeRemover::run(int parent_fd, const std::string& name) {
     branch_.descend(std::move(top));
     if (!list(branch_.innermost())) {
         branch_.innermost().kept = true;
+    }
+    if (options_.spare_top_entries) {
+        spare_top_entries(branch_.innermost());
     }
     if (options_.split_top) {
         removed_bytes_ += remove_subfolders_side_by_side(branch_.innermost(), top_, protected_, hook_);
@@ -142,10 +155,12 @@ RemovalResult PosixTreeRemover::run(int parent_fd, const std::string& name) {
             continue;
         }
         if (!climb()) {
-            return {RemovalOutcome::incomplete, std::make_error_code(std::errc::operation_canceled), removed_bytes_};
+            return {RemovalOutcome::incomplete, std::make_error_code(std::errc::operation_canceled), removed_bytes_,
+                    spared_entries_};
         }
     }
-    return {branch_.front().kept ? RemovalOutcome::incomplete : RemovalOutcome::removed, {}, removed_bytes_};
+    return {branch_.front().kept ? RemovalOutcome::incomplete : RemovalOutcome::removed, {}, removed_bytes_,
+            spared_entries_};
 }
 
 }  // namespace sorvanta::tree_removal

@@ -40,6 +40,8 @@ TargetPtr make_target(std::string id, std::string name, std::filesystem::path pa
     target->category = category;
     target->safety_level = safety_level;
     target->description = std::move(description);
+    // Cleaning a Caution place is a choice the user makes, so it is never made for them.
+    target->checked = safety_level != SafetyLevel::CAUTION;
     return target;
 }
 

@@ -41,6 +41,13 @@ struct CleanTarget {
     // A folder that programs expect to find (the temporary folders): a clean empties it and
     // leaves the folder itself in place.
     bool keep_folder = false;
+    // Lies in a temporary folder, where a program at work may still need what it holds: a clean
+    // leaves in place whatever is in use when its turn comes (for a folder it empties, each entry
+    // at its top; otherwise the target itself).
+    bool spare_in_use = false;
+    // What the scan left out of the target because it was in use ("Kept 2 items changed in the
+    // last 24 hours"); empty when it left nothing out.
+    std::string kept_in_use;
     std::optional<std::chrono::system_clock::time_point> last_modified;
 
     std::string formatted_size() const;
@@ -51,6 +58,7 @@ struct CleanTarget {
 using TargetPtr = std::shared_ptr<CleanTarget>;
 using TargetList = std::vector<TargetPtr>;
 
+// Every target is made here: it starts ticked unless it is Caution.
 TargetPtr make_target(std::string id, std::string name, std::filesystem::path path, std::int64_t size_bytes,
                       CategoryType category, SafetyLevel safety_level, std::string description);
 

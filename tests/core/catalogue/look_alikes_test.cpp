@@ -116,7 +116,7 @@ TargetList scan_filled_profile(const test::TempDir& dir, const test::FakeProfile
          {scan_browser_cache(fake.local, fake.roaming, test::this_machines_locations()), scan_gpu_cache(fake.local, fake.roaming, test::this_machines_locations()),
           scan_catalogue(app_caches_catalogue(fake.local, fake.roaming), CategoryType::APP_LEFTOVERS,
                          TargetNaming::ENTRY_NAME_AND_FOLDER, test::this_machines_locations()),
-          test::targets_below(scan_system_junk(fake.profile, fake.temp, fake.local, fake.windows, test::this_machines_locations()), dir.path())}) {
+          test::targets_below(scan_system_junk(fake.profile, fake.temp, fake.local, fake.windows, test::this_machines_locations(), test::in_use_now()), dir.path())}) {
         for (TargetPtr& target : more) {
             found.push_back(std::move(target));
         }

@@ -27,6 +27,7 @@ TEST(ScanFamilies, AScanReportsEveryFamilyInItsGroup) {
     test::write_file(fake.local / "npm-cache" / "_cacache" / "content-v2" / "sha512" / "ab" / "cd" / "blob", 4000);
     test::write_file(fake.temp / "leftover.tmp", 100);
     test::write_file(fake.temp / "setup.exe", 900);
+    test::make_old(fake.temp);
     test::write_file(fake.local / "NVIDIA" / "DXCache" / "shader.bin", 300);
     test::write_file(fake.local / "Google" / "Chrome" / "User Data" / "Default" / "Cache" / "data_0", 700);
     test::write_file(fake.roaming / "discord" / "Cache" / "data_1", 500);

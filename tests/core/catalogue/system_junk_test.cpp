@@ -70,13 +70,14 @@ TEST(SystemJunk, EveryPlaceHoldingDataIsItsOwnTargetNamedByItsEntryAlone) {
     const Catalogue catalogue =
         system_junk_catalogue(fake.temp, fake.local, fake.windows, {dir / "$Recycle.Bin" / "S-1-5-21-7-8-9-1001"});
     const auto filled = test::fill_catalogue(catalogue);
-    const TargetList everything =
-        scan_catalogue(catalogue, CategoryType::SYSTEM_JUNK, TargetNaming::ENTRY_NAME, test::this_machines_locations());
+    const EntriesInUse in_use = test::in_use_now();
+    const TargetList everything = scan_catalogue(catalogue, CategoryType::SYSTEM_JUNK, TargetNaming::ENTRY_NAME,
+                                                 test::this_machines_locations(), &in_use);
     test::expect_targets(everything, catalogue, CategoryType::SYSTEM_JUNK, TargetNaming::ENTRY_NAME, filled);
 
     // The detector itself looks at the fixed Recycle Bin of the machine, outside the fixture.
     const TargetList found =
-        test::targets_below(scan_system_junk(fake.profile, fake.temp, fake.local, fake.windows, test::this_machines_locations()), dir.path());
+        test::targets_below(scan_system_junk(fake.profile, fake.temp, fake.local, fake.windows, test::this_machines_locations(), test::in_use_now()), dir.path());
     ASSERT_EQ(found.size(), everything.size() - 1);
     for (std::size_t i = 0; i < found.size(); ++i) {
         EXPECT_EQ(found[i]->id, everything[i]->id);
@@ -140,7 +141,7 @@ TEST(SystemJunk, NothingIsFoundInAnEmptyProfile) {
     fs::create_directories(fake.temp);
     fs::create_directories(fake.windows / "Prefetch");
     EXPECT_TRUE(
-        test::targets_below(scan_system_junk(fake.profile, fake.temp, fake.local, fake.windows, test::this_machines_locations()), dir.path()).empty());
+        test::targets_below(scan_system_junk(fake.profile, fake.temp, fake.local, fake.windows, test::this_machines_locations(), test::in_use_now()), dir.path()).empty());
 }
 
 }  // namespace

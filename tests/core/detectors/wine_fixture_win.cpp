@@ -55,7 +55,7 @@ TEST(WineLinks, CataloguePlacesThatAreOrHoldOnlyLinksYieldNothing) {
 }
 
 TEST(WineLinks, ALinkedFolderInTheTemporaryFolderIsNotWalked) {
-    EXPECT_TRUE(scan_suspicious_temp(fixture() / "Temp", test::this_machines_locations()).empty());
+    EXPECT_TRUE(scan_suspicious_temp(fixture() / "Temp", test::this_machines_locations(), test::in_use_now()).empty());
 }
 
 TEST(WineRegistry, ReadsTheThreeUninstallListsInLowerCase) {

@@ -12,10 +12,12 @@ Catalogue system_junk_catalogue(const std::filesystem::path& temp_dir, const std
     const auto& local = local_app_data;
     const auto& windows = system_root;
     return {
-        {"sys_user_temp", "User Temporary Files", catalogue_paths({{temp_dir, ""}}), SafetyLevel::SAFE,
-         "Temporary files created by running applications. Safe to remove.", KEEP_FOLDER},
-        {"sys_windows_temp", "Windows System Temp", catalogue_paths({{windows, "Temp"}}), SafetyLevel::SAFE,
-         "System-level temporary files created by Windows OS services.", KEEP_FOLDER},
+        sparing_what_is_in_use({"sys_user_temp", "User Temporary Files", catalogue_paths({{temp_dir, ""}}),
+                                SafetyLevel::SAFE, "Temporary files created by running applications. Safe to remove.",
+                                KEEP_FOLDER}),
+        sparing_what_is_in_use({"sys_windows_temp", "Windows System Temp", catalogue_paths({{windows, "Temp"}}),
+                                SafetyLevel::SAFE, "System-level temporary files created by Windows OS services.",
+                                KEEP_FOLDER}),
         {"sys_crash_dumps", "Windows Crash Dumps & WER",
          catalogue_paths({{local, "CrashDumps"}, {local, "Microsoft/Windows/WER"}, {windows, "minidump"}}),
          SafetyLevel::SAFE,
@@ -39,11 +41,11 @@ Catalogue system_junk_catalogue(const std::filesystem::path& temp_dir, const std
 
 TargetList scan_system_junk(const std::filesystem::path&, const std::filesystem::path& temp_dir,
                             const std::filesystem::path& local_app_data, const std::filesystem::path& system_root,
-                            const ProtectedLocations& protected_locations) {
+                            const ProtectedLocations& protected_locations, const EntriesInUse& in_use) {
     // The whole temporary folder is one target, emptied: only when it is plainly a temporary folder.
     const std::filesystem::path usable_temp = protected_locations.is_temporary_folder(temp_dir) ? temp_dir : std::filesystem::path{};
     return scan_catalogue(system_junk_catalogue(usable_temp, local_app_data, system_root, user_recycle_bin_paths()),
-                          CategoryType::SYSTEM_JUNK, TargetNaming::ENTRY_NAME, protected_locations);
+                          CategoryType::SYSTEM_JUNK, TargetNaming::ENTRY_NAME, protected_locations, &in_use);
 }
 
 }  // namespace sorvanta
