@@ -2,7 +2,8 @@
 # Runs the real program's terminal on a Linux home with no Windows variable set, the way a developer
 # runs it: real npm and pip fill their caches in a throwaway HOME, offline (npm's cache add of a
 # package made here, pip's wheel build of a local source archive), and `--cli scan` offers them from
-# the Linux catalogue, the same rows the window scans. A clean then removes them and nothing else.
+# the Linux catalogue, the same rows the window scans. A clean then removes them and nothing else: a
+# Maven repository holding a jar installed by hand is Caution, which an unattended clean leaves.
 # Linux lane only: a Windows build scans the Windows catalogue whatever the environment holds.
 # Usage: linux_home_end_to_end.sh <program> <fixture dir>
 set -uo pipefail
@@ -47,6 +48,22 @@ printf 'VALUE = 1\n' > "$fixture/package/sorvanta_fixture/__init__.py"
 check "pip kept the wheel it built in its cache in the home" \
   $(find "$home/.cache/pip/wheels" -name 'sorvanta_fixture-1.0-*.whl' 2>/dev/null | grep -q .; echo $?)
 
+# Maven, as its resolver leaves a repository: a dependency downloaded from central, and a vendor's
+# jar that install:install-file put there by hand, which no repository can give back.
+m2="$home/.m2/repository"
+mkdir -p "$m2/junit/junit/4.13.2" "$m2/com/oracle/ojdbc6/11.2.0.4"
+head -c 400000 /dev/urandom > "$m2/junit/junit/4.13.2/junit-4.13.2.jar"
+printf '<project/>\n' > "$m2/junit/junit/4.13.2/junit-4.13.2.pom"
+printf '#NOTE: This is a Maven Resolver internal implementation file, its format can be changed without prior notice.\n#Mon Jan 06 10:00:00 UTC 2025\njunit-4.13.2.jar>central=\njunit-4.13.2.pom>central=\n' \
+  > "$m2/junit/junit/4.13.2/_remote.repositories"
+head -c 2000000 /dev/urandom > "$m2/com/oracle/ojdbc6/11.2.0.4/ojdbc6-11.2.0.4.jar"
+printf '<project/>\n' > "$m2/com/oracle/ojdbc6/11.2.0.4/ojdbc6-11.2.0.4.pom"
+printf '#NOTE: This is a Maven Resolver internal implementation file, its format can be changed without prior notice.\n#Mon Jan 06 10:00:00 UTC 2025\nojdbc6-11.2.0.4.jar>=\nojdbc6-11.2.0.4.pom>=\n' \
+  > "$m2/com/oracle/ojdbc6/11.2.0.4/_remote.repositories"
+printf '<metadata><groupId>com.oracle</groupId><artifactId>ojdbc6</artifactId></metadata>\n' \
+  > "$m2/com/oracle/ojdbc6/maven-metadata-local.xml"
+ojdbc_sum=$(sha1sum "$m2/com/oracle/ojdbc6/11.2.0.4/ojdbc6-11.2.0.4.jar")
+
 # As root the catalogue adds the machine's own root-only places; run as "nobody" so everything the
 # program sees, and may delete, is the fixture's.
 as_user=()
@@ -65,6 +82,9 @@ check "the npm cache is offered from the Linux catalogue" $([ "$(json "$fixture/
 check "the pip cache is offered from the Linux catalogue" $([ "$(json "$fixture/scan.json" \
   "[(t['path'], t['size_bytes'] > 0) for t in $targets if t['id'].startswith('dev_pip_cache')]")" = \
   "[('$home/.cache/pip', True)]" ]; echo $?)
+check "Maven's repository is Caution, unticked, and names the jar installed by hand" $([ "$(json "$fixture/scan.json" \
+  "[(t['safety'], t['checked'], 'com.oracle:ojdbc6:11.2.0.4' in t['description']) for t in $targets if t['id'].startswith('dev_maven_repo')]")" = \
+  "[('Caution', False, True)]" ]; echo $?)
 check "every target lies inside the fixture" $([ "$(json "$fixture/scan.json" \
   "all(t['path'].startswith('$fixture/') for t in $targets)")" = True ]; echo $?)
 
@@ -77,6 +97,7 @@ check "the table's total counts the document's targets" \
 "${as_user[@]}" "$program" --cli clean --yes --json >"$fixture/clean.json" 2>"$fixture/clean.err" </dev/null; status=$?
 check "the clean exits 0" $([ $status -eq 0 ]; echo $?)
 check "the npm and pip caches are gone" $([ ! -e "$home/.npm/_cacache" ] && [ ! -e "$home/.cache/pip" ]; echo $?)
+check "the jar installed by hand is still there" $(echo "$ojdbc_sum" | sha1sum --quiet -c >/dev/null 2>&1; echo $?)
 check "the home's own files and the packages made here stay" $([ "$(cat "$home/Documents/keep.txt")" = precious ] &&
   [ -f "$fixture/sorvanta-fixture-1.0.0.tgz" ] && [ -f "$fixture/dist/sorvanta-fixture-1.0.tar.gz" ]; echo $?)
 

@@ -4,7 +4,8 @@
 # a portable tool and a game with no entry at all, tools run from the search path (PATH) that no
 # entry names, the user's known folders, and one real
 # leftover. Only the leftover is offered; the user's data is offered under no spelling of TEMP,
-# APPDATA or LOCALAPPDATA, and a clean with TEMP one level too high changes none of it.
+# APPDATA or LOCALAPPDATA, and a clean with TEMP one level too high changes none of it. An
+# installer unpacking in Temp keeps its files through a clean that takes the old junk beside it.
 # Natively there is no registry: the profile comes through USERPROFILE and the other variables,
 # and only the recency and Windows-folder signals keep folders from looking abandoned.
 # Usage: real_profile_end_to_end.sh <program> <fixture dir> [runner...]
@@ -27,6 +28,8 @@ use_throwaway_profile
 #              does: fresh files)
 #   recent     nothing claims it; it was used lately
 #   onpath     nothing claims it and it is old, but the search path runs a program from it
+#   lived      nothing claims it, nothing runs it, it is a year old: only what it holds (a program,
+#              a key, a wallet, a save, settings, a session) tells it is not junk
 #   own        a known folder of the profile, or the Unix home behind Wine's drive Z:
 # Sizes are sparse; "~/" is the Unix home.
 user_files=$(cat <<'EOF'
@@ -65,6 +68,30 @@ recent    6M   AppData/Local/FactoryGame/Saved/SaveGames/76561198012345678/Facto
 recent    6M   AppData/Local/FactoryGame/Saved/Logs/FactoryGame.log
 recent    1K   AppData/Roaming/Godot/editor_settings-4.3.tres
 recent    70M  AppData/Roaming/Godot/export_templates/4.3.stable/windows_release_x86_64.exe
+lived     6M   AppData/Local/Discord/app-1.0.9/Discord.exe
+lived     1M   AppData/Local/Discord/Update.exe
+lived     6M   AppData/Local/Postman/app-10.24.0/Postman.exe
+lived     6M   AppData/Local/Android/Sdk/platform-tools/adb.exe
+lived     6M   AppData/Roaming/uv/python/cpython-3.12.4/python.exe
+lived     1K   AppData/Roaming/gnupg/private-keys-v1.d/5F2A6E1B9C3D.key
+lived     6M   AppData/Roaming/gnupg/pubring.kbx
+lived     1K   AppData/Roaming/.ssh/id_ed25519
+lived     6M   AppData/Roaming/.ssh/known_hosts
+lived     6M   AppData/Local/mkcert/rootCA-key.pem
+lived     6M   AppData/Roaming/Bitcoin/wallets/wallet.dat
+lived     6M   AppData/Roaming/Bitcoin/debug.log
+lived     1K   AppData/Roaming/Electrum/wallets/default_wallet
+lived     6M   AppData/Roaming/Electrum/cache/headers
+lived     6M   AppData/Roaming/Notepad++/backup/new 1@2025-10-01_101500
+lived     6M   AppData/Roaming/Sublime Text/Local/Session.sublime_session
+lived     1K   AppData/Roaming/KeePass/KeePass.config.xml
+lived     6M   AppData/Roaming/KeePass/logs/keepass.log
+lived     6M   AppData/Roaming/FileZilla/sitemanager.xml
+lived     6M   AppData/Roaming/discord/Local Storage/leveldb/000005.ldb
+lived     6M   AppData/Local/TrayTool/traytool.dll
+lived     6M   AppData/Roaming/Nightly Backup/backup.vbs
+lived     6M   AppData/Roaming/JTool/jtool.jar
+lived     6M   AppData/Local/PsTools/Run-Sync.ps1
 onpath    6M   AppData/Local/Volta/bin/volta.exe
 onpath    6M   AppData/Roaming/fnm/aliases/default/node.exe
 own       6M   Documents/Passwords.kdbx
@@ -116,8 +143,8 @@ make_profile() {
     mkdir -p "$(dirname "$file")"
     printf '%s\n' "$path" > "$file"
     truncate -s "$size" "$file"
-    # Natively no uninstall entry claims anything, so what an installed program keeps was used lately.
-    if [ "$class" != recent ] && { [ "$class" != installed ] || [ $wine -eq 1 ]; }; then
+    # Nothing but what a folder holds keeps it natively, where no uninstall entry claims anything.
+    if [ "$class" != recent ]; then
       touch -d '1 year ago' "$file"
     fi
     printf '%s\t%s\n' "$(top_folder "$path")" "$file" >> "$fixture/user-files.tsv"
@@ -130,7 +157,10 @@ make_profile() {
   printf 'last run 2025\n' > "$leftover/Logs/launcher.log"
   find "$leftover" -exec touch -d '1 year ago' {} +
   leftover_bytes=$(find "$leftover" -type f -printf '%s\n' | awk '{ n += $1 } END { print n }')
-  head -c 4096 /dev/urandom > "$local_dir/Temp/session.tmp"
+  # Junk of the catalogue beside the user's data, just as old.
+  mkdir -p "$local_dir/npm-cache/_cacache/content-v2"
+  truncate -s 2M "$local_dir/npm-cache/_cacache/content-v2/blob"
+  find "$local_dir/npm-cache" -exec touch -d '1 year ago' {} +
 }
 
 # Writes the uninstall entries with the real reg.exe, in one start of Wine.
@@ -264,7 +294,8 @@ done
 
 # --- A real clean with TEMP at Local changes no user file -----------------------------------------
 # Natively the clean sees everything but the fixture read-only, where a private mount namespace
-# can be made, so a wrong deletion outside it fails instead of happening.
+# can be made, so a wrong deletion outside it fails instead of happening. Every safety level is
+# named, so the clean takes the Caution leftover as well.
 confined() {
   if unshare -m true 2>/dev/null; then
     unshare -m --propagation private sh -c '
@@ -280,10 +311,10 @@ confined() {
 cut -f2 "$fixture/user-files.tsv" | tr '\n' '\0' | xargs -0 sha1sum > "$fixture/user-files.sha1"
 if [ $wine -eq 1 ]; then
   temp_value=$(windows_spelling AppData/Local)
-  program_with TEMP "$temp_value" --cli clean --yes --json >"$fixture/clean.json" 2>"$fixture/clean.err"; status=$?
+  program_with TEMP "$temp_value" --cli clean --yes --json --safety safe,recommended,caution >"$fixture/clean.json" 2>"$fixture/clean.err"; status=$?
 else
   temp_value=$local_dir
-  confined env TEMP="$temp_value" "$program" --cli clean --yes --json >"$fixture/clean.json" 2>"$fixture/clean.err"; status=$?
+  confined env TEMP="$temp_value" "$program" --cli clean --yes --json --safety safe,recommended,caution >"$fixture/clean.json" 2>"$fixture/clean.err"; status=$?
 fi
 check "the clean with TEMP=$temp_value exits 0" $([ $status -eq 0 ]; echo $?)
 changed=$(sha1sum --quiet -c "$fixture/user-files.sha1" 2>&1)
@@ -291,5 +322,31 @@ check "every user file is there with its checksum${changed:+: $changed}" $([ -z 
 offered=$(offered_user_data "$fixture/clean.json" 2>&1)
 check "the clean handled nothing that holds user data${offered:+: $offered}" $([ -z "$offered" ]; echo $?)
 check "the leftover went" $([ ! -e "$leftover" ]; echo $?)
+check "the catalogue's npm cache went" $([ ! -e "$local_dir/npm-cache/_cacache/content-v2/blob" ]; echo $?)
 
-finish "$(cat "$fixture/clean.json" "$fixture/clean.err" 2>/dev/null)"
+# --- An installer at work in Temp keeps its payload; a year-old one and old junk go ----------------
+mkdir -p "$temp_dir/setup-4711" "$temp_dir/setup-2025"
+head -c 300000 /dev/urandom > "$temp_dir/setup-4711/setup.exe"
+head -c 900000 /dev/urandom > "$temp_dir/setup-4711/payload.cab"
+head -c 300000 /dev/urandom > "$temp_dir/setup-2025/setup.exe"
+head -c 4096 /dev/urandom > "$temp_dir/session.tmp"
+touch -d '1 year ago' "$temp_dir/setup-2025/setup.exe" "$temp_dir/setup-2025" "$temp_dir/session.tmp"
+sha1sum "$temp_dir/setup-4711/"* > "$fixture/installer.sha1"
+"${runner[@]}" "$program" --cli scan --json >"$fixture/temp-scan.json" 2>"$fixture/temp-scan.err"; status=$?
+at_work=$(json "$fixture/temp-scan.json" "[t['path'] for c in doc['categories'] for t in c['targets'] \
+  if 'setup-4711' in t['path']]")
+kept=$(json "$fixture/temp-scan.json" "[t['kept_in_use'] for c in doc['categories'] for t in c['targets'] \
+  if t['id'].startswith('sys_user_temp')]")
+check "the scan offers nothing of the installer at work" $([ $status -eq 0 ] && [ "$at_work" = "[]" ]; echo $?)
+check "the scan says what it kept in Temp: $kept" $(printf '%s' "$kept" | grep -q "Kept [0-9]* items\? changed in the last 24 hours"; echo $?)
+"${runner[@]}" "$program" --cli scan --color never >"$fixture/temp-scan.txt" 2>&1
+check "the plain scan says so too" $(grep -q "Kept [0-9]* items\? changed in the last 24 hours" "$fixture/temp-scan.txt"; echo $?)
+"${runner[@]}" "$program" --cli clean --yes --json >"$fixture/temp-clean.json" 2>"$fixture/temp-clean.err"; status=$?
+check "the clean of Temp exits 0" $([ $status -eq 0 ]; echo $?)
+changed=$(sha1sum --quiet -c "$fixture/installer.sha1" 2>&1)
+check "the installer at work keeps every file${changed:+: $changed}" $([ -z "$changed" ]; echo $?)
+check "the year-old installer and the old session file went" \
+  $([ ! -e "$temp_dir/setup-2025" ] && [ ! -e "$temp_dir/session.tmp" ]; echo $?)
+check "the temporary folder is still there" $([ -d "$temp_dir" ]; echo $?)
+
+finish "$(cat "$fixture/clean.json" "$fixture/clean.err" "$fixture/temp-clean.json" "$fixture/temp-clean.err" 2>/dev/null)"

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <fstream>
 #include <random>
 #include <system_error>
@@ -29,6 +30,26 @@ void set_environment(const std::string& name, const std::optional<std::filesyste
     } else {
         unsetenv(name.c_str());
     }
+#endif
+}
+
+// Sets when the folder's list of entries last changed; the standard library cannot open a folder
+// for that on Windows.
+void set_folder_time(const std::filesystem::path& folder, std::filesystem::file_time_type time) {
+#ifdef _WIN32
+    const auto since_1970 = std::chrono::duration_cast<std::chrono::seconds>(
+        std::chrono::file_clock::to_sys(time).time_since_epoch());
+    const auto ticks = static_cast<std::uint64_t>(since_1970.count() + 11'644'473'600LL) * 10'000'000ULL;
+    const FILETIME written{static_cast<DWORD>(ticks & 0xFFFFFFFFULL), static_cast<DWORD>(ticks >> 32U)};
+    const HANDLE handle = CreateFileW(folder.c_str(), FILE_WRITE_ATTRIBUTES,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                      FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle != INVALID_HANDLE_VALUE) {
+        SetFileTime(handle, nullptr, nullptr, &written);
+        CloseHandle(handle);
+    }
+#else
+    std::filesystem::last_write_time(folder, time);
 #endif
 }
 
@@ -62,7 +83,7 @@ void make_old(const std::filesystem::path& folder) {
         }
     }
     for (auto it = folders.rbegin(); it != folders.rend(); ++it) {
-        std::filesystem::last_write_time(*it, year_ago);
+        set_folder_time(*it, year_ago);
     }
 }
 
