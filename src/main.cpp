@@ -52,7 +52,10 @@ int main(int argc, char** argv) {
     app.add_flag("--json", options.json,
                  "With --cli: print one JSON document on standard output and nothing else (a real clean also needs --yes)")
         ->needs(cli);
-    app.add_flag("-y,--yes", options.yes, "With --cli clean: clean without asking")->needs(cli);
+    app.add_flag("-y,--yes", options.yes,
+                 "With --cli clean: clean without asking; it takes the ticked targets, the Caution ones only when "
+                 "--safety names caution")
+        ->needs(cli);
     app.add_option("--safety", safety_list, "Only targets of these safety levels, comma-separated: safe, recommended, caution")
         ->check(list_check(parse_safety_list, "SAFETY"))
         ->needs(cli);

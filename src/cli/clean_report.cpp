@@ -43,6 +43,25 @@ void print_caution_list(std::ostream& out, const TargetList& targets) {
     }
 }
 
+void print_caution_left_alone(std::ostream& out, const TargetList& left_alone) {
+    TargetList caution;
+    for (const TargetPtr& target : left_alone) {
+        if (target && target->safety_level == SafetyLevel::CAUTION) {
+            caution.push_back(target);
+        }
+    }
+    if (caution.empty()) {
+        return;
+    }
+    const std::int64_t bytes = distinct_size_bytes(caution, [](const CleanTarget&) { return true; });
+    out << '\n'
+        << paint("Left " + counted(caution.size(), "Caution target", "Caution targets") + " alone (" +
+                     format_size(bytes) + "); name caution in --safety to clean " +
+                     (caution.size() == 1 ? "it" : "them") + ".",
+                 fg(terminal_color::yellow))
+        << '\n';
+}
+
 void print_clean_summary(std::ostream& out, const CleanProgressReport& report, bool interrupted) {
     out << '\n';
     if (interrupted) {
@@ -55,6 +74,9 @@ void print_clean_summary(std::ostream& out, const CleanProgressReport& report, b
         out << paint("✅ Clean Finished! Reclaimed " + format_size(report.freed_bytes) + " of disk space.",
                      emphasis::bold | fg(terminal_color::green))
             << '\n';
+    }
+    for (const std::string& line : report.kept_in_use) {
+        out << line << '\n';
     }
     if (report.skipped.empty() && report.errors.empty()) {
         return;

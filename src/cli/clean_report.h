@@ -11,6 +11,10 @@ namespace sorvanta::cli {
 // nothing when there is none.
 void print_caution_list(std::ostream& out, const TargetList& targets);
 
+// With --yes in place of that list, when the run leaves Caution targets alone: one yellow line
+// with their count and size and how to take them. Prints nothing when it leaves none.
+void print_caution_left_alone(std::ostream& out, const TargetList& left_alone);
+
 // The closing lines of a clean: the finished line (or, when interrupted, how far it got), then
 // each skipped entry in yellow and each error in red on its own line, then a one-line count.
 void print_clean_summary(std::ostream& out, const CleanProgressReport& report, bool interrupted);

@@ -53,6 +53,16 @@ void print_analysis(std::ostream& out, const ScanResult& result) {
     table.print(out);
 }
 
+// What the scan left in the temporary folders because a program may still need it: the size above
+// is smaller than the folder, and the user should know why.
+void print_kept_in_use(std::ostream& out, const ScanResult& result) {
+    for (const TargetPtr& target : result.all_targets()) {
+        if (target && !target->kept_in_use.empty()) {
+            out << paint(target->name + ": " + target->kept_in_use + ".", fg(terminal_color::yellow)) << '\n';
+        }
+    }
+}
+
 // The scan with nothing on the output: for the JSON documents.
 ScanResult quiet_scan(const SystemScanner& scanner, const TargetFilter& filter) {
     return filtered(scanner.run_scan(), filter);
@@ -87,6 +97,7 @@ ScanResult run_cli_scan(const SystemScanner& scanner, const Terminal& terminal, 
     }
     result = filtered(result, filter);
     print_analysis(terminal.out, result);
+    print_kept_in_use(terminal.out, result);
     terminal.out.flush();
     return result;
 }
@@ -104,9 +115,11 @@ int run_cli_clean(const SystemScanner& scanner, const SystemCleaner& cleaner, co
                   const RunOptions& options) {
     std::ostream& out = terminal.out;
     if (options.json) {
-        const CleanProgressReport report = clean(cleaner, quiet_scan(scanner, options.filter).all_targets(), options, {});
+        const CleanSelection selection =
+            clean_selection(quiet_scan(scanner, options.filter).all_targets(), options.filter, options.yes);
+        const CleanProgressReport report = clean(cleaner, selection.taken, options, {});
         const bool interrupted = stopped_early(report);
-        out << clean_json(report, options.dry_run, interrupted) << std::flush;
+        out << clean_json(report, options.dry_run, interrupted, selection.left_alone) << std::flush;
         return clean_exit_status(report, interrupted);
     }
 
@@ -115,7 +128,11 @@ int run_cli_clean(const SystemScanner& scanner, const SystemCleaner& cleaner, co
         out << paint("No junk caches found. System is clean!", fg(terminal_color::green)) << '\n';
         return 0;
     }
-    const TargetList targets = result.all_targets();
+    const CleanSelection selection = clean_selection(result.all_targets(), options.filter, options.yes);
+    const TargetList& targets = selection.taken;
+    if (options.yes) {
+        print_caution_left_alone(out, selection.left_alone);
+    }
     if (!options.dry_run) {
         print_caution_list(out, targets);
     }

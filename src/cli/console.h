@@ -41,8 +41,8 @@ ScanResult run_cli_scan(const SystemScanner& scanner, const Terminal& terminal, 
 // The scan command: the report above, or its JSON document. Returns the exit status.
 int run_scan_command(const SystemScanner& scanner, const Terminal& terminal, const RunOptions& options);
 
-// Scan, one confirmation unless dry_run or yes, then every selected target cleaned with a progress
-// bar and what went wrong listed. Returns the exit status.
+// Scan, one confirmation unless dry_run or yes, then the targets clean_selection takes cleaned
+// with a progress bar and what went wrong listed. Returns the exit status.
 int run_cli_clean(const SystemScanner& scanner, const SystemCleaner& cleaner, const Terminal& terminal,
                   const RunOptions& options);
 

@@ -89,4 +89,18 @@ ScanResult filtered(const ScanResult& result, const TargetFilter& filter) {
     return kept;
 }
 
+CleanSelection clean_selection(const TargetList& targets, const TargetFilter& filter, bool unattended) {
+    const bool caution_named = filter.safety && filter.safety->contains(SafetyLevel::CAUTION);
+    CleanSelection selection;
+    for (const TargetPtr& target : targets) {
+        if (!target) {
+            continue;
+        }
+        const bool taken =
+            !unattended || target->checked || (caution_named && target->safety_level == SafetyLevel::CAUTION);
+        (taken ? selection.taken : selection.left_alone).push_back(target);
+    }
+    return selection;
+}
+
 }  // namespace sorvanta::cli

@@ -28,4 +28,15 @@ inline constexpr std::string_view CATEGORY_WORDS = "developer, system, browser, 
 // The targets the filter accepts, in their groups and order; groups left empty are dropped.
 ScanResult filtered(const ScanResult& result, const TargetFilter& filter);
 
+// What a clean takes of the targets shown and what it leaves alone, both in list order.
+struct CleanSelection {
+    TargetList taken;
+    TargetList left_alone;
+};
+
+// A person who answered the question saw every target, the Caution ones listed, and takes them
+// all. An unattended run (--yes) takes what the window would clean untouched, the ticked targets,
+// and the Caution ones only when the filter names caution: deleting those is never a default.
+CleanSelection clean_selection(const TargetList& targets, const TargetFilter& filter, bool unattended);
+
 }  // namespace sorvanta::cli

@@ -20,7 +20,8 @@ ordered_json target_json(const CleanTarget& target) {
             {"item_count", target.item_count},
             {"is_directory", target.is_directory},
             {"checked", target.checked},
-            {"description", target.description}};
+            {"description", target.description},
+            {"kept_in_use", target.kept_in_use}};
 }
 
 // Texts that are not valid UTF-8 (a name taken from a foreign file system) come out with U+FFFD
@@ -52,13 +53,23 @@ std::string scan_json(const ScanResult& result, bool is_admin) {
                    {"categories", std::move(categories)}});
 }
 
-std::string clean_json(const CleanProgressReport& report, bool dry_run, bool interrupted) {
+std::string clean_json(const CleanProgressReport& report, bool dry_run, bool interrupted, const TargetList& left_alone) {
     ordered_json targets = ordered_json::array();
     for (const TargetOutcome& outcome : report.outcomes) {
         targets.push_back({{"id", outcome.id},
                            {"path", path_to_utf8(outcome.path)},
                            {"freed_bytes", outcome.freed_bytes},
                            {"outcome", std::string(to_string(outcome.outcome))}});
+    }
+    ordered_json left = ordered_json::array();
+    for (const TargetPtr& target : left_alone) {
+        if (target) {
+            left.push_back({{"id", target->id},
+                            {"name", target->name},
+                            {"path", path_to_utf8(target->path)},
+                            {"safety", std::string(to_string(target->safety_level))},
+                            {"size_bytes", target->size_bytes}});
+        }
     }
     return dumped({{"version", JSON_VERSION},
                    {"dry_run", dry_run},
@@ -67,8 +78,10 @@ std::string clean_json(const CleanProgressReport& report, bool dry_run, bool int
                    {"total_items", report.total_items},
                    {"completed_items", report.completed_items},
                    {"skipped", report.skipped},
+                   {"kept_in_use", report.kept_in_use},
                    {"errors", report.errors},
-                   {"targets", std::move(targets)}});
+                   {"targets", std::move(targets)},
+                   {"left_alone", std::move(left)}});
 }
 
 }  // namespace sorvanta::cli

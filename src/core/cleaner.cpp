@@ -66,7 +66,7 @@ TargetOutcome SystemCleaner::clean_one(const CleanTarget& target, const Protecte
     }
     // Judged again now: an installer may have started unpacking since the scan.
     if (target.spare_in_use && !target.keep_folder && disk_.in_use && disk_.in_use(target.path)) {
-        report.skipped.push_back("Kept in use: " + target.name);
+        report.kept_in_use.push_back("Kept in use: " + target.name);
         done.outcome = CleanOutcome::refused;
         return done;
     }
@@ -81,7 +81,7 @@ TargetOutcome SystemCleaner::clean_one(const CleanTarget& target, const Protecte
                                               target.keep_folder ? TopFolder::keep : TopFolder::remove, spare);
     done.freed_bytes = result.removed_bytes;
     if (result.spared_entries > 0) {
-        report.skipped.push_back("Kept " + std::to_string(result.spared_entries) +
+        report.kept_in_use.push_back("Kept " + std::to_string(result.spared_entries) +
                                  (result.spared_entries == 1 ? " item" : " items") + " in use: " + target.name);
     }
     if (result.outcome == RemovalOutcome::protected_location) {

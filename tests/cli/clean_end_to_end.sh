@@ -12,6 +12,8 @@ make_junk() {
   head -c 5000 /dev/zero > "$temp_dir/session/old.tmp"
   head -c 3000 /dev/zero > "$local_dir/npm-cache/_cacache/index"
   printf 'precious' > "$profile/Documents/keep.txt"
+  # Past the day in which what is written in Temp counts as in use.
+  find "$temp_dir" -mindepth 1 -exec touch -h -d '2 days ago' {} +
 }
 
 run() { "${runner[@]}" "$program" "$@" 2>&1 | plain; }

@@ -2,6 +2,9 @@
 
 #include <regex>
 #include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "cli/clean_report.h"
 #include "cli/term.h"
@@ -101,6 +104,22 @@ TEST(CautionList, NamesEveryCautionTargetWithSizePathAndDescriptionAndNothingEls
     std::ostringstream none;
     print_caution_list(none, {targets[0]});
     EXPECT_EQ(none.str(), "");
+}
+
+TEST(CautionLeftAlone, OneLineCountsTheCautionTargetsLeftAndTheirSize) {
+    const TargetList targets{
+        make_target("a", "Unticked", "/x/safe", 10, CategoryType::DEV_CACHE, SafetyLevel::SAFE, "d"),
+        make_target("b", "Orphan One", "/x/orphan-one", 2048, CategoryType::APP_LEFTOVERS, SafetyLevel::CAUTION, "d"),
+        make_target("c", "Orphan Two", "/x/orphan-two", 1024, CategoryType::APP_LEFTOVERS, SafetyLevel::CAUTION, "d")};
+    for (const auto& [left, line] : std::vector<std::pair<TargetList, std::string>>{
+             {targets, "Left 2 Caution targets alone (3.0 KB); name caution in --safety to clean them."},
+             {{targets[2]}, "Left 1 Caution target alone (1.0 KB); name caution in --safety to clean it."},
+             {{targets[0]}, ""},
+             {{}, ""}}) {
+        std::ostringstream out;
+        print_caution_left_alone(out, left);
+        EXPECT_EQ(plain(out.str()), line.empty() ? "" : "\n" + line + "\n");
+    }
 }
 
 }  // namespace

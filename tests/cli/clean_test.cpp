@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <regex>
+#include <set>
 #include <sstream>
 
 #include "cli/console.h"
@@ -133,33 +135,74 @@ TEST(CliClean, ProgressDescriptionKeepsTheFirstFortyCodePointsOfTheItem) {
     EXPECT_EQ(run.text.find('\xf0'), std::string::npos) << "no piece of the emoji is printed";
 }
 
-TEST(CliClean, YesAsksNothingButListsTheCautionTargetsFirst) {
-    test::TempDir dir;
-    test::write_file(dir / "orphan" / "data.bin", 1024);
-    test::write_file(dir / "cache" / "c.bin", 2048);
-    std::ostringstream errors;
-    const fs::path orphan = dir / "orphan";
-    const fs::path cache = dir / "cache";
-    const SystemScanner scanner = SystemScanner::for_testing(
-        test::empty_machine(),
-        {{"Scanning...", 0.5,
-          [=](const Machine&) {
-              return TargetList{make_target("c", "Cache", cache, 2048, CategoryType::DEV_CACHE, SafetyLevel::SAFE, "d"),
-                                make_target("o", "Orphan Data", orphan, 1024, CategoryType::APP_LEFTOVERS,
-                                            SafetyLevel::CAUTION, "d")};
-          }}},
-        errors);
-    RunOptions options;
-    options.yes = true;
-    const CleanRun run = run_clean(scanner, "", options);
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.text.find("Are you sure"), std::string::npos);
-    const auto heading = run.text.find("Includes 1 Caution targets (review before answering):\n  Orphan Data  1.0 KB  " +
-                                       orphan.string() + "\n");
-    ASSERT_NE(heading, std::string::npos) << run.text;
-    EXPECT_LT(heading, run.text.find("Executing PERMANENT CLEANUP..."));
-    EXPECT_FALSE(fs::exists(orphan));
-    EXPECT_FALSE(fs::exists(cache));
+// What each way of running a clean takes when a Safe cache (2 KB) and a Caution orphan (1 KB) are found.
+TEST(CliClean, YesTakesTheTickedTargetsAndCautionOnlyWhenNamedWhileTheQuestionTakesAll) {
+    const std::set<SafetyLevel> safe_and_caution{SafetyLevel::SAFE, SafetyLevel::CAUTION};
+    const std::string left_line = "Left 1 Caution target alone (1.0 KB); name caution in --safety to clean it.";
+    const std::string list_heading = "Includes 1 Caution targets (review before answering):\n  Orphan Data  1.0 KB  ";
+    struct Case {
+        const char* what;
+        bool yes;
+        bool dry_run;
+        bool json;
+        std::optional<std::set<SafetyLevel>> safety;
+        const char* input;
+        bool orphan_stays;
+        bool cache_stays;
+        std::vector<std::string> shown;
+        std::vector<std::string> not_shown;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"yes", true, false, false, std::nullopt, "", true, false,
+              {left_line, "Reclaimed 2.0 KB"}, {"Are you sure", "Includes"}},
+             {"yes naming caution", true, false, false, safe_and_caution, "", false, false,
+              {list_heading, "Reclaimed 3.0 KB"}, {"Are you sure", "Left "}},
+             {"the question answered yes", false, false, false, std::nullopt, "y\n", false, false,
+              {list_heading, "delete 3.0 KB across 2 targets?", "Reclaimed 3.0 KB"}, {"Left "}},
+             {"a dry run with yes", true, true, false, std::nullopt, "", true, true,
+              {left_line, "Reclaimed 2.0 KB"}, {"Includes"}},
+             {"a dry run", false, true, false, std::nullopt, "", true, true, {"Reclaimed 3.0 KB"}, {"Left ", "Includes"}},
+             {"yes with json", true, false, true, std::nullopt, "", true, false,
+              {"\"freed_bytes\": 2048", "\"left_alone\": [", "\"id\": \"o\""}, {"Left "}},
+             {"yes with json naming caution", true, false, true, safe_and_caution, "", false, false,
+              {"\"freed_bytes\": 3072", "\"left_alone\": []"}, {}}}) {
+        SCOPED_TRACE(c.what);
+        test::TempDir dir;
+        const fs::path orphan = dir / "orphan";
+        const fs::path cache = dir / "cache";
+        test::write_file(orphan / "data.bin", 1024);
+        test::write_file(cache / "c.bin", 2048);
+        std::ostringstream errors;
+        const SystemScanner scanner = SystemScanner::for_testing(
+            test::empty_machine(),
+            {{"Scanning...", 0.5,
+              [=](const Machine&) {
+                  return TargetList{
+                      make_target("c", "Cache", cache, 2048, CategoryType::DEV_CACHE, SafetyLevel::SAFE, "d"),
+                      make_target("o", "Orphan Data", orphan, 1024, CategoryType::APP_LEFTOVERS, SafetyLevel::CAUTION, "d")};
+              }}},
+            errors);
+        RunOptions options;
+        options.yes = c.yes;
+        options.dry_run = c.dry_run;
+        options.json = c.json;
+        options.filter.safety = c.safety;
+        const CleanRun run = run_clean(scanner, c.input, options);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(fs::exists(orphan / "data.bin"), c.orphan_stays);
+        EXPECT_EQ(fs::exists(cache / "c.bin"), c.cache_stays);
+        for (const std::string& text : c.shown) {
+            EXPECT_NE(run.text.find(text), std::string::npos) << text << "\n" << run.text;
+        }
+        for (const std::string& text : c.not_shown) {
+            EXPECT_EQ(run.text.find(text), std::string::npos) << text << "\n" << run.text;
+        }
+        const auto heading = run.text.find(list_heading);
+        if (heading != std::string::npos) {
+            EXPECT_NE(run.text.find(list_heading + orphan.string() + "\n      d\n"), std::string::npos) << run.text;
+            EXPECT_LT(heading, run.text.find("Executing PERMANENT CLEANUP..."));
+        }
+    }
 }
 
 TEST(CliClean, TheQuestionFollowsTheCautionListAndAFilterLeavesTheRestAlone) {

@@ -66,6 +66,40 @@ TEST(Filters, FilteredResultKeepsOrderDropsEmptyGroupsAndRecountsTotals) {
     }
 }
 
+TEST(Filters, AnUnattendedCleanTakesTheTickedTargetsAndCautionOnlyWhenNamed) {
+    const TargetList targets{
+        make_target("safe", "safe", "/x/safe", 1, CategoryType::DEV_CACHE, SafetyLevel::SAFE, "d"),
+        make_target("recommended", "recommended", "/x/rec", 1, CategoryType::SYSTEM_JUNK, SafetyLevel::RECOMMENDED, "d"),
+        make_target("caution", "caution", "/x/caution", 1, CategoryType::APP_LEFTOVERS, SafetyLevel::CAUTION, "d"),
+        make_target("unticked", "unticked", "/x/unticked", 1, CategoryType::DEV_CACHE, SafetyLevel::SAFE, "d")};
+    targets[3]->checked = false;
+    const auto ids = [](const TargetList& list) {
+        std::vector<std::string> names;
+        for (const TargetPtr& target : list) {
+            names.push_back(target->id);
+        }
+        return names;
+    };
+    struct Case {
+        TargetFilter filter;
+        bool unattended;
+        std::vector<std::string> taken;
+        std::vector<std::string> left_alone;
+    };
+    for (const Case& c : std::vector<Case>{
+             {{}, false, {"safe", "recommended", "caution", "unticked"}, {}},
+             {{}, true, {"safe", "recommended"}, {"caution", "unticked"}},
+             {{std::set{SafetyLevel::SAFE, SafetyLevel::RECOMMENDED}, std::nullopt}, true, {"safe", "recommended"},
+              {"caution", "unticked"}},
+             {{std::set{SafetyLevel::SAFE, SafetyLevel::CAUTION}, std::nullopt}, true, {"safe", "recommended", "caution"},
+              {"unticked"}},
+             {{std::nullopt, std::set{CategoryType::APP_LEFTOVERS}}, true, {"safe", "recommended"}, {"caution", "unticked"}}}) {
+        const CleanSelection selection = clean_selection(targets, c.filter, c.unattended);
+        EXPECT_EQ(ids(selection.taken), c.taken);
+        EXPECT_EQ(ids(selection.left_alone), c.left_alone);
+    }
+}
+
 TEST(ColorChoice, ColourOnlyWhereAskedOrOnATerminalWithoutNoColor) {
     struct Case {
         ColorChoice choice;

@@ -59,7 +59,7 @@ TEST(JsonReport, ATextThatIsNotUtf8DoesNotBreakTheDocument) {
     EXPECT_EQ(document["categories"][0]["targets"][0]["name"], "bad \xef\xbf\xbd name");
 }
 
-TEST(JsonReport, CleanDocumentCarriesTotalsProblemsAndOneEntryPerTargetHandled) {
+TEST(JsonReport, CleanDocumentCarriesTotalsProblemsOneEntryPerTargetHandledAndWhatItLeftAlone) {
     CleanProgressReport report;
     report.total_items = 3;
     report.completed_items = 2;
@@ -68,7 +68,9 @@ TEST(JsonReport, CleanDocumentCarriesTotalsProblemsAndOneEntryPerTargetHandled) 
     report.errors = {"Failed to clean 'Link': the path is a link; links are never followed or removed"};
     report.outcomes = {{"sys_temp", "/p/Temp", 4096, CleanOutcome::partly_removed},
                        {"dev_link", "/p/link", 0, CleanOutcome::refused}};
-    const json document = json::parse(clean_json(report, false, true));
+    const TargetList left_alone{make_target("app_orphan_1", "Orphaned AppData: Old", "/p/Old", 7000,
+                                            CategoryType::APP_LEFTOVERS, SafetyLevel::CAUTION, "Orphan")};
+    const json document = json::parse(clean_json(report, false, true, left_alone));
     EXPECT_EQ(document["version"], 1);
     EXPECT_EQ(document["dry_run"], false);
     EXPECT_EQ(document["interrupted"], true);
@@ -83,6 +85,12 @@ TEST(JsonReport, CleanDocumentCarriesTotalsProblemsAndOneEntryPerTargetHandled) 
     EXPECT_EQ(document["targets"][0]["freed_bytes"], 4096);
     EXPECT_EQ(document["targets"][0]["outcome"], "partly_removed");
     EXPECT_EQ(document["targets"][1]["outcome"], "refused");
+    EXPECT_EQ(document["left_alone"], json::array({{{"id", "app_orphan_1"},
+                                                    {"name", "Orphaned AppData: Old"},
+                                                    {"path", std::filesystem::path("/p/Old").string()},
+                                                    {"safety", "Caution"},
+                                                    {"size_bytes", 7000}}}));
+    EXPECT_EQ(json::parse(clean_json(report, false, false, {}))["left_alone"], json::array());
 }
 
 }  // namespace

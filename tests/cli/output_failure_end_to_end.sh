@@ -26,6 +26,8 @@ make_junk() {
   head -c 5000 /dev/zero > "$temp_dir/session/old.tmp"
   head -c 3000 /dev/zero > "$local_dir/npm-cache/_cacache/index"
   printf 'precious' > "$profile/Documents/keep.txt"
+  # Past the day in which what is written in Temp counts as in use.
+  find "$temp_dir" -mindepth 1 -exec touch -h -d '2 days ago' {} +
 }
 junk_left() { [ -f "$temp_dir/session/old.tmp" ] && [ -f "$local_dir/npm-cache/_cacache/index" ]; }
 junk_gone() { [ ! -e "$temp_dir/session" ] && [ ! -e "$local_dir/npm-cache" ]; }

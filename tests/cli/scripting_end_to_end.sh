@@ -7,6 +7,7 @@ set -uo pipefail
 source "$(dirname "$0")/end_to_end_lib.sh"
 use_throwaway_profile
 outside="$fixture/outside"
+vendor_blob="$local_dir/OldVendorTool/Cache/blob.bin"
 
 # A file in Temp the program cannot delete: a folder it may not write, so a run as root happens as
 # the unprivileged "nobody" (the fixture is opened to it). Under Wine no outside program can hold a
@@ -21,6 +22,8 @@ fi
 lock_file() {
   mkdir -p "$temp_dir/in-use"
   head -c 400 /dev/zero > "$temp_dir/in-use/held.log"
+  # A day old, so only the lock keeps it: what changed lately is kept as in use before any lock.
+  touch -d '2 days ago' "$temp_dir/in-use/held.log" "$temp_dir/in-use"
   chmod -R a+rwX "$fixture"
   chmod 555 "$temp_dir/in-use"
 }
@@ -36,16 +39,18 @@ native_check() {
 # Junk of every kind the filters tell apart, a Caution folder (a leftover untouched for a year), a script inside Temp (counted once),
 # a cache folder that is a link to a sentinel outside the profile, and the user's own files.
 make_junk() {
-  mkdir -p "$temp_dir/session" "$local_dir/npm-cache/_cacache" "$local_dir/OldVendorTool" "$profile/Documents" \
+  mkdir -p "$temp_dir/session" "$local_dir/npm-cache/_cacache" "$local_dir/OldVendorTool/Cache" "$profile/Documents" \
     "$outside/yarn-data" "$local_dir/Yarn"
   head -c 5000 /dev/zero > "$temp_dir/session/old.tmp"
   head -c 700 /dev/zero > "$temp_dir/setup.bat"
   head -c 3000 /dev/zero > "$local_dir/npm-cache/_cacache/index"
-  head -c $((6 * 1024 * 1024)) /dev/zero > "$local_dir/OldVendorTool/blob.bin"
-  touch -d '1 year ago' "$local_dir/OldVendorTool/blob.bin"
+  head -c $((6 * 1024 * 1024)) /dev/zero > "$vendor_blob"
+  touch -d '1 year ago' "$vendor_blob"
   printf 'precious' > "$profile/Documents/keep.txt"
   printf 'linked' > "$outside/yarn-data/sentinel.txt"
   ln -sfn "$outside/yarn-data" "$local_dir/Yarn/Cache"
+  # Past the day in which what is written in Temp counts as in use.
+  find "$temp_dir" -mindepth 1 -exec touch -h -d '2 days ago' {} +
   [ ${#runner[@]} -ne 0 ] || chmod -R a+rwX "$fixture"
 }
 
@@ -77,6 +82,8 @@ check "the script inside Temp is counted once in the total" $([ "$(json "$fixtur
   "doc['total_size_bytes'] == sum(c['total_size_bytes'] for c in doc['categories']) - 700")" = True ]; echo $?)
 check "safety words are the display texts" $([ "$(json "$fixture/scan.json" \
   "sorted({t['safety'] for c in doc['categories'] for t in c['targets']})")" = "['Caution', 'Recommended', 'Safe']" ]; echo $?)
+check "every target but the Caution ones starts checked" $([ "$(json "$fixture/scan.json" \
+  "all(t['checked'] == (t['safety'] != 'Caution') for c in doc['categories'] for t in c['targets'])")" = True ]; echo $?)
 table=$(program_run --cli scan 2>&1 | plain)
 total_row=$(printf '%s\n' "$table" | grep 'TOTAL RECLAIMABLE')
 check "the table's total row equals the document's totals" $(printf '%s' "$total_row" | grep -Eq \
@@ -120,7 +127,8 @@ no_color=$(NO_COLOR=1 script -qec "$command_line" /dev/null </dev/null 2>&1)
 check "NO_COLOR removes the colour on a terminal" $(printf '%s' "$no_color" | grep -q $'\x1b\[[0-9;]*m'; [ $? -ne 0 ]; echo $?)
 check "... and keeps the report" $(printf '%s' "$no_color" | grep -q 'TOTAL RECLAIMABLE'; echo $?)
 
-# --- An unattended clean deletes the junk, reports it, and names the file it could not delete -----
+# --- An unattended clean deletes the junk, reports it, names the file it could not delete and -----
+# --- leaves the Caution folder alone ---------------------------------------------------------------
 [ $native -ne 0 ] || lock_file
 program_run --cli clean --yes --json >"$fixture/clean.json" 2>"$fixture/clean.err"; status=$?
 native_check "a file left behind makes --yes --json clean exit 1" $([ $status -eq 1 ]; echo $?)
@@ -128,11 +136,17 @@ check "the clean document is version 1 and not a dry run" $([ "$(json "$fixture/
 native_check "the temporary folder is named in skipped" $([ "$(json "$fixture/clean.json" "doc['skipped']")" = "['Locked file in use: User Temporary Files']" ]; echo $?)
 native_check "its entry is partly removed and counts exactly the bytes that went" $([ "$(json "$fixture/clean.json" \
   "[(t['outcome'], t['freed_bytes']) for t in doc['targets'] if t['id'].startswith('sys_user_temp')]")" = "[('partly_removed', 5700)]" ]; echo $?)
-check "the junk is gone" $([ ! -e "$temp_dir/session" ] && [ ! -e "$temp_dir/setup.bat" ] && [ ! -e "$local_dir/npm-cache" ] && [ ! -e "$local_dir/OldVendorTool" ]; echo $?)
+check "the junk is gone" $([ ! -e "$temp_dir/session" ] && [ ! -e "$temp_dir/setup.bat" ] && [ ! -e "$local_dir/npm-cache" ]; echo $?)
+check "the Caution folder stays" $([ -f "$vendor_blob" ]; echo $?)
+check "... named in left_alone with its safety and size" $([ "$(json "$fixture/clean.json" \
+  "[(t['safety'], t['size_bytes'], t['name']) for t in doc['left_alone'] if t['path'].endswith('OldVendorTool')]")" = \
+  "[('Caution', $((6 * 1024 * 1024)), 'Orphaned AppData: OldVendorTool')]" ]; echo $?)
+check "... and not among the targets handled" $([ "$(json "$fixture/clean.json" \
+  "any(t['path'].endswith('OldVendorTool') for t in doc['targets'])")" = False ]; echo $?)
 native_check "the file in use stays" $([ -f "$temp_dir/in-use/held.log" ]; echo $?)
 native_check "the npm cache is reported removed with its bytes" $([ "$(json "$fixture/clean.json" "[(t['outcome'], t['freed_bytes']) for t in doc['targets'] if t['id'].startswith('dev_npm_cache')]")" = "[('removed', 3000)]" ]; echo $?)
 check "the script inside Temp went with it and is already gone" $([ "$(json "$fixture/clean.json" "[t['outcome'] for t in doc['targets'] if t['path'].endswith('setup.bat')]")" = "['already_gone']" ]; echo $?)
-removed=$((3000 + 5700 + 6 * 1024 * 1024))
+removed=$((3000 + 5700))
 native_check "freed_bytes is the bytes removed" $([ "$(json "$fixture/clean.json" \
   "doc['freed_bytes'] == sum(t['freed_bytes'] for t in doc['targets']) >= $removed")" = True ]; echo $?)
 check "every target found was handled" $([ "$(json "$fixture/clean.json" "doc['completed_items'] == doc['total_items'] == len(doc['targets'])")" = True ]; echo $?)
@@ -153,24 +167,69 @@ native_check "a count closes the list" $(printf '%s' "$human" | grep -q '^Not ev
 expected=$(size_text "$(json "$fixture/before.json" "doc['freed_bytes'] - 400")")
 native_check "the finished line's figure is the bytes actually removed ($expected)" \
   $(printf '%s' "$human" | grep -qF "✅ Clean Finished! Reclaimed $expected of disk space."; echo $?)
-# The Caution list: from its heading to the start of the cleanup, without the empty lines that
-# line ends written as CR LF (the Windows lane) leave in the plain text.
-caution_list=$(printf '%s\n' "$human" | sed -n '/^Includes [0-9]* Caution targets (review before answering):$/,/^Executing /p' |
+left_line="Left 1 Caution target alone ($(size_text $((6 * 1024 * 1024)))); name caution in --safety to clean it."
+left_at=$(printf '%s\n' "$human" | grep -nxF "$left_line" | cut -d: -f1)
+executing=$(printf '%s\n' "$human" | grep -n '^Executing PERMANENT CLEANUP' | cut -d: -f1)
+check "with --yes one line before the cleanup says the Caution folder is left alone" \
+  $([ -n "$left_at" ] && [ -n "$executing" ] && [ "$left_at" -lt "$executing" ]; echo $?)
+check "... instead of the list of Caution targets, and it stays" \
+  $(printf '%s' "$human" | grep -q 'Caution targets (review before answering)'; [ $? -ne 0 ] && [ -f "$vendor_blob" ]; echo $?)
+check "the dry run with --yes added up what --yes took and named what it left" $([ "$(json "$fixture/before.json" \
+  "[t['path'].endswith('OldVendorTool') for t in doc['left_alone']]")" = "[True]" ]; echo $?)
+
+# --- The person who answers yes is shown every Caution target and takes them all ---------------
+make_junk
+asked=$(printf 'y\n' | program_run --cli clean 2>&1 | plain)
+# The Caution list: from its heading to the question, without the empty lines that line ends
+# written as CR LF (the Windows lane) leave in the plain text.
+caution_list=$(printf '%s\n' "$asked" | sed -n '/^Includes [0-9]* Caution targets (review before answering):$/,/Are you sure/p' |
   grep -v '^$')
-check "with --yes the Caution folder is listed before the cleanup" $(printf '%s' "$caution_list" | grep -q 'OldVendorTool'; echo $?)
+check "the question comes after the Caution folder is listed" $(printf '%s' "$caution_list" | grep -q 'OldVendorTool'; echo $?)
 description=$(json "$fixture/scan.json" "[t['description'] for c in doc['categories'] for t in c['targets'] if t['path'].endswith('OldVendorTool')][0]")
 check "... with its description on the line under it" \
   $([ -n "$description" ] && [ "$(printf '%s\n' "$caution_list" | grep -A1 'OldVendorTool' | sed -n 2p)" = "      $description" ]; echo $?)
+check "yes to the question takes the Caution folder with the rest" \
+  $([ ! -e "$local_dir/OldVendorTool" ] && [ ! -e "$local_dir/npm-cache" ] && [ "$(cat "$profile/Documents/keep.txt")" = precious ]; echo $?)
+
+# --- Caution is a choice: --yes takes it only when --safety names caution -----------------------
+# VS Code's per-workspace state, the Prefetch folder of the (fake, natively) Windows folder, the
+# orphaned folder, and a Recommended thumbnail cache that --safety safe,caution does not name.
+if [ $native -eq 0 ]; then windows_dir="$fixture/Windows"; else windows_dir="$WINEPREFIX/drive_c/windows"; fi
+workspace="$roaming_dir/Code/User/workspaceStorage/3f9c2a7d41e0b6c85d2e4f1a9b7c3e60"
+thumbnails="$local_dir/Microsoft/Windows/Explorer"
+make_caution_junk() {
+  make_junk
+  mkdir -p "$workspace" "$windows_dir/Prefetch" "$thumbnails"
+  printf 'open editors, layout and chat sessions' > "$workspace/state.vscdb"
+  head -c 2048 /dev/urandom > "$windows_dir/Prefetch/GAME.EXE-1A2B3C4D.pf"
+  head -c 1024 /dev/zero > "$thumbnails/thumbcache_256.db"
+  [ ${#runner[@]} -ne 0 ] || chmod -R a+rwX "$fixture"
+}
+make_caution_junk
+sha1sum "$workspace/state.vscdb" "$windows_dir/Prefetch/GAME.EXE-1A2B3C4D.pf" "$vendor_blob" > "$fixture/caution.sha1"
+program_run --cli clean --yes --json >"$fixture/choice.json" 2>/dev/null
+check "--yes removes the Safe cache" $([ ! -e "$local_dir/npm-cache" ]; echo $?)
+check "... and leaves every Caution file byte for byte" $(sha1sum --quiet -c "$fixture/caution.sha1" >/dev/null 2>&1; echo $?)
+check "... naming the workspace state, Prefetch and the orphan in left_alone" $([ "$(json "$fixture/choice.json" \
+  "sorted(t['id'].rsplit('_', 1)[0] for t in doc['left_alone'] if t['safety'] == 'Caution')")" = \
+  "['app_orphan', 'dev_vscode_storage', 'sys_prefetch']" ]; echo $?)
+make_caution_junk
+program_run --cli clean --yes --safety safe,caution >"$fixture/choice.txt" 2>&1
+check "--yes --safety safe,caution removes the Caution targets and the Safe ones" $([ ! -e "$workspace" ] &&
+  [ ! -e "$windows_dir/Prefetch" ] && [ ! -e "$local_dir/OldVendorTool" ] && [ ! -e "$local_dir/npm-cache" ]; echo $?)
+check "... and leaves the Recommended one it does not name" $([ -f "$thumbnails/thumbcache_256.db" ]; echo $?)
+check "... and the user's files" $([ "$(cat "$profile/Documents/keep.txt")" = precious ]; echo $?)
 
 # --- Ctrl+C in the middle of a clean --------------------------------------------------------------
 # The npm cache comes first and holds many files, so the clean is inside it when the interrupt
-# comes; the folder is finished, the rest left alone.
+# comes; the folder is finished, the rest left alone. Every level is named so the run takes the
+# Caution folder too.
 make_junk
 mkdir -p "$local_dir/npm-cache/_cacache/many"
 (cd "$local_dir/npm-cache/_cacache/many" && seq 1 20000 | xargs touch)
 [ ${#runner[@]} -ne 0 ] || chmod -R a+rwX "$fixture"
 # Started directly (not through a function) so the interrupt reaches the program itself.
-"${as_user[@]}" "${runner[@]}" "$program" --cli clean --yes --json >"$fixture/interrupted.json" 2>"$fixture/interrupted.err" &
+"${as_user[@]}" "${runner[@]}" "$program" --cli clean --yes --json --safety safe,recommended,caution >"$fixture/interrupted.json" 2>"$fixture/interrupted.err" &
 pid=$!
 for _ in $(seq 1 6000); do
   left=$(ls -f "$local_dir/npm-cache/_cacache/many" 2>/dev/null | wc -l)
@@ -184,6 +243,6 @@ check "the partial report is a whole document saying interrupted" $([ "$(json "$
 check "it lists exactly the targets handled" $([ "$(json "$fixture/interrupted.json" \
   "doc['completed_items'] == len(doc['targets']) and 0 < len(doc['targets']) < doc['total_items']")" = True ]; echo $?)
 check "the target in hand was finished" $([ ! -e "$local_dir/npm-cache" ] && [ "$(json "$fixture/interrupted.json" "doc['targets'][0]['outcome']")" = removed ]; echo $?)
-check "the rest was left alone" $([ -f "$local_dir/OldVendorTool/blob.bin" ] || [ -f "$temp_dir/setup.bat" ]; echo $?)
+check "the rest was left alone" $([ -f "$vendor_blob" ] || [ -f "$temp_dir/setup.bat" ]; echo $?)
 
 finish "$(cat "$fixture/interrupted.json" "$fixture/interrupted.err" 2>/dev/null)"

@@ -327,8 +327,9 @@ TEST(SystemCleaner, TheTemporaryFoldersOfARealScanAreEmptiedOfOldJunkAndKept) {
     const auto report = SystemCleaner(DiskOperations{}).clean_targets(scan.all_targets());
     EXPECT_EQ(report.freed_bytes, 207);
     EXPECT_TRUE(report.errors.empty());
-    EXPECT_EQ(report.skipped, (std::vector<std::string>{"Kept 3 items in use: User Temporary Files",
-                                                         "Kept 1 item in use: Windows System Temp"}));
+    EXPECT_TRUE(report.skipped.empty());
+    EXPECT_EQ(report.kept_in_use, (std::vector<std::string>{"Kept 3 items in use: User Temporary Files",
+                                                             "Kept 1 item in use: Windows System Temp"}));
     std::set<fs::path> left;
     for (const auto& entry : fs::directory_iterator(fake.temp)) {
         left.insert(entry.path().filename());

@@ -93,9 +93,28 @@ private slots:
         QCOMPARE(app_->card_scanned()->lbl_value()->text(), size_text(result.total_size_bytes()));
         QCOMPARE(app_->card_scanned()->lbl_sub()->text(), QStringLiteral("15 total targets found in 3.42s"));
         QCOMPARE(app_->card_selected()->lbl_value()->text(), size_text(result.selected_size_bytes()));
-        QCOMPARE(app_->card_selected()->lbl_sub()->text(), QStringLiteral("14 targets selected for purge"));
+        QCOMPARE(app_->card_selected()->lbl_sub()->text(), QStringLiteral("12 targets selected for purge"));
         QCOMPARE(app_->tree_widget()->group_widgets().size(), result.groups.size());
         QCOMPARE(engine_->scans.load(), 1);
+    }
+
+    void caution_rows_start_unticked_under_an_unticked_master() {
+        start_scanned_app();
+        QStringList unticked;
+        for (const CategoryGroupWidget* section : app_->tree_widget()->group_widgets()) {
+            bool all_ticked = true;
+            for (const TargetRowItem* row : section->rows()) {
+                QCOMPARE(row->is_checked(), row->target()->safety_level != SafetyLevel::CAUTION);
+                all_ticked = all_ticked && row->is_checked();
+                if (!row->is_checked()) {
+                    unticked << QString::fromStdString(row->target()->name);
+                }
+            }
+            QCOMPARE(section->master_chk_var(), all_ticked);
+            QCOMPARE(section->group().checked, all_ticked);
+        }
+        QCOMPARE(unticked, (QStringList{"Prefetch Data", "Orphaned: RetroLauncher", "Temp Executable: setup_4821.exe"}));
+        QVERIFY(!names(app_->get_selected_targets()).contains(QStringLiteral("Prefetch Data")));
     }
 
     void selected_card_follows_every_toggle() {
@@ -111,9 +130,10 @@ private slots:
                 QCOMPARE(section->totals_label()->text(), totals);
             }
         }
-        // Every row flipped once: the orphan is now the only checked target.
-        QCOMPARE(checked_names(*app_), QStringList{"Orphaned: RetroLauncher"});
-        QCOMPARE(names(app_->get_selected_targets()), QStringList{"Orphaned: RetroLauncher"});
+        // Every row flipped once: the Caution targets are now the only checked ones.
+        const QStringList caution{"Prefetch Data", "Orphaned: RetroLauncher", "Temp Executable: setup_4821.exe"};
+        QCOMPARE(checked_names(*app_), caution);
+        QCOMPARE(names(app_->get_selected_targets()), caution);
     }
 
     void cards_count_a_target_inside_another_once() {
@@ -186,7 +206,7 @@ private slots:
         QCOMPARE(calls.size(), std::size_t{1});
         QVERIFY(calls.front().dry_run);
         QCOMPARE(names(calls.front().targets), names(app_->get_selected_targets()));
-        QCOMPARE(test::log_lines(progress->log_box()).filter(QStringLiteral("[CLEAN]")).size(), 14);
+        QCOMPARE(test::log_lines(progress->log_box()).filter(QStringLiteral("[CLEAN]")).size(), 12);
         QCOMPARE(engine_->scans.load(), 1);
         QCOMPARE(engine_->disk_reads.load(), disk_reads);
         QVERIFY(app_->header()->btn_scan()->isEnabled());
@@ -218,7 +238,7 @@ private slots:
         QCOMPARE(names(calls.front().targets), selected);
         // The header's disk line and the disk card each read drive C again.
         QCOMPARE(engine_->disk_reads.load(), disk_reads + 2);
-        // The two Caution targets of the sample were reported locked.
+        // The sample's two temporary folders were reported locked.
         QVERIFY(test::log_lines(progress->log_box()).contains(QStringLiteral("Skipped/Locked items: 2")));
         QVERIFY(progress->isVisible());
     }

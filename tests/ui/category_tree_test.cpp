@@ -19,7 +19,7 @@ using sorvanta::ui::test::fake_target;
 namespace {
 
 // Two developer caches, three system entries (one Caution), and app leftovers holding an
-// orphaned folder that starts unchecked, as the orphan detector files it.
+// orphaned folder (Caution); the Caution targets start unchecked, as a scan files them.
 ScanResult mixed_result() {
     ScanResult result;
     const auto add = [&](TargetPtr target) {
@@ -40,7 +40,7 @@ ScanResult mixed_result() {
     add(fake_target("Discord Cache", R"(C:\Users\Tester\AppData\Roaming\discord\Cache)", 300,
                     CategoryType::APP_LEFTOVERS, SafetyLevel::SAFE));
     add(fake_target("Orphaned: OldTool", R"(C:\Users\Tester\AppData\Local\OldTool)", 700,
-                    CategoryType::APP_LEFTOVERS, SafetyLevel::CAUTION, false));
+                    CategoryType::APP_LEFTOVERS, SafetyLevel::CAUTION));
     return result;
 }
 
@@ -119,18 +119,26 @@ private slots:
         QCOMPARE(prefetch->size_text(), QStringLiteral("512.0 B"));
     }
 
-    void orphan_starts_unchecked_under_a_checked_master() {
-        CategoryGroupWidget* leftovers = tree_->group_widgets()[2];
-        QVERIFY(leftovers->master_chk_var());
-        QVERIFY(!leftovers->rows()[1]->is_checked());
-        QVERIFY(!leftovers->rows()[1]->target()->checked);
+    void caution_rows_start_unchecked_under_an_unchecked_master() {
+        const QList<bool> masters{true, false, false};
+        for (std::size_t i = 0; i < tree_->group_widgets().size(); ++i) {
+            const CategoryGroupWidget* section = tree_->group_widgets()[i];
+            QCOMPARE(section->master_chk_var(), masters[static_cast<qsizetype>(i)]);
+            QCOMPARE(section->group().checked, section->master_chk_var());
+            for (const TargetRowItem* row : section->rows()) {
+                QCOMPARE(row->is_checked(), row->target()->safety_level != SafetyLevel::CAUTION);
+                QCOMPARE(row->target()->checked, row->is_checked());
+            }
+        }
 
-        // Any click on a row brings the master box in line with the rows.
+        // Ticking the last unticked row ticks the master box.
+        CategoryGroupWidget* leftovers = tree_->group_widgets()[2];
+        QTest::mouseClick(leftovers->rows()[1], Qt::LeftButton);
+        QVERIFY(leftovers->rows()[1]->target()->checked);
+        QVERIFY(leftovers->master_chk_var());
+        QVERIFY(leftovers->group().checked);
         QTest::mouseClick(leftovers->rows()[0], Qt::LeftButton);
         QVERIFY(!leftovers->rows()[0]->target()->checked);
-        QVERIFY(!leftovers->master_chk_var());
-        QTest::mouseClick(leftovers->rows()[0], Qt::LeftButton);
-        QVERIFY(leftovers->rows()[0]->target()->checked);
         QVERIFY(!leftovers->master_chk_var());
         QVERIFY(!leftovers->group().checked);
         QCOMPARE(changes_, 2);
@@ -157,16 +165,17 @@ private slots:
         CategoryGroupWidget* system = tree_->group_widgets()[1];
         QVERIFY(!system->rows()[1]->isVisible());
 
+        // The Caution row left the box unticked: the first click ticks every row.
         QTest::mouseClick(system->master_check(), Qt::LeftButton);
         QCOMPARE(changes_, 1);
-        QVERIFY(!system->group().checked);
+        QVERIFY(system->group().checked);
         for (const TargetRowItem* row : system->rows()) {
-            QVERIFY(!row->is_checked());
-            QVERIFY(!row->target()->checked);
+            QVERIFY(row->is_checked());
+            QVERIFY(row->target()->checked);
         }
         QTest::mouseClick(system->master_check(), Qt::LeftButton);
         for (const TargetRowItem* row : system->rows()) {
-            QVERIFY(row->target()->checked);
+            QVERIFY(!row->target()->checked);
         }
         QCOMPARE(changes_, 2);
     }

@@ -121,6 +121,9 @@ struct CleanProgressReport {
     std::string current_item;
     std::vector<std::string> errors;
     std::vector<std::string> skipped;
+    // What was left on purpose because a program may still need it ("Kept 2 items in use: User
+    // Temporary Files"): neither a failure nor something skipped.
+    std::vector<std::string> kept_in_use;
     // One entry per target handled so far, in list order.
     std::vector<TargetOutcome> outcomes;
     bool finished = false;

@@ -21,40 +21,40 @@ struct SampleTarget {
     CategoryType category;
     SafetyLevel safety;
     std::int64_t item_count;
-    bool checked;
+    bool keep_folder;
 };
 
 constexpr std::array SAMPLE_TARGETS{
     SampleTarget{"npm Package Cache", R"(C:\Users\Demo\AppData\Local\npm-cache)", 1288490188, CategoryType::DEV_CACHE,
-                 SafetyLevel::SAFE, 48213, true},
+                 SafetyLevel::SAFE, 48213, false},
     SampleTarget{"pip HTTP & Wheel Cache", R"(C:\Users\Demo\AppData\Local\pip\cache)", 412 * MB,
-                 CategoryType::DEV_CACHE, SafetyLevel::SAFE, 3120, true},
+                 CategoryType::DEV_CACHE, SafetyLevel::SAFE, 3120, false},
     SampleTarget{"Gradle Build Caches", R"(C:\Users\Demo\.gradle\caches)", 2 * GB + 310 * MB, CategoryType::DEV_CACHE,
-                 SafetyLevel::RECOMMENDED, 91544, true},
+                 SafetyLevel::RECOMMENDED, 91544, false},
     SampleTarget{"NuGet Packages", R"(C:\Users\Demo\.nuget\packages)", 866 * MB, CategoryType::DEV_CACHE,
-                 SafetyLevel::RECOMMENDED, 12877, true},
+                 SafetyLevel::RECOMMENDED, 12877, false},
     SampleTarget{"Windows Temp Files", R"(C:\Windows\Temp)", 734 * MB, CategoryType::SYSTEM_JUNK, SafetyLevel::SAFE,
                  5210, true},
     SampleTarget{"User Temp Files", R"(C:\Users\Demo\AppData\Local\Temp)", 1 * GB + 120 * MB,
                  CategoryType::SYSTEM_JUNK, SafetyLevel::SAFE, 18342, true},
     SampleTarget{"Crash Dumps", R"(C:\Users\Demo\AppData\Local\CrashDumps)", 96 * MB, CategoryType::SYSTEM_JUNK,
-                 SafetyLevel::SAFE, 14, true},
+                 SafetyLevel::SAFE, 14, false},
     SampleTarget{"Windows Update Downloads", R"(C:\Windows\SoftwareDistribution\Download)", 3 * GB + 512 * MB,
-                 CategoryType::SYSTEM_JUNK, SafetyLevel::RECOMMENDED, 1204, true},
+                 CategoryType::SYSTEM_JUNK, SafetyLevel::RECOMMENDED, 1204, false},
     SampleTarget{"Prefetch Data", R"(C:\Windows\Prefetch)", 38 * MB, CategoryType::SYSTEM_JUNK, SafetyLevel::CAUTION,
-                 412, true},
+                 412, false},
     SampleTarget{"NVIDIA DirectX Shader Cache", R"(C:\Users\Demo\AppData\Local\NVIDIA\DXCache)", 640 * MB,
-                 CategoryType::SYSTEM_JUNK, SafetyLevel::SAFE, 2231, true},
+                 CategoryType::SYSTEM_JUNK, SafetyLevel::SAFE, 2231, false},
     SampleTarget{"Google Chrome Cache", R"(C:\Users\Demo\AppData\Local\Google\Chrome\User Data\Default\Cache)",
-                 530 * MB, CategoryType::BROWSER_CACHE, SafetyLevel::SAFE, 9876, true},
+                 530 * MB, CategoryType::BROWSER_CACHE, SafetyLevel::SAFE, 9876, false},
     SampleTarget{"Microsoft Edge Cache", R"(C:\Users\Demo\AppData\Local\Microsoft\Edge\User Data\Default\Cache)",
-                 288 * MB, CategoryType::BROWSER_CACHE, SafetyLevel::SAFE, 6401, true},
+                 288 * MB, CategoryType::BROWSER_CACHE, SafetyLevel::SAFE, 6401, false},
     SampleTarget{"Discord Cache", R"(C:\Users\Demo\AppData\Roaming\discord\Cache)", 221 * MB,
-                 CategoryType::APP_LEFTOVERS, SafetyLevel::SAFE, 1533, true},
+                 CategoryType::APP_LEFTOVERS, SafetyLevel::SAFE, 1533, false},
     SampleTarget{"Orphaned: RetroLauncher", R"(C:\Users\Demo\AppData\Local\RetroLauncher)", 1 * GB + 700 * MB,
                  CategoryType::APP_LEFTOVERS, SafetyLevel::CAUTION, 20417, false},
     SampleTarget{"Temp Executable: setup_4821.exe", R"(C:\Users\Demo\AppData\Local\Temp\setup_4821.exe)", 18 * MB,
-                 CategoryType::SUSPICIOUS_TEMP, SafetyLevel::CAUTION, 1, true},
+                 CategoryType::SUSPICIOUS_TEMP, SafetyLevel::CAUTION, 1, false},
 };
 
 void file_target(ScanResult& result, TargetPtr target) {
@@ -72,7 +72,7 @@ ScanResult sample_scan_result() {
         TargetPtr target = make_target("fixture_" + std::to_string(index++), sample.name, sample.path,
                                        sample.size_bytes, sample.category, sample.safety, "Sample data");
         target->item_count = sample.item_count;
-        target->checked = sample.checked;
+        target->keep_folder = sample.keep_folder;
         file_target(result, std::move(target));
     }
     result.elapsed_seconds = 3.42;
@@ -105,7 +105,7 @@ CleanProgressReport simulated_clean(const TargetList& targets, bool dry_run, con
         const CleanTarget& target = *targets[i];
         report.completed_items = static_cast<std::int64_t>(i) + 1;
         report.current_item = target.name + " (" + target.formatted_size() + ")";
-        if (!dry_run && target.safety_level == SafetyLevel::CAUTION) {
+        if (!dry_run && target.keep_folder) {
             report.skipped.push_back("Locked file in use: " + target.name);
         } else {
             report.freed_bytes += target.size_bytes;

@@ -8,14 +8,15 @@
 namespace sorvanta::ui::fixture {
 
 // A scan result as a typical Windows machine would give it, with made-up paths: every category,
-// Safe, Recommended and Caution targets, and one orphaned folder that starts unchecked.
+// Safe, Recommended and Caution targets (those start unchecked), an orphaned folder among them.
 ScanResult sample_scan_result();
 
 // target_count targets spread over the five detector categories, for measuring the tree.
 ScanResult large_scan_result(std::size_t target_count);
 
 // Reports for the targets as a clean would, without touching any file: a dry run frees
-// everything, a real run reports Caution targets as locked.
+// everything, a real run reports the temporary folders (the kept ones) as locked, as programs
+// hold files open there.
 CleanProgressReport simulated_clean(const TargetList& targets, bool dry_run, const CleanProgressCallback& progress);
 
 // The window's services over the sample result, the simulated clean, a fixed boost result and

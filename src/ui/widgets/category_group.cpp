@@ -44,6 +44,9 @@ CategoryGroupWidget::CategoryGroupWidget(QWidget* parent, CategoryGroup& group,
     header->setFixedHeight(40);
     const QString category_name = from_utf8(to_string(group_.category));
     master_check_->setParent(header);
+    // The box says whether every row is ticked, and Caution rows start unticked.
+    group_.checked = std::all_of(group_.targets.begin(), group_.targets.end(),
+                                 [](const TargetPtr& target) { return target->checked; });
     master_check_->setChecked(group_.checked);
     master_check_->setAccessibleName(category_name);
     connect(master_check_, &ThemedCheckBox::clicked, this, [this] { _on_master_check_changed(); });

@@ -114,6 +114,9 @@ void CleanProgressModal::update_progress(const CleanProgressReport& report) {
     if (!report.skipped.empty()) {
         append_log(QStringLiteral("Skipped/Locked items: %1").arg(report.skipped.size()));
     }
+    for (const std::string& line : report.kept_in_use) {
+        append_log(from_utf8(line));
+    }
     btn_close_->setEnabled(true);
     btn_close_->setText(QStringLiteral("Done"));
     Theme::set_tone(btn_close_, "primary");

@@ -97,6 +97,11 @@ bool TargetRowItem::event(QEvent* event) {
         if (!target_->description.empty()) {
             tip = from_utf8(target_->description) + QLatin1Char('\n') + path_;
         }
+        // What the scan left out because a program may still need it, so a smaller size than
+        // expected is explained where the user looks.
+        if (!target_->kept_in_use.empty()) {
+            tip += QLatin1Char('\n') + from_utf8(target_->kept_in_use);
+        }
         QToolTip::showText(help->globalPos(), tip, this);
         return true;
     }

@@ -125,7 +125,7 @@ TEST(ScanCatalogue, MakesOneTargetPerPathHoldingDataInCatalogueOrder) {
         EXPECT_EQ(folder.size_bytes, 30);
         EXPECT_EQ(folder.item_count, 2);
         EXPECT_TRUE(folder.is_directory);
-        EXPECT_TRUE(folder.checked);
+        EXPECT_FALSE(folder.checked) << "a Caution target starts unticked";
         EXPECT_EQ(folder.category, CategoryType::DEV_CACHE);
         EXPECT_EQ(folder.safety_level, SafetyLevel::CAUTION);
         EXPECT_EQ(folder.description, "First description.");
@@ -137,6 +137,7 @@ TEST(ScanCatalogue, MakesOneTargetPerPathHoldingDataInCatalogueOrder) {
         EXPECT_EQ(file.item_count, 1);
         EXPECT_FALSE(file.is_directory);
         EXPECT_EQ(file.safety_level, SafetyLevel::RECOMMENDED);
+        EXPECT_TRUE(file.checked);
     }
 }
 

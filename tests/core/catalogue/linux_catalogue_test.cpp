@@ -153,7 +153,7 @@ void expect_every_documented_place(const LinuxFolders& folders) {
         ASSERT_NE(target, nullptr);
         EXPECT_EQ(target->id, place.id + "_" + path_hash(path));
         EXPECT_EQ(target->safety_level, place.safety);
-        EXPECT_EQ(target->checked, place.id != "sys_trash");
+        EXPECT_EQ(target->checked, place.safety != SafetyLevel::CAUTION);
         EXPECT_EQ(target->keep_folder, place.id == "sys_trash");
         EXPECT_EQ(target->size_bytes, 4096);
     }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "core/records/models.h"
 
@@ -37,6 +38,14 @@ TEST(Models, TargetDefaults) {
     EXPECT_EQ(t->item_count, 1);
     EXPECT_FALSE(t->last_modified.has_value());
     EXPECT_EQ(t->formatted_size(), "1.5 KB");
+}
+
+TEST(Models, EveryTargetStartsTickedButACautionOne) {
+    for (const auto& [safety, checked] : {std::pair{SafetyLevel::SAFE, true}, std::pair{SafetyLevel::RECOMMENDED, true},
+                                          std::pair{SafetyLevel::CAUTION, false}}) {
+        SCOPED_TRACE(to_string(safety));
+        EXPECT_EQ(make_target("x", "X", "C:/x", 1, CategoryType::SYSTEM_JUNK, safety, "d")->checked, checked);
+    }
 }
 
 TEST(Models, GroupTotalsFollowTheTargetsNotTheGroupFlag) {

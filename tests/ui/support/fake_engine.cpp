@@ -72,10 +72,8 @@ QString shown_text(const QAbstractButton* button) {
 QStringList log_lines(const QPlainTextEdit* log) { return log->toPlainText().split(QLatin1Char('\n')); }
 
 TargetPtr fake_target(const char* name, const char* path, std::int64_t size_bytes, CategoryType category,
-                      SafetyLevel safety, bool checked) {
-    TargetPtr target = make_target(std::string("test_") + name, name, path, size_bytes, category, safety, "test");
-    target->checked = checked;
-    return target;
+                      SafetyLevel safety) {
+    return make_target(std::string("test_") + name, name, path, size_bytes, category, safety, "test");
 }
 
 }  // namespace sorvanta::ui::test

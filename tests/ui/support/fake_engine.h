@@ -64,8 +64,8 @@ QString shown_text(const QAbstractButton* button);
 
 QStringList log_lines(const QPlainTextEdit* log);
 
-// A target with made-up data: nothing with this path exists.
+// A target with made-up data: nothing with this path exists. It starts ticked as a scan's would.
 TargetPtr fake_target(const char* name, const char* path, std::int64_t size_bytes, CategoryType category,
-                      SafetyLevel safety, bool checked = true);
+                      SafetyLevel safety);
 
 }  // namespace sorvanta::ui::test
