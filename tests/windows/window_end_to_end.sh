@@ -25,6 +25,8 @@ junk="$profile/Temp/sorvanta-window-test"
 mkdir -p "$junk"
 head -c 3000000 /dev/zero > "$junk/cache.bin"
 head -c 1000000 /dev/zero > "$junk/session.tmp"
+# Past the day in which what is written in Temp counts as in use.
+touch -d '2 days ago' "$junk/cache.bin" "$junk/session.tmp" "$junk"
 SORVANTA_SCAN_SNAPSHOT="Z:$fixture/scan" "${runner[@]}" "$program" >"$fixture/window.log" 2>&1 &
 
 line=$(wait_for_window "$WINDOW_TITLE" 180)

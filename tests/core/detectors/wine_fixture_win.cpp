@@ -74,7 +74,7 @@ TEST(WineRegistry, AFolderMatchingAnInstalledNameIsKeptAndAnUnmatchedOneIsAnOrph
     test::TempDir dir;
     const test::FakeProfile fake(dir.path());
     for (const char* name : {"Fixture Alpha", "fixture beta", "FIXTURE GAMMA", "Fixture Delta"}) {
-        test::make_sized_file(fake.roaming / name / "data" / "store.db", 6 * 1024 * 1024);
+        test::make_sized_file(fake.roaming / name / "Cache" / "data_1", 6 * 1024 * 1024);
     }
     test::make_old(fake.roaming);
     const auto machine = test::this_machine();

@@ -27,8 +27,8 @@ case $action in
     printf 'neighbour' >"$linked/x/keep.txt"
     printf 'own' >"$linked/x./own.txt"
     ln -s ../x/keep.txt "$linked/x./keep.txt"
-    head -c 6000000 /dev/zero >"$local/.../orphan.bin"
-    touch -d '1 year ago' "$local/.../orphan.bin"
+    head -c 6000000 /dev/zero >"$local/.../orphan.log"
+    touch -d '1 year ago' "$local/.../orphan.log"
     printf 'stays' >"$local/Stays/keep.txt"
     printf 'top of Local' >"$local/top.txt"
     (cd "$root" && sha1sum tree/x/keep.txt tree/f linked/x/keep.txt profile/AppData/Local/Stays/keep.txt \

@@ -68,6 +68,7 @@ TEST(WineProfile, ATemporaryFolderInsideTheProfileIsEmptiedAndKept) {
     const test::Sentinel sentinel(fake.profile / "Documents");
     test::write_file(temp / "a.tmp", 100);
     test::write_file(temp / "unpacked" / "run.exe", 60);
+    test::make_old(temp);
 
     const ScanResult scan = test::scanner_of_this_machine().run_scan();
     std::vector<std::string> names;
