@@ -17,15 +17,20 @@ std::string counted(std::size_t count, std::string_view one, std::string_view ma
     return std::to_string(count) + ' ' + std::string(count == 1 ? one : many);
 }
 
-}  // namespace
-
-void print_caution_list(std::ostream& out, const TargetList& targets) {
+TargetList caution_targets(const TargetList& targets) {
     TargetList caution;
     for (const TargetPtr& target : targets) {
         if (target && target->safety_level == SafetyLevel::CAUTION) {
             caution.push_back(target);
         }
     }
+    return caution;
+}
+
+}  // namespace
+
+void print_caution_list(std::ostream& out, const TargetList& targets) {
+    const TargetList caution = caution_targets(targets);
     if (caution.empty()) {
         return;
     }
@@ -44,12 +49,7 @@ void print_caution_list(std::ostream& out, const TargetList& targets) {
 }
 
 void print_caution_left_alone(std::ostream& out, const TargetList& left_alone) {
-    TargetList caution;
-    for (const TargetPtr& target : left_alone) {
-        if (target && target->safety_level == SafetyLevel::CAUTION) {
-            caution.push_back(target);
-        }
-    }
+    const TargetList caution = caution_targets(left_alone);
     if (caution.empty()) {
         return;
     }

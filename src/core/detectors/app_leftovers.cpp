@@ -1,7 +1,12 @@
 #include "core/detectors/app_leftovers.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "core/catalogue/windows/catalogue_tables.h"
+#include "core/catalogue/chromium_caches.h"
 #include "core/detectors/orphan_search.h"
+#include "core/platform/dir_stats.h"
 #include "core/safety/protected_paths.h"
 
 namespace sorvanta {
@@ -35,10 +40,67 @@ Catalogue app_caches_catalogue(const std::filesystem::path& local_app_data, cons
     };
 }
 
+namespace {
+
+std::vector<CacheSearchRoot> chromium_cache_roots(const std::filesystem::path& local_app_data,
+                                                 const std::filesystem::path& app_data,
+                                                 const ProtectedLocations& protected_locations) {
+    std::vector<CacheSearchRoot> roots;
+    std::vector<FileIdentity> searched;
+    const auto searchable = [&](const std::filesystem::path& folder) {
+        const auto identity = folder.empty() ? std::nullopt : identity_of(folder);
+        if (!identity || !protected_locations.is_app_data_folder(folder) ||
+            std::find(searched.begin(), searched.end(), *identity) != searched.end()) {
+            return false;
+        }
+        searched.push_back(*identity);
+        return true;
+    };
+    if (searchable(local_app_data)) {
+        // Store packages keep their apps' data a few folders further down, named by the package.
+        roots.push_back({local_app_data, {}, {"packages", "temp"}});
+        list_directory(local_app_data / "Packages", [&](const ListedEntry& entry) {
+            if (entry.kind != EntryKind::DIRECTORY) {
+                return;
+            }
+            const std::filesystem::path package = local_app_data / "Packages" / entry.name;
+            for (const char* part : {"LocalCache", "AC"}) {
+                roots.push_back({package / part, store_package_display_name(package), {}});
+            }
+        });
+    }
+    if (searchable(app_data)) {
+        roots.push_back({app_data, {}, {}});
+    }
+    return roots;
+}
+
+// Every place a catalogue row of the Windows catalogue may offer below the application-data
+// folders: those rows name and rate their own caches.
+std::vector<std::filesystem::path> catalogue_places(const std::filesystem::path& local_app_data,
+                                                    const std::filesystem::path& app_data) {
+    std::vector<std::filesystem::path> places;
+    for (const Catalogue& catalogue :
+         {app_caches_catalogue(local_app_data, app_data), browser_cache_catalogue(local_app_data, app_data),
+          gpu_cache_catalogue(local_app_data, app_data), dev_caches_catalogue({}, local_app_data, app_data),
+          system_junk_catalogue({}, local_app_data, {}, {})}) {
+        for (const TargetDefinition& entry : catalogue) {
+            places.insert(places.end(), entry.paths.begin(), entry.paths.end());
+        }
+    }
+    return places;
+}
+
+}  // namespace
+
 TargetList scan_app_leftovers(const std::filesystem::path& local_app_data, const std::filesystem::path& app_data,
                               const std::optional<ProgramClaims>& claims, const ProtectedLocations& protected_locations) {
     TargetList found = scan_catalogue(app_caches_catalogue(local_app_data, app_data), CategoryType::APP_LEFTOVERS,
                                       TargetNaming::ENTRY_NAME_AND_FOLDER, protected_locations);
+    for (TargetPtr& cache : find_chromium_caches(chromium_cache_roots(local_app_data, app_data, protected_locations),
+                                                 catalogue_places(local_app_data, app_data), protected_locations)) {
+        found.push_back(std::move(cache));
+    }
     if (!claims) {
         return found;
     }

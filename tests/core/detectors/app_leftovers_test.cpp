@@ -285,8 +285,8 @@ TEST(OrphanSearch, OnlyTheApplicationDataFoldersThemselvesAreSearched) {
     }
 }
 
-// A chat application's data folder left with nothing but caches: its cache is a known cache and
-// its whole folder an orphan, both reported.
+// A chat application's data folder left with nothing but caches: its cache is a known cache, its
+// crash dumps a find of the Chromium search, and its whole folder an orphan, all reported.
 TEST(AppLeftovers, KnownCachesComeFirstThenOrphansAndOneAppCanBeBoth) {
     test::TempDir dir;
     const test::FakeProfile fake(dir.path());
@@ -295,12 +295,14 @@ TEST(AppLeftovers, KnownCachesComeFirstThenOrphansAndOneAppCanBeBoth) {
     test::make_old(fake.roaming / "discord");
     const auto machine = test::this_machine();
     const TargetList found =        scan_app_leftovers(fake.local, fake.roaming, machine->program_claims, machine->protected_locations);
-    ASSERT_EQ(found.size(), 2u);
+    ASSERT_EQ(found.size(), 3u);
     EXPECT_EQ(found[0]->name, "Discord Media & GPU Cache (Cache)");
     EXPECT_TRUE(found[0]->checked);
-    EXPECT_EQ(found[1]->name, "Orphaned AppData: discord");
-    EXPECT_EQ(found[1]->size_bytes, static_cast<std::int64_t>(6 * MIB));
-    EXPECT_FALSE(found[1]->checked);
+    EXPECT_EQ(found[1]->name, "discord: Crashpad reports");
+    EXPECT_TRUE(found[1]->checked);
+    EXPECT_EQ(found[2]->name, "Orphaned AppData: discord");
+    EXPECT_EQ(found[2]->size_bytes, static_cast<std::int64_t>(6 * MIB));
+    EXPECT_FALSE(found[2]->checked);
 }
 
 // The entries of a search path as the platform separates them.

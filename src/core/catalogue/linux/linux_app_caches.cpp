@@ -1,5 +1,9 @@
 #include "core/catalogue/linux/linux_catalogue.h"
 
+#include <vector>
+
+#include "core/catalogue/chromium_caches.h"
+
 namespace sorvanta {
 
 Catalogue linux_app_caches_catalogue(const LinuxFolders& folders) {
@@ -21,9 +25,31 @@ Catalogue linux_app_caches_catalogue(const LinuxFolders& folders) {
 }
 
 // No orphan search on Linux: there is no list of installed programs to compare folder names with.
+// The Chromium caches of apps are found by their structure in the configuration and cache folders,
+// except where a row of the Linux catalogue offers them.
 TargetList scan_linux_app_leftovers(const LinuxFolders& folders, const ProtectedLocations& protected_locations) {
-    return scan_catalogue(guarded(linux_app_caches_catalogue(folders), folders, protected_locations), CategoryType::APP_LEFTOVERS,
-                          TargetNaming::ENTRY_NAME_AND_FOLDER, protected_locations);
+    TargetList found = scan_catalogue(guarded(linux_app_caches_catalogue(folders), folders, protected_locations),
+                                      CategoryType::APP_LEFTOVERS, TargetNaming::ENTRY_NAME_AND_FOLDER,
+                                      protected_locations);
+    std::vector<std::filesystem::path> offered;
+    for (const Catalogue& catalogue :
+         {linux_app_caches_catalogue(folders), linux_browser_cache_catalogue(folders),
+          linux_dev_caches_catalogue(folders), linux_gpu_cache_catalogue(folders), linux_system_junk_catalogue(folders)}) {
+        for (const TargetDefinition& entry : catalogue) {
+            offered.insert(offered.end(), entry.paths.begin(), entry.paths.end());
+        }
+    }
+    std::vector<CacheSearchRoot> roots;
+    for (const std::filesystem::path& base : {folders.config, folders.cache}) {
+        // A folder the XDG rules refused is empty here; one that is the home itself is never searched.
+        if (!base.empty() && base != folders.home && !protected_locations.guards(base)) {
+            roots.push_back({base, {}, {}});
+        }
+    }
+    for (TargetPtr& cache : find_chromium_caches(roots, offered, protected_locations)) {
+        found.push_back(std::move(cache));
+    }
+    return found;
 }
 
 }  // namespace sorvanta
