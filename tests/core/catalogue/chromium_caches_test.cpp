@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/catalogue/chromium_caches.h"
+#include "core/catalogue/linux/linux_catalogue.h"
 #include "core/detectors/app_leftovers.h"
 #include "support/fixture.h"
 #include "support/this_machine.h"
@@ -114,6 +115,25 @@ TEST(ChromiumCaches, CachesAreFoundByShapeAndNamedAfterTheirApp) {
                          {"SteamLike: Cache", app},
                          {"AppFour: GPUCache", CategoryType::BROWSER_CACHE},
                      }));
+}
+
+// On Linux Electron apps keep their data in ~/.config and some caches in ~/.cache.
+TEST(ChromiumCaches, ALinuxHomesConfigurationAndCacheFoldersAreSearched) {
+    test::TempDir dir;
+    const fs::path home = dir / "home";
+    const LinuxFolders folders{home, home / ".cache", home / ".config", home / ".local" / "share", dir / "tmp"};
+    make_files(folders.config / "Obsidian" / "GPUCache", BLOCKFILE);
+    make_files(folders.config / "Obsidian" / "Local Storage" / "leveldb", {"000003.log", "CURRENT"});
+    make_files(folders.cache / "Tool" / "Code Cache" / "js", SIMPLE);
+    // The Linux catalogue's own row for Discord.
+    make_files(folders.config / "discord" / "GPUCache", BLOCKFILE);
+    std::set<std::string> found;
+    for (const TargetPtr& target : scan_linux_app_leftovers(folders, test::this_machines_locations())) {
+        if (target->id.starts_with("chromium_")) {
+            found.insert(target->name);
+        }
+    }
+    EXPECT_EQ(found, (std::set<std::string>{"Obsidian: GPUCache", "Tool: Code Cache"}));
 }
 
 TEST(ChromiumCaches, AStorePackageIsNamedByItsDisplayPart) {
