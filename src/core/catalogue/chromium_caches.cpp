@@ -62,7 +62,7 @@ struct Listing {
 
 Listing list_of(const std::filesystem::path& folder) {
     Listing listing;
-    listing.complete = list_directory(folder, [&](const ListedEntry& entry) {
+    listing.complete = list_kinds(folder, [&](const ListedEntry& entry) {
         if (entry.kind == EntryKind::FILE) {
             listing.files.push_back(entry);
         } else if (entry.kind == EntryKind::DIRECTORY) {

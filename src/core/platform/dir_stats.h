@@ -41,6 +41,11 @@ struct ListedEntry {
 // the folder could not be listed to its end; the entries visited before the failure stand.
 bool list_directory(const std::filesystem::path& dir, const std::function<void(const ListedEntry&)>& visit);
 
+// The same entries with their kind alone (sizes and times left 0), for a walk that needs only names
+// and kinds: where the listing itself tells each entry's kind (POSIX's d_type) no entry is examined
+// on its own, which is most of a listing's cost; elsewhere it is list_directory.
+bool list_kinds(const std::filesystem::path& dir, const std::function<void(const ListedEntry&)>& visit);
+
 // The path itself, a link at its end not followed; nothing when it does not exist or cannot be
 // examined. The name of the result is the path's last component.
 std::optional<ListedEntry> examine_path(const std::filesystem::path& path);

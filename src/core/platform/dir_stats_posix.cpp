@@ -140,6 +140,35 @@ bool list_directory(const std::filesystem::path& dir, const std::function<void(c
     }
 }
 
+bool list_kinds(const std::filesystem::path& dir, const std::function<void(const ListedEntry&)>& visit) {
+    const std::unique_ptr<DIR, DirCloser> listing(::opendir(dir.c_str()));
+    if (!listing) {
+        return false;
+    }
+    const int fd = ::dirfd(listing.get());
+    for (;;) {
+        errno = 0;
+        const dirent* entry = ::readdir(listing.get());
+        if (entry == nullptr) {
+            return errno == 0;
+        }
+        if (is_dot_or_dot_dot(entry->d_name)) {
+            continue;
+        }
+        if (entry->d_type == DT_UNKNOWN) {
+            struct stat status {};
+            if (::fstatat(fd, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0) {
+                visit({entry->d_name, kind_of(status.st_mode), 0, 0});
+            }
+            continue;
+        }
+        const EntryKind kind = entry->d_type == DT_REG   ? EntryKind::FILE
+                               : entry->d_type == DT_DIR ? EntryKind::DIRECTORY
+                                                         : EntryKind::OTHER;
+        visit({entry->d_name, kind, 0, 0});
+    }
+}
+
 std::optional<ListedEntry> examine_path(const std::filesystem::path& path) {
     struct stat status {};
     if (path.empty() || ::lstat(path.c_str(), &status) != 0) {

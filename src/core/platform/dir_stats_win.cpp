@@ -147,6 +147,11 @@ bool list_directory(const std::filesystem::path& dir, const std::function<void(c
     return GetLastError() == ERROR_NO_MORE_FILES;
 }
 
+// A Windows listing tells every entry's kind, size and times in one go: nothing is saved by asking less.
+bool list_kinds(const std::filesystem::path& dir, const std::function<void(const ListedEntry&)>& visit) {
+    return list_directory(dir, visit);
+}
+
 std::optional<ListedEntry> examine_path(const std::filesystem::path& path) {
     if (path.empty()) {
         return std::nullopt;
