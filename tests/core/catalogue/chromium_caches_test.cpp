@@ -43,7 +43,7 @@ TEST(ChromiumCaches, OnlyTheFilesOfChromiumsTwoCacheFormatsMakeACache) {
         {with(BLOCKFILE, "sub/data_4"), false},
         {with(SIMPLE, "index-dir/extra"), false},
         {with(SIMPLE, "0123456789abcdef_2"), false},
-        {with(SIMPLE, "0123456789ABCDEF_0"), false},
+        {with(SIMPLE, "00112233AABBCCDD_0"), false},
         {with(SIMPLE, "Local Storage/leveldb/000003.log"), false},
         {{"report.docx"}, false},
         {{"index-dir/the-real-index"}, false},
