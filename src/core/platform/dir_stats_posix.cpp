@@ -117,7 +117,12 @@ DirStats measure_tree(const std::filesystem::path& path, int max_depth) {
 
 }  // namespace dir_walk
 
-bool list_directory(const std::filesystem::path& dir, const std::function<void(const ListedEntry&)>& visit) {
+namespace {
+
+// Hands each name of the folder's listing, with the folder's descriptor, to visit ("." and ".."
+// left out); false when the listing could not be read to its end.
+template <typename Visit>
+bool for_each_name(const std::filesystem::path& dir, Visit visit) {
     const std::unique_ptr<DIR, DirCloser> listing(::opendir(dir.c_str()));
     if (!listing) {
         return false;
@@ -129,44 +134,37 @@ bool list_directory(const std::filesystem::path& dir, const std::function<void(c
         if (entry == nullptr) {
             return errno == 0;
         }
-        if (is_dot_or_dot_dot(entry->d_name)) {
-            continue;
+        if (!is_dot_or_dot_dot(entry->d_name)) {
+            visit(fd, *entry);
         }
-        struct stat status {};
-        if (::fstatat(fd, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0) {
-            continue;
-        }
-        visit(listed_entry(entry->d_name, status));
     }
 }
 
+}  // namespace
+
+bool list_directory(const std::filesystem::path& dir, const std::function<void(const ListedEntry&)>& visit) {
+    return for_each_name(dir, [&](int fd, const dirent& entry) {
+        struct stat status {};
+        if (::fstatat(fd, entry.d_name, &status, AT_SYMLINK_NOFOLLOW) == 0) {
+            visit(listed_entry(entry.d_name, status));
+        }
+    });
+}
+
 bool list_kinds(const std::filesystem::path& dir, const std::function<void(const ListedEntry&)>& visit) {
-    const std::unique_ptr<DIR, DirCloser> listing(::opendir(dir.c_str()));
-    if (!listing) {
-        return false;
-    }
-    const int fd = ::dirfd(listing.get());
-    for (;;) {
-        errno = 0;
-        const dirent* entry = ::readdir(listing.get());
-        if (entry == nullptr) {
-            return errno == 0;
-        }
-        if (is_dot_or_dot_dot(entry->d_name)) {
-            continue;
-        }
-        if (entry->d_type == DT_UNKNOWN) {
+    return for_each_name(dir, [&](int fd, const dirent& entry) {
+        if (entry.d_type == DT_UNKNOWN) {
             struct stat status {};
-            if (::fstatat(fd, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0) {
-                visit({entry->d_name, kind_of(status.st_mode), 0, 0});
+            if (::fstatat(fd, entry.d_name, &status, AT_SYMLINK_NOFOLLOW) == 0) {
+                visit({entry.d_name, kind_of(status.st_mode), 0, 0});
             }
-            continue;
+            return;
         }
-        const EntryKind kind = entry->d_type == DT_REG   ? EntryKind::FILE
-                               : entry->d_type == DT_DIR ? EntryKind::DIRECTORY
-                                                         : EntryKind::OTHER;
-        visit({entry->d_name, kind, 0, 0});
-    }
+        const EntryKind kind = entry.d_type == DT_REG   ? EntryKind::FILE
+                               : entry.d_type == DT_DIR ? EntryKind::DIRECTORY
+                                                        : EntryKind::OTHER;
+        visit({entry.d_name, kind, 0, 0});
+    });
 }
 
 std::optional<ListedEntry> examine_path(const std::filesystem::path& path) {
