@@ -42,6 +42,8 @@ int main(int argc, char** argv) {
 
     CLI::App app{"Sorvanta Studio - Master Cache & Junk Cleaner", "sorvanta"};
     app.footer(EXIT_STATUS_FOOTER);
+    app.set_version_flag("--version", std::string("Sorvanta Studio ") + SORVANTA_VERSION,
+                         "Print the product name and version, then exit");
     std::optional<std::string> mode;
     RunOptions options;
     std::string safety_list;
@@ -77,6 +79,9 @@ int main(int argc, char** argv) {
     } catch (const CLI::CallForHelp& help) {
         CheckedOutput output(std::cout);
         return output.settle(app.exit(help), std::cerr);
+    } catch (const CLI::CallForVersion& version) {
+        CheckedOutput output(std::cout);
+        return output.settle(app.exit(version), std::cerr);
     } catch (const CLI::ParseError& error) {
         std::cerr << app.help() << '\n';
         app.exit(error);

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs the real program: the scan over an empty profile, usage errors and help.
+# Runs the real program: its version, the scan over an empty profile, usage errors and help.
 # Usage: launcher_test.sh <program> <fixture dir> [runner...]
 set -uo pipefail
 source "$(dirname "$0")/end_to_end_lib.sh"
@@ -26,6 +26,11 @@ else
   done
   mkdir -p "$WINEPREFIX/drive_c/windows/temp"
 fi
+
+version=$(sed -n 's/^project(Sorvanta VERSION \([0-9.]*\).*/\1/p' "$(dirname "$0")/../../CMakeLists.txt")
+out=$("${runner[@]}" "$program" --version 2>"$fixture/version.err" | tr -d '\r'); status=$?
+check "--version prints the product and its version ($version) and exits 0" \
+  $([ $status -eq 0 ] && [ "$out" = "Sorvanta Studio $version" ] && [ ! -s "$fixture/version.err" ]; echo $?)
 
 out=$("${runner[@]}" "$program" --cli scan 2>&1); status=$?
 check "--cli scan exits 0" $([ $status -eq 0 ]; echo $?)

@@ -129,7 +129,8 @@ TEST(TrimSystemRam, NeverOpensTheIdleAndSystemProcesses) {
     EXPECT_TRUE(out.str().empty());
 }
 
-TEST(TrimSystemRam, MeasuresTheDropOrEstimatesFifteenMebibytesPerProcess) {
+// A drop is what was measured; no drop, or a rise, is 0 whatever the number of processes trimmed.
+TEST(TrimSystemRam, ReportsOnlyTheMeasuredDrop) {
     struct Case {
         std::int64_t before;
         std::int64_t after;
@@ -138,8 +139,8 @@ TEST(TrimSystemRam, MeasuresTheDropOrEstimatesFifteenMebibytesPerProcess) {
     };
     const Case cases[] = {
         {10'000'000, 4'000'000, 3, 6'000'000},
-        {10'000'000, 10'000'000, 40, 40 * TRIM_ESTIMATE_PER_PROCESS},
-        {10'000'000, 12'000'000, 40, 40 * TRIM_ESTIMATE_PER_PROCESS},
+        {10'000'000, 10'000'000, 40, 0},
+        {10'000'000, 12'000'000, 40, 0},
         {10'000'000, 12'000'000, 0, 0},
     };
     for (const Case& c : cases) {
@@ -153,7 +154,6 @@ TEST(TrimSystemRam, MeasuresTheDropOrEstimatesFifteenMebibytesPerProcess) {
         EXPECT_EQ(result.freed_bytes, c.expected);
         EXPECT_EQ(result.processes_trimmed, c.processes);
     }
-    EXPECT_EQ(format_size(40 * TRIM_ESTIMATE_PER_PROCESS), "600.0 MB");
 }
 
 TEST(TrimSystemRam, AFailureOfTheWholeTrimIsPrintedAndWhatWasTrimmedStillCounts) {

@@ -47,9 +47,10 @@ private slots:
     void a_boost_logs_its_outcome_data() {
         QTest::addColumn<bool>("dns");
         QTest::addColumn<qint64>("gpu");
+        QTest::addColumn<qint64>("ram");
         QTest::addColumn<QStringList>("lines");
         QTest::newRow("with the DNS flush")
-            << true << qint64{640 * MB}
+            << true << qint64{640 * MB} << qint64{180 * MB}
             << QStringList{"[RAM] Trimmed memory across 12 active background processes.",
                            "[RAM] Reclaimed 180.0 MB of physical RAM!",
                            "[GPU] Cleared 640.0 MB of compiled GPU Shader Caches.",
@@ -58,27 +59,37 @@ private slots:
                            "Total Space & Memory Reclaimed: 820.0 MB",
                            ""};
         QTest::newRow("without the DNS flush or shader caches")
-            << false << qint64{0}
+            << false << qint64{0} << qint64{180 * MB}
             << QStringList{"[RAM] Trimmed memory across 12 active background processes.",
                            "[RAM] Reclaimed 180.0 MB of physical RAM!",
                            "[GPU] Cleared 0 B of compiled GPU Shader Caches.",
                            "=== BOOST COMPLETE ===",
                            "Total Space & Memory Reclaimed: 180.0 MB",
                            ""};
+        // The memory in use did not drop: nothing is claimed, however many processes were trimmed.
+        QTest::newRow("with no measurable change in memory")
+            << false << qint64{0} << qint64{0}
+            << QStringList{"[RAM] Trimmed memory across 12 active background processes.",
+                           "[RAM] No measurable change in the physical RAM in use.",
+                           "[GPU] Cleared 0 B of compiled GPU Shader Caches.",
+                           "=== BOOST COMPLETE ===",
+                           "Total Space & Memory Reclaimed: 0 B",
+                           ""};
     }
 
     void a_boost_logs_its_outcome() {
         QFETCH(bool, dns);
         QFETCH(qint64, gpu);
+        QFETCH(qint64, ram);
         QFETCH(QStringList, lines);
         auto gate = std::make_shared<test::Gate>();
         std::atomic<int> ram_reads{0};
         GameBoostTab tab(
             nullptr,
-            [gate, dns, gpu] {
+            [gate, dns, gpu, ram] {
                 gate->wait();
                 BoostResult result;
-                result.ram_freed_bytes = 180 * MB;
+                result.ram_freed_bytes = ram;
                 result.gpu_freed_bytes = gpu;
                 result.processes_trimmed = 12;
                 result.dns_flushed = dns;

@@ -20,10 +20,9 @@ TrimResult trim_system_ram(const TrimServices& services, std::ostream& out) {
         out << "Error during RAM trim: " << error.what() << '\n';
     }
     const std::int64_t after = services.memory_in_use();
+    // Only what was measured: other programs may take memory while the trim runs, and a figure
+    // the program did not see is no result.
     result.freed_bytes = before > after ? before - after : 0;
-    if (result.freed_bytes == 0) {
-        result.freed_bytes = result.processes_trimmed * TRIM_ESTIMATE_PER_PROCESS;
-    }
     return result;
 }
 

@@ -27,9 +27,6 @@ struct TrimServices {
 // /proc and process_madvise(MADV_PAGEOUT) on Linux.
 TrimServices system_trim_services();
 
-// Assumed per trimmed process when the memory in use did not drop (15 MiB).
-inline constexpr std::int64_t TRIM_ESTIMATE_PER_PROCESS = 15 * 1024 * 1024;
-
 // Empties the working set of every process that may be opened (never the idle and system
 // processes, identifiers 0 to 4) and measures what that freed. A failure of the whole trim is
 // printed to out as "Error during RAM trim: {error text}"; what was trimmed until then counts.

@@ -153,7 +153,11 @@ void GameBoostTab::_on_boost_complete(const BoostResult& res) {
     btn_boost_->setText(BOOST_TEXT);
     refresh_ram_gauge();
     append_log(QStringLiteral("[RAM] Trimmed memory across %1 active background processes.").arg(res.processes_trimmed));
-    append_log(QStringLiteral("[RAM] Reclaimed %1 of physical RAM!").arg(size_text(res.ram_freed_bytes)));
+    if (res.ram_freed_bytes > 0) {
+        append_log(QStringLiteral("[RAM] Reclaimed %1 of physical RAM!").arg(size_text(res.ram_freed_bytes)));
+    } else {
+        append_log(QStringLiteral("[RAM] No measurable change in the physical RAM in use."));
+    }
     append_log(QStringLiteral("[GPU] Cleared %1 of compiled GPU Shader Caches.").arg(size_text(res.gpu_freed_bytes)));
     if (res.dns_flushed) {
         append_log(QStringLiteral("[NET] Flushed Windows DNS Resolver Cache successfully."));
