@@ -100,6 +100,16 @@ std::vector<std::filesystem::path> catalogue_paths_inside(const std::filesystem:
     return paths;
 }
 
+std::vector<std::filesystem::path> places_of(std::initializer_list<Catalogue> catalogues) {
+    std::vector<std::filesystem::path> places;
+    for (const Catalogue& catalogue : catalogues) {
+        for (const TargetDefinition& entry : catalogue) {
+            places.insert(places.end(), entry.paths.begin(), entry.paths.end());
+        }
+    }
+    return places;
+}
+
 TargetDefinition sparing_what_is_in_use(TargetDefinition entry) {
     entry.spare_in_use = true;
     return entry;

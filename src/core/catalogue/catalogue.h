@@ -73,6 +73,9 @@ std::vector<std::filesystem::path> catalogue_paths_inside(const std::filesystem:
                                                           std::initializer_list<std::string_view> patterns,
                                                           std::initializer_list<std::string_view> inside);
 
+// Every candidate path of every entry of the catalogues: the places their rows may offer.
+std::vector<std::filesystem::path> places_of(std::initializer_list<Catalogue> catalogues);
+
 // The entry, its folders' top entries left alone while in use (a temporary folder).
 TargetDefinition sparing_what_is_in_use(TargetDefinition entry);
 

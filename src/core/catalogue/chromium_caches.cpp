@@ -206,7 +206,7 @@ public:
                 const std::string parent = lower_case_name(current.path.parent_path().filename());
                 if ((accepted_name(name, parent) && is_disk_cache(current.path, listing)) ||
                     is_cache_of_caches(current.path, name, listing)) {
-                    offer(current.path, current.app, current.in_user_data, "chromium_cache",
+                    offer(current.path, current.app, current.in_user_data, "chromium_cache", kind_label(current.path),
                           current.app + "'s Chromium disk cache, recognised by the files Chromium writes for it. "
                                         "Made again as the app needs it.");
                     continue;
@@ -243,14 +243,14 @@ private:
             const std::string name = lower_case_name(folder.name);
             const std::filesystem::path path = crashpad / folder.name;
             if ((name == "reports" || name == "completed") && holds_only(list_of(path), {".dmp"})) {
-                offer(path, app, in_user_data, "chromium_crashes",
+                offer(path, app, in_user_data, "chromium_crashes", "Crashpad " + last_component_utf8(path),
                       "Crash reports (memory dumps) Crashpad saved for " + app + ".");
             }
         }
     }
 
     void offer(const std::filesystem::path& folder, const std::string& app, bool in_user_data, std::string_view stem,
-               std::string description) {
+               const std::string& kind, std::string description) {
         const bool elsewhere = std::any_of(offered_elsewhere_.begin(), offered_elsewhere_.end(),
                                            [&](const std::filesystem::path& place) {
                                                return nested(folder, place) || nested(place, folder);
@@ -262,8 +262,6 @@ private:
         if (stats.total_bytes <= 0) {
             return;
         }
-        const std::string kind = std::string(stem) == "chromium_crashes" ? "Crashpad " + last_component_utf8(folder)
-                                                                          : kind_label(folder);
         TargetPtr target = make_target(target_id(stem, folder), app + ": " + kind, folder, stats.total_bytes,
                                        in_user_data ? CategoryType::BROWSER_CACHE : CategoryType::APP_LEFTOVERS,
                                        SafetyLevel::SAFE, std::move(description));

@@ -79,16 +79,9 @@ std::vector<CacheSearchRoot> chromium_cache_roots(const std::filesystem::path& l
 // folders: those rows name and rate their own caches.
 std::vector<std::filesystem::path> catalogue_places(const std::filesystem::path& local_app_data,
                                                     const std::filesystem::path& app_data) {
-    std::vector<std::filesystem::path> places;
-    for (const Catalogue& catalogue :
-         {app_caches_catalogue(local_app_data, app_data), browser_cache_catalogue(local_app_data, app_data),
-          gpu_cache_catalogue(local_app_data, app_data), dev_caches_catalogue({}, local_app_data, app_data),
-          system_junk_catalogue({}, local_app_data, {}, {})}) {
-        for (const TargetDefinition& entry : catalogue) {
-            places.insert(places.end(), entry.paths.begin(), entry.paths.end());
-        }
-    }
-    return places;
+    return places_of({app_caches_catalogue(local_app_data, app_data), browser_cache_catalogue(local_app_data, app_data),
+                      gpu_cache_catalogue(local_app_data, app_data), dev_caches_catalogue({}, local_app_data, app_data),
+                      system_junk_catalogue({}, local_app_data, {}, {})});
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "core/catalogue/catalogue.h"
 #include "core/detectors/leftover_content.h"
+#include "core/safety/entries_in_use.h"
 #include "core/platform/dir_stats.h"
 #include "core/platform/installed_apps.h"
 #include "core/text/path_text.h"
@@ -42,10 +43,6 @@ bool contains_allow_listed_word(const std::string& lowered) {
 
 bool is_windows_own_folder(const std::string& lowered) {
     return std::find(WINDOWS_OWN_FOLDERS.begin(), WINDOWS_OWN_FOLDERS.end(), lowered) != WINDOWS_OWN_FOLDERS.end();
-}
-
-std::int64_t seconds_since_epoch(std::chrono::system_clock::time_point time) {
-    return std::chrono::duration_cast<std::chrono::seconds>(time.time_since_epoch()).count();
 }
 
 TargetPtr orphan_target(const std::filesystem::path& folder, const DisposableTree& tree, std::int64_t now_seconds) {

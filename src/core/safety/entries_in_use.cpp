@@ -9,10 +9,6 @@ namespace sorvanta {
 
 namespace {
 
-std::int64_t seconds_since_epoch(std::chrono::system_clock::time_point time) {
-    return std::chrono::duration_cast<std::chrono::seconds>(time.time_since_epoch()).count();
-}
-
 bool separates_components(char c) { return c == '\\' || c == '/' || c == '"' || c == '\'' || c == ' ' || c == ','; }
 
 // Whether the command holds name as a whole path component: after a separator and followed by
@@ -34,6 +30,10 @@ std::string counted(std::int64_t count, std::string_view what) {
 }
 
 }  // namespace
+
+std::int64_t seconds_since_epoch(std::chrono::system_clock::time_point time) {
+    return std::chrono::duration_cast<std::chrono::seconds>(time.time_since_epoch()).count();
+}
 
 EntriesInUse::EntriesInUse(std::vector<std::string> startup_commands, std::chrono::system_clock::time_point now)
     : startup_commands_(std::move(startup_commands)), changed_after_(seconds_since_epoch(now - IN_USE_PERIOD)) {}

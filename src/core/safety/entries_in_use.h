@@ -14,6 +14,9 @@ namespace sorvanta {
 // installer unpacks its payload there and runs from it minutes later.
 inline constexpr std::chrono::hours IN_USE_PERIOD{24};
 
+// Seconds since 1970-01-01 UTC, the unit listings give change times in.
+std::int64_t seconds_since_epoch(std::chrono::system_clock::time_point time);
+
 // Why an entry of a temporary folder is left where it is.
 enum class InUse {
     NO,
