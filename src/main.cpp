@@ -1,8 +1,11 @@
 #include <CLI/CLI.hpp>
 
+#include <chrono>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "cli/closed_streams.h"
 #include "cli/color_choice.h"
@@ -49,6 +52,8 @@ int main(int argc, char** argv) {
     std::string safety_list;
     std::string category_list;
     std::string color_text = "auto";
+    std::string age_text;
+    std::vector<std::string> exclusions;
     CLI::Option* cli = app.add_option("--cli", mode, "Run in Terminal CLI mode")->check(CLI::IsMember({"scan", "clean"}));
     app.add_flag("--dry-run", options.dry_run, "Simulate cleanup without deleting files");
     app.add_flag("--json", options.json,
@@ -64,6 +69,30 @@ int main(int argc, char** argv) {
     app.add_option("--category", category_list,
                    "Only targets of these categories, comma-separated: developer, system, browser, apps, suspicious")
         ->check(list_check(parse_category_list, "CATEGORY"))
+        ->needs(cli);
+    app.add_option("--older-than", age_text,
+                   "Only files changed longer ago than this are offered, measured and cleaned: 36h, 7d, 2w; a "
+                   "folder that still holds newer files stays")
+        ->check(CLI::Validator(
+            [](std::string& text) {
+                std::string error;
+                return parse_age(text, error) ? std::string() : error;
+            },
+            "AGE", "AGE"))
+        ->needs(cli);
+    app.add_option("--exclude", exclusions,
+                   "Keep what matches out of every target (repeatable): a name or glob of names (*.iso), or an "
+                   "absolute path or path glob; on Windows without regard to case. * stays within a name, ** "
+                   "crosses folders")
+        ->check(CLI::Validator(
+            [](std::string& text) {
+                std::string error;
+                sorvanta::CleanFilter probe;
+                return probe.add_exclusion(text, error) ? std::string() : error;
+            },
+            "PATTERN", "PATTERN"))
+        ->expected(1)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
         ->needs(cli);
     app.add_option("--color", color_text,
                    "Colour and live lines: auto (only on a terminal, off when NO_COLOR is set), always, never")
@@ -97,6 +126,16 @@ int main(int argc, char** argv) {
     }
     if (!category_list.empty()) {
         options.filter.categories = parse_category_list(category_list, unused);
+    }
+    if (!age_text.empty() || !exclusions.empty()) {
+        auto clean_filter = std::make_shared<sorvanta::CleanFilter>();
+        if (const auto age = parse_age(age_text, unused); age && !age_text.empty()) {
+            clean_filter->keep_changed_within(*age, std::chrono::system_clock::now(), age_text);
+        }
+        for (const std::string& pattern : exclusions) {
+            clean_filter->add_exclusion(pattern, unused);
+        }
+        options.clean_filter = std::move(clean_filter);
     }
     CheckedOutput output(std::cout);
     return output.settle(run_terminal(*mode == "scan" ? Command::scan : Command::clean, options,

@@ -78,6 +78,9 @@ void print_clean_summary(std::ostream& out, const CleanProgressReport& report, b
     for (const std::string& line : report.kept_in_use) {
         out << line << '\n';
     }
+    for (const std::string& line : report.kept_by_filter) {
+        out << line << '\n';
+    }
     if (report.skipped.empty() && report.errors.empty()) {
         return;
     }

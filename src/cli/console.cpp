@@ -63,9 +63,28 @@ void print_kept_in_use(std::ostream& out, const ScanResult& result) {
     }
 }
 
+// What the filter of the run leaves out, so a smaller total is never a surprise.
+void print_clean_filter(std::ostream& out, const std::shared_ptr<const CleanFilter>& filter) {
+    if (!filter || !filter->active()) {
+        return;
+    }
+    if (filter->older_than()) {
+        out << paint("Only files changed more than " + filter->older_than_text() + " ago are offered.",
+                     fg(terminal_color::yellow))
+            << '\n';
+    }
+    std::string excluded;
+    for (const std::string& pattern : filter->exclusion_texts()) {
+        excluded += (excluded.empty() ? "" : ", ") + pattern;
+    }
+    if (!excluded.empty()) {
+        out << paint("Excluded: " + excluded + ".", fg(terminal_color::yellow)) << '\n';
+    }
+}
+
 // The scan with nothing on the output: for the JSON documents.
-ScanResult quiet_scan(const SystemScanner& scanner, const TargetFilter& filter) {
-    return filtered(scanner.run_scan(), filter);
+ScanResult quiet_scan(const SystemScanner& scanner, const RunOptions& options) {
+    return filtered(scanner.run_scan({}, options.clean_filter), options.filter);
 }
 
 CleanProgressReport clean(const SystemCleaner& cleaner, const TargetList& targets, const RunOptions& options,
@@ -78,7 +97,8 @@ bool stopped_early(const CleanProgressReport& report) { return report.completed_
 
 }  // namespace
 
-ScanResult run_cli_scan(const SystemScanner& scanner, const Terminal& terminal, const TargetFilter& filter) {
+ScanResult run_cli_scan(const SystemScanner& scanner, const Terminal& terminal, const TargetFilter& filter,
+                        const std::shared_ptr<const CleanFilter>& clean_filter) {
     print_banner(terminal.out);
     print_privilege(terminal.out);
     terminal.out.flush();
@@ -88,9 +108,9 @@ ScanResult run_cli_scan(const SystemScanner& scanner, const Terminal& terminal, 
         if (terminal.scan_messages != nullptr) {
             terminal.scan_messages->route([&status](std::string_view line) { status.print_above(line); });
         }
-        result = scanner.run_scan([&](std::string_view text, double) {
-            status.update({{std::string(text), fg(terminal_color::cyan)}});
-        });
+        result = scanner.run_scan(
+            [&](std::string_view text, double) { status.update({{std::string(text), fg(terminal_color::cyan)}}); },
+            clean_filter);
         if (terminal.scan_messages != nullptr) {
             terminal.scan_messages->unroute();
         }
@@ -98,15 +118,16 @@ ScanResult run_cli_scan(const SystemScanner& scanner, const Terminal& terminal, 
     result = filtered(result, filter);
     print_analysis(terminal.out, result);
     print_kept_in_use(terminal.out, result);
+    print_clean_filter(terminal.out, clean_filter);
     terminal.out.flush();
     return result;
 }
 
 int run_scan_command(const SystemScanner& scanner, const Terminal& terminal, const RunOptions& options) {
     if (options.json) {
-        terminal.out << scan_json(quiet_scan(scanner, options.filter), is_admin()) << std::flush;
+        terminal.out << scan_json(quiet_scan(scanner, options), is_admin(), options.clean_filter.get()) << std::flush;
     } else {
-        run_cli_scan(scanner, terminal, options.filter);
+        run_cli_scan(scanner, terminal, options.filter, options.clean_filter);
     }
     return 0;
 }
@@ -116,14 +137,15 @@ int run_cli_clean(const SystemScanner& scanner, const SystemCleaner& cleaner, co
     std::ostream& out = terminal.out;
     if (options.json) {
         const CleanSelection selection =
-            clean_selection(quiet_scan(scanner, options.filter).all_targets(), options.filter, options.yes);
+            clean_selection(quiet_scan(scanner, options).all_targets(), options.filter, options.yes);
         const CleanProgressReport report = clean(cleaner, selection.taken, options, {});
         const bool interrupted = stopped_early(report);
-        out << clean_json(report, options.dry_run, interrupted, selection.left_alone) << std::flush;
+        out << clean_json(report, options.dry_run, interrupted, selection.left_alone, options.clean_filter.get())
+            << std::flush;
         return clean_exit_status(report, interrupted);
     }
 
-    const ScanResult result = run_cli_scan(scanner, terminal, options.filter);
+    const ScanResult result = run_cli_scan(scanner, terminal, options.filter, options.clean_filter);
     if (result.total_targets() == 0) {
         out << paint("No junk caches found. System is clean!", fg(terminal_color::green)) << '\n';
         return 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <memory>
 
 #include "cli/filters.h"
 #include "cli/term.h"
@@ -30,13 +31,17 @@ struct RunOptions {
     // Clean without asking.
     bool yes = false;
     TargetFilter filter;
+    // What every target leaves out, at scan and clean alike (--older-than, --exclude); null for
+    // nothing.
+    std::shared_ptr<const CleanFilter> clean_filter;
     // Asked between the targets of a clean; true stops it there (Ctrl+C).
     CleanStopRequest stop_requested;
 };
 
 // Banner, privilege line, live status during the scan and the analysis table of the targets the
-// filter lets through, which are returned.
-ScanResult run_cli_scan(const SystemScanner& scanner, const Terminal& terminal, const TargetFilter& filter = {});
+// filter lets through, which are returned; each target measured under clean_filter when one is set.
+ScanResult run_cli_scan(const SystemScanner& scanner, const Terminal& terminal, const TargetFilter& filter = {},
+                        const std::shared_ptr<const CleanFilter>& clean_filter = nullptr);
 
 // The scan command: the report above, or its JSON document. Returns the exit status.
 int run_scan_command(const SystemScanner& scanner, const Terminal& terminal, const RunOptions& options);

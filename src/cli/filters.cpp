@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdint>
 #include <utility>
 
 namespace sorvanta::cli {
@@ -58,7 +59,38 @@ std::optional<std::set<Value>> parse_list(std::string_view list, const std::arra
     }
 }
 
+// Ten years in hours: an age past it names every file there is, and larger numbers would overflow.
+constexpr std::int64_t LONGEST_AGE_HOURS = 24 * 366 * 10;
+
 }  // namespace
+
+std::optional<std::chrono::seconds> parse_age(std::string_view text, std::string& error) {
+    const std::string word = normalised(text);
+    error = "'" + word + "' is not an age: give a whole number and h, d or w, as in 36h, 7d or 2w";
+    if (word.size() < 2 || word.size() > 8) {
+        return std::nullopt;
+    }
+    std::int64_t hours_per_unit = 0;
+    switch (word.back()) {
+        case 'h': hours_per_unit = 1; break;
+        case 'd': hours_per_unit = 24; break;
+        case 'w': hours_per_unit = 24 * 7; break;
+        default: return std::nullopt;
+    }
+    std::int64_t count = 0;
+    for (const char c : std::string_view(word).substr(0, word.size() - 1)) {
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        count = count * 10 + (c - '0');
+    }
+    if (count == 0 || count * hours_per_unit > LONGEST_AGE_HOURS) {
+        error = "'" + word + "': an age runs from 1h to 10 years";
+        return std::nullopt;
+    }
+    error.clear();
+    return std::chrono::hours(count * hours_per_unit);
+}
 
 bool TargetFilter::accepts(const CleanTarget& target) const {
     return (!safety || safety->contains(target.safety_level)) && (!categories || categories->contains(target.category));

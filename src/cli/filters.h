@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <set>
 #include <string>
@@ -21,6 +22,10 @@ struct TargetFilter {
 // Each returns the set, or nothing and an error text naming the word and the allowed ones.
 std::optional<std::set<SafetyLevel>> parse_safety_list(std::string_view list, std::string& error);
 std::optional<std::set<CategoryType>> parse_category_list(std::string_view list, std::string& error);
+
+// An age as a whole number and a unit: "36h", "7d", "2w" (hours, days, weeks). Nothing, and an
+// error text saying what is allowed, for anything else.
+std::optional<std::chrono::seconds> parse_age(std::string_view text, std::string& error);
 
 inline constexpr std::string_view SAFETY_WORDS = "safe, recommended, caution";
 inline constexpr std::string_view CATEGORY_WORDS = "developer, system, browser, apps, suspicious";

@@ -24,6 +24,17 @@ ordered_json target_json(const CleanTarget& target) {
             {"kept_in_use", target.kept_in_use}};
 }
 
+// The filter a run measured and cleaned under; null when it had none.
+ordered_json filter_json(const CleanFilter* filter) {
+    if (filter == nullptr || !filter->active()) {
+        return nullptr;
+    }
+    const auto age = filter->older_than();
+    return {{"older_than", age ? ordered_json(filter->older_than_text()) : ordered_json(nullptr)},
+            {"older_than_seconds", age ? ordered_json(age->count()) : ordered_json(nullptr)},
+            {"exclude", filter->exclusion_texts()}};
+}
+
 // Texts that are not valid UTF-8 (a name taken from a foreign file system) come out with U+FFFD
 // in place of the bad bytes instead of failing the whole document.
 std::string dumped(const ordered_json& document) {
@@ -32,7 +43,7 @@ std::string dumped(const ordered_json& document) {
 
 }  // namespace
 
-std::string scan_json(const ScanResult& result, bool is_admin) {
+std::string scan_json(const ScanResult& result, bool is_admin, const CleanFilter* filter) {
     ordered_json categories = ordered_json::array();
     for (const auto& [category, group] : result.groups) {
         ordered_json targets = ordered_json::array();
@@ -50,10 +61,12 @@ std::string scan_json(const ScanResult& result, bool is_admin) {
                    {"is_admin", is_admin},
                    {"total_size_bytes", result.total_size_bytes()},
                    {"total_targets", result.total_targets()},
+                   {"filter", filter_json(filter)},
                    {"categories", std::move(categories)}});
 }
 
-std::string clean_json(const CleanProgressReport& report, bool dry_run, bool interrupted, const TargetList& left_alone) {
+std::string clean_json(const CleanProgressReport& report, bool dry_run, bool interrupted, const TargetList& left_alone,
+                       const CleanFilter* filter) {
     ordered_json targets = ordered_json::array();
     for (const TargetOutcome& outcome : report.outcomes) {
         targets.push_back({{"id", outcome.id},
@@ -79,6 +92,8 @@ std::string clean_json(const CleanProgressReport& report, bool dry_run, bool int
                    {"completed_items", report.completed_items},
                    {"skipped", report.skipped},
                    {"kept_in_use", report.kept_in_use},
+                   {"kept_by_filter", report.kept_by_filter},
+                   {"filter", filter_json(filter)},
                    {"errors", report.errors},
                    {"targets", std::move(targets)},
                    {"left_alone", std::move(left)}});

@@ -4,6 +4,7 @@
 #include <exception>
 #include <optional>
 
+#include "core/platform/dir_stats.h"
 #include "core/platform/recycle_bin.h"
 
 namespace sorvanta {
@@ -12,6 +13,21 @@ namespace {
 
 std::string failure(const CleanTarget& target, std::string_view text) {
     return "Failed to clean '" + target.name + "': " + std::string(text);
+}
+
+std::string items(std::int64_t count) { return std::to_string(count) + (count == 1 ? " item" : " items"); }
+
+const CleanFilter* active_filter(const CleanTarget& target) {
+    return target.filter && target.filter->active() ? target.filter.get() : nullptr;
+}
+
+// A filter's word on the target as a whole: excluded, or a file it keeps.
+bool filter_keeps_whole(const CleanFilter& filter, const CleanTarget& target) {
+    if (filter.excludes(target.path)) {
+        return true;
+    }
+    const auto top = examine_path(target.path);
+    return top && top->kind != EntryKind::DIRECTORY && filter.keeps(target.path, false, top->modified_seconds);
 }
 
 }  // namespace
@@ -64,25 +80,39 @@ TargetOutcome SystemCleaner::clean_one(const CleanTarget& target, const Protecte
         done.outcome = CleanOutcome::refused;
         return done;
     }
+    const CleanFilter* filter = active_filter(target);
+    if (filter && filter_keeps_whole(*filter, target)) {
+        report.kept_by_filter.push_back("Kept " + target.name + ": " + filter->what_it_keeps());
+        done.outcome = CleanOutcome::refused;
+        return done;
+    }
     // Judged again now: an installer may have started unpacking since the scan.
     if (target.spare_in_use && !target.keep_folder && disk_.in_use && disk_.in_use(target.path)) {
         report.kept_in_use.push_back("Kept in use: " + target.name);
         done.outcome = CleanOutcome::refused;
         return done;
     }
-    if (use_recycle_bin && !target.keep_folder && target.safety_level != SafetyLevel::SAFE &&
+    if (use_recycle_bin && !filter && !target.keep_folder && target.safety_level != SafetyLevel::SAFE &&
         disk_.recycle(target.path)) {
         done.freed_bytes = target.size_bytes;
         done.outcome = CleanOutcome::removed;
         return done;
     }
     const SpareEntry spare = target.spare_in_use && target.keep_folder ? SpareEntry(disk_.in_use) : SpareEntry{};
+    const KeepEntry keep = filter ? KeepEntry([filter](const std::filesystem::path& entry, bool folder,
+                                                       std::int64_t modified) {
+        return filter->keeps(entry, folder, modified);
+    })
+                                  : KeepEntry{};
     const RemovalResult result = disk_.remove(target.path, protected_locations, _force_remove_readonly,
-                                              target.keep_folder ? TopFolder::keep : TopFolder::remove, spare);
+                                              target.keep_folder ? TopFolder::keep : TopFolder::remove, spare, keep);
     done.freed_bytes = result.removed_bytes;
     if (result.spared_entries > 0) {
-        report.kept_in_use.push_back("Kept " + std::to_string(result.spared_entries) +
-                                 (result.spared_entries == 1 ? " item" : " items") + " in use: " + target.name);
+        report.kept_in_use.push_back("Kept " + items(result.spared_entries) + " in use: " + target.name);
+    }
+    if (result.kept_entries > 0) {
+        report.kept_by_filter.push_back("Kept " + items(result.kept_entries) + " " + filter->what_it_keeps() + ": " +
+                                        target.name);
     }
     if (result.outcome == RemovalOutcome::protected_location) {
         report.errors.push_back(failure(target, "protected location"));
@@ -94,8 +124,9 @@ TargetOutcome SystemCleaner::clean_one(const CleanTarget& target, const Protecte
         done.outcome = CleanOutcome::refused;
         return done;
     }
-    const bool left_behind =
-        target.keep_folder ? result.outcome != RemovalOutcome::removed : disk_.exists(target.path);
+    // What the filter keeps holds its folders in place: only the removal can tell what stayed.
+    const bool left_behind = target.keep_folder || filter ? result.outcome != RemovalOutcome::removed
+                                                          : disk_.exists(target.path);
     if (left_behind) {
         report.skipped.push_back("Locked file in use: " + target.name);
         done.outcome = done.freed_bytes > 0 ? CleanOutcome::partly_removed : CleanOutcome::failed;

@@ -22,7 +22,7 @@ bool in_use_by_age(const std::filesystem::path& path);
 // What a clean does to the disk. Tests replace parts of it to watch or refuse the calls.
 struct DiskOperations {
     std::function<RemovalResult(const std::filesystem::path&, const ProtectedLocations&, const RetryHook&, TopFolder,
-                                const SpareEntry&)>
+                                const SpareEntry&, const KeepEntry&)>
         remove = remove_tree;
     // Whether what is at the path, in a temporary folder, is in use at this moment; by default
     // only its age tells.

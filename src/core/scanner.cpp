@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "core/detector_rows.h"
+#include "core/filtered_targets.h"
 
 namespace sorvanta {
 
@@ -26,8 +27,9 @@ struct Outcome {
 // order they finish. Workers are joined when the pool goes out of scope.
 class CompletionPool {
 public:
-    CompletionPool(const std::vector<DetectorRow>& rows, const Machine& machine, int worker_count)
-        : rows_(rows), machine_(machine) {
+    CompletionPool(const std::vector<DetectorRow>& rows, const Machine& machine,
+                   const std::shared_ptr<const CleanFilter>& filter, int worker_count)
+        : rows_(rows), machine_(machine), filter_(filter), in_use_(entries_in_use_now(machine)) {
         for (int i = 0; i < worker_count; ++i) {
             workers_.emplace_back([this] { work(); });
         }
@@ -62,7 +64,7 @@ private:
     Outcome run(std::size_t row) const {
         Outcome outcome{row, {}, std::nullopt};
         try {
-            outcome.targets = rows_[row].detect(machine_);
+            outcome.targets = narrowed_targets(rows_[row].detect(machine_), filter_, in_use_);
         } catch (const std::exception& error) {
             outcome.error = error.what();
         } catch (...) {
@@ -73,6 +75,8 @@ private:
 
     const std::vector<DetectorRow>& rows_;
     const Machine& machine_;
+    const std::shared_ptr<const CleanFilter>& filter_;
+    const EntriesInUse in_use_;
     std::mutex mutex_;
     std::condition_variable finished_changed_;
     std::size_t next_row_ = 0;
@@ -94,7 +98,8 @@ SystemScanner SystemScanner::for_testing(std::shared_ptr<const Machine> machine,
     return SystemScanner(std::move(machine), std::move(detectors), error_output);
 }
 
-ScanResult SystemScanner::run_scan(const ScanProgressCallback& progress_callback) const {
+ScanResult SystemScanner::run_scan(const ScanProgressCallback& progress_callback,
+                                   std::shared_ptr<const CleanFilter> filter) const {
     const auto start = std::chrono::steady_clock::now();
     const auto report = [&](std::string_view status, double fraction) {
         if (progress_callback) {
@@ -116,7 +121,7 @@ ScanResult SystemScanner::run_scan(const ScanProgressCallback& progress_callback
     }
 
     {
-        CompletionPool pool(detectors_, *machine_, POOL_SIZE);
+        CompletionPool pool(detectors_, *machine_, filter, POOL_SIZE);
         for (std::size_t collected = 0; collected < detectors_.size(); ++collected) {
             Outcome outcome = pool.next_finished();
             const DetectorRow& row = detectors_[outcome.row];

@@ -34,7 +34,10 @@ public:
     static SystemScanner for_testing(std::shared_ptr<const Machine> machine, std::vector<DetectorRow> detectors,
                                      std::ostream& error_output);
 
-    ScanResult run_scan(const ScanProgressCallback& progress_callback = {}) const;
+    // With a filter, every target is measured as a clean under that filter removes it and carries
+    // the filter to the clean; targets it excludes or leaves nothing of are not offered.
+    ScanResult run_scan(const ScanProgressCallback& progress_callback = {},
+                        std::shared_ptr<const CleanFilter> filter = nullptr) const;
 
     const Machine& machine() const { return *machine_; }
 

@@ -34,9 +34,9 @@ struct RecordingDisk {
     DiskOperations operations() {
         DiskOperations disk;
         disk.remove = [this](const fs::path& path, const ProtectedLocations& locations, const RetryHook& hook,
-                             TopFolder top, const SpareEntry& spare) {
+                             TopFolder top, const SpareEntry& spare, const KeepEntry& keep) {
             removed.push_back(path);
-            return really_remove ? remove_tree(path, locations, hook, top, spare)
+            return really_remove ? remove_tree(path, locations, hook, top, spare, keep)
                                  : RemovalResult{RemovalOutcome::removed, {}};
         };
         disk.recycle = [this](const fs::path& path) {
@@ -250,11 +250,11 @@ TEST(SystemCleaner, UnexpectedFailuresBecomeErrorTextsAndTheRunGoesOn) {
     test::fill_target(dir / "b");
     DiskOperations disk;
     disk.remove = [](const fs::path& path, const ProtectedLocations& locations, const RetryHook& hook,
-                     TopFolder top, const SpareEntry& spare) -> RemovalResult {
+                     TopFolder top, const SpareEntry& spare, const KeepEntry& keep) -> RemovalResult {
         if (path.filename() == "a") {
             throw std::runtime_error("disk on fire");
         }
-        return remove_tree(path, locations, hook, top, spare);
+        return remove_tree(path, locations, hook, top, spare, keep);
     };
     std::vector<CleanProgressReport> calls;
     const auto report = SystemCleaner(disk).clean_targets({target_at(dir / "a", 1, "A"), target_at(dir / "b", 2, "B")},

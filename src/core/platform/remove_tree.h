@@ -43,6 +43,8 @@ struct RemovalResult {
     std::int64_t removed_bytes = 0;
     // The entries at the top of a kept folder that were left in place because spare asked so.
     std::int64_t spared_entries = 0;
+    // The entries, at any depth, that were left in place because keep asked so.
+    std::int64_t kept_entries = 0;
 };
 
 // Whether the folder at the top goes too, or only what it holds (a temporary folder that
@@ -54,15 +56,22 @@ enum class TopFolder { remove, keep };
 // handles it holds, never through that path.
 using SpareEntry = std::function<bool(const std::filesystem::path& entry)>;
 
+// Asked about every entry inside a folder being removed, at any depth, before it is deleted or
+// entered: true leaves it in place (a folder with everything in it), and the folders holding it
+// stay as well. modified_seconds is when an entry that is not a folder last changed, in seconds
+// since 1970-01-01 UTC, and 0 for a folder. Like spare it only ever keeps more, and the removal
+// goes on through its own handles.
+using KeepEntry = std::function<bool(const std::filesystem::path& entry, bool folder, std::int64_t modified_seconds)>;
+
 // Removes the file, or the folder with everything in it, at path, and nothing outside it. Links
 // inside are removed as links and never followed; a path that is itself a link is not removed;
 // a folder swapped for a link while the removal runs cannot redirect it. Works iteratively, so
 // the depth of the tree is limited by memory alone, and with handles, so path length is no limit.
 // With TopFolder::keep, "removed" means the folder is there and holds nothing but the entries
-// spare kept.
+// spare kept; with keep, that nothing is left but what keep asked for and the folders holding it.
 RemovalResult remove_tree(const std::filesystem::path& path, const ProtectedLocations& protected_locations,
                           const RetryHook& retry_hook = {}, TopFolder top = TopFolder::remove,
-                          const SpareEntry& spare = {});
+                          const SpareEntry& spare = {}, const KeepEntry& keep = {});
 
 // Lets a test act between opening a folder of a removal and listing it, such as removing the
 // folder the way another program might. Null by default; set it only while no removal runs.

@@ -49,7 +49,7 @@ bool FolderBranch::parent_open() {
 
 LeftFolder FolderBranch::leave_innermost() {
     Frame& child = frames_.back();
-    LeftFolder left{std::move(child.name), child.kept};
+    LeftFolder left{std::move(child.name), child.kept, child.held};
     frames_.pop_back();
     return left;
 }

@@ -53,7 +53,10 @@ void FolderStack::climb() {
     // frames_[1] is the target itself, which a kept top folder leaves in place once emptied.
     const bool keep_top = frames_.size() == 2 && top_folder_ == TopFolder::keep;
     bool kept = child.kept || (!child.deletable && !keep_top);
-    if (!kept && !keep_top) {
+    if (child.held) {
+        parent.held = true;
+    }
+    if (!kept && !keep_top && !child.held) {
         const auto mark = [&] { return mark_for_deletion(child.handle.get()); };
         std::error_code error = mark();
         if (error) {

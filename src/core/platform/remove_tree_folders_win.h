@@ -24,7 +24,10 @@ struct Frame {
     std::wstring name;
     std::vector<Entry> entries;
     std::size_t next = 0;
+    // Something stayed that should have gone.
     bool kept = false;
+    // Something stayed because the keep predicate asked for it.
+    bool held = false;
     bool deletable = true;
 };
 

@@ -4,6 +4,17 @@
 
 namespace sorvanta::win_removal {
 
+namespace {
+
+// Windows counts 100-nanosecond steps from 1601-01-01 UTC.
+std::int64_t seconds_since_1970(const LARGE_INTEGER& time) {
+    constexpr std::int64_t STEPS_PER_SECOND = 10'000'000;
+    constexpr std::int64_t SECONDS_FROM_1601_TO_1970 = 11'644'473'600;
+    return time.QuadPart / STEPS_PER_SECOND - SECONDS_FROM_1601_TO_1970;
+}
+
+}  // namespace
+
 std::error_code list_folder(HANDLE folder, std::vector<Entry>& entries) {
     entries.clear();
     std::vector<LONGLONG> buffer(64 * 1024 / sizeof(LONGLONG));
@@ -20,7 +31,8 @@ std::error_code list_folder(HANDLE folder, std::vector<Entry>& entries) {
             const auto* info = reinterpret_cast<const FILE_ID_BOTH_DIR_INFO*>(bytes);
             const std::wstring name(info->FileName, info->FileNameLength / sizeof(wchar_t));
             if (name != L"." && name != L"..") {
-                entries.push_back({name, info->FileAttributes, static_cast<std::uint64_t>(info->FileId.QuadPart)});
+                entries.push_back({name, info->FileAttributes, static_cast<std::uint64_t>(info->FileId.QuadPart),
+                                   seconds_since_1970(info->LastWriteTime)});
             }
             if (info->NextEntryOffset == 0) {
                 break;

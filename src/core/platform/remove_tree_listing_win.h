@@ -17,6 +17,8 @@ struct Entry {
     std::wstring name;
     DWORD attributes = 0;
     std::uint64_t file_id = 0;
+    // When its content last changed, in seconds since 1970-01-01 UTC.
+    std::int64_t modified_seconds = 0;
 };
 
 // Fills entries with what the folder open at folder holds, "." and ".." left out.

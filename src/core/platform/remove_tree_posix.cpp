@@ -19,7 +19,8 @@ using tree_removal::PosixTreeRemover;
 using tree_removal::RemoverOptions;
 
 RemovalResult remove_tree(const std::filesystem::path& path, const ProtectedLocations& protected_locations,
-                          const RetryHook& retry_hook, TopFolder top, const SpareEntry& spare) {
+                          const RetryHook& retry_hook, TopFolder top, const SpareEntry& spare,
+                          const KeepEntry& keep) {
     if (!is_absolute_path(path)) {
         return {RemovalOutcome::failed, std::make_error_code(std::errc::invalid_argument)};
     }
@@ -56,10 +57,12 @@ RemovalResult remove_tree(const std::filesystem::path& path, const ProtectedLoca
     if (S_ISLNK(info.st_mode)) {
         return {RemovalOutcome::top_is_link, {}};
     }
-    const RemoverOptions options{.split_top = true,
+    // A filtered removal asks about every entry, which the side-by-side share of the top does not.
+    const RemoverOptions options{.split_top = !keep,
                                  .keep_top = top == TopFolder::keep,
                                  .holder_in_target = false,
-                                 .spare_top_entries = top == TopFolder::keep && spare ? &spare : nullptr};
+                                 .spare_top_entries = top == TopFolder::keep && spare ? &spare : nullptr,
+                                 .keep_entries = keep ? &keep : nullptr};
     if (S_ISDIR(info.st_mode)) {
         return PosixTreeRemover(std::filesystem::path(text), protected_locations, retry_hook, options)
             .run(parent_fd.get(), name);

@@ -36,13 +36,17 @@ struct Frame {
     std::string name;
     std::vector<Entry> entries;
     std::size_t next = 0;
+    // Something stayed that should have gone.
     bool kept = false;
+    // Something stayed because the keep predicate asked for it.
+    bool held = false;
 };
 
 // A folder the walk has climbed out of.
 struct LeftFolder {
     std::string name;
     bool kept = false;
+    bool held = false;
 };
 
 // --- Walking with identities (remove_tree_identity_posix.cpp) ---
@@ -139,6 +143,8 @@ struct RemoverOptions {
     bool holder_in_target = false;
     // With keep_top: asked about each entry of the top folder; those it spares stay.
     const SpareEntry* spare_top_entries = nullptr;
+    // Asked about every entry below the top; those it keeps stay, with the folders holding them.
+    const KeepEntry* keep_entries = nullptr;
 };
 
 // Removes one folder, reached as name inside parent_fd, depth first without recursion.
@@ -156,6 +162,8 @@ private:
     void enter(Frame& frame, const std::string& name);
     bool climb();
     void spare_top_entries(Frame& top);
+    // Whether keep_entries leaves the entry where it is; an entry whose age cannot be read stays.
+    bool keeps(Frame& frame, const Entry& entry);
 
     const std::filesystem::path& top_;
     const ProtectedLocations& protected_;
@@ -164,6 +172,7 @@ private:
     FolderBranch branch_;
     std::int64_t removed_bytes_ = 0;
     std::int64_t spared_entries_ = 0;
+    std::int64_t kept_entries_ = 0;
     std::vector<char> buffer_ = std::vector<char>(64 * 1024);
 };
 

@@ -94,6 +94,15 @@ void WinTreeRemover::spare_top_entries(Frame& top) {
     top.entries.erase(spared, top.entries.end());
 }
 
+bool WinTreeRemover::keeps(Frame& frame, const Entry& entry, bool folder) {
+    if (!keep_ || !keep_(folders_.path_of(entry.name), folder, folder ? 0 : entry.modified_seconds)) {
+        return false;
+    }
+    frame.held = true;
+    ++kept_entries_;
+    return true;
+}
+
 RemovalResult WinTreeRemover::run(HANDLE parent, const std::wstring& parent_name, const Entry& top) {
     folders_.begin_in(parent_name);
     OpenedFolder folder = open_folder(parent, top.name);
@@ -127,7 +136,11 @@ RemovalResult WinTreeRemover::run(HANDLE parent, const std::wstring& parent_name
         if (frame.next < frame.entries.size()) {
             const Entry entry = std::move(frame.entries[frame.next++]);
             const bool link = (entry.attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
-            if (!link && (entry.attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+            const bool folder = !link && (entry.attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+            if (keeps(frame, entry, folder)) {
+                continue;
+            }
+            if (folder) {
                 enter(frame, entry);
             } else {
                 delete_entry(frame, entry);
@@ -137,7 +150,7 @@ RemovalResult WinTreeRemover::run(HANDLE parent, const std::wstring& parent_name
         folders_.climb();
     }
     return {folders_.anything_kept() ? RemovalOutcome::incomplete : RemovalOutcome::removed, {}, removed_bytes_,
-            spared_entries_};
+            spared_entries_, kept_entries_};
 }
 
 }  // namespace sorvanta::win_removal

@@ -18,12 +18,14 @@ namespace sorvanta::win_removal {
 class WinTreeRemover {
 public:
     // With TopFolder::keep, the entries of the top folder that spare asks for stay.
+    // Below the top, the entries keep asks for stay, with the folders holding them.
     WinTreeRemover(const std::filesystem::path& top, const ProtectedLocations& protected_locations,
-                   const RetryHook& hook, TopFolder top_folder, const SpareEntry& spare)
+                   const RetryHook& hook, TopFolder top_folder, const SpareEntry& spare, const KeepEntry& keep)
         : top_(top),
           protected_(protected_locations),
           hook_(hook),
           spare_(top_folder == TopFolder::keep ? spare : SpareEntry{}),
+          keep_(keep),
           folders_(top, hook, top_folder) {}
 
     // Removes the entry top, listed in the folder open at parent, whose object name as spelled is
@@ -38,14 +40,17 @@ private:
     // another volume or is protected is kept.
     void enter(Frame& frame, const Entry& entry);
     void spare_top_entries(Frame& top);
+    bool keeps(Frame& frame, const Entry& entry, bool folder);
 
     const std::filesystem::path& top_;
     const ProtectedLocations& protected_;
     const RetryHook& hook_;
     const SpareEntry spare_;
+    const KeepEntry& keep_;
     FolderStack folders_;
     std::int64_t removed_bytes_ = 0;
     std::int64_t spared_entries_ = 0;
+    std::int64_t kept_entries_ = 0;
 };
 
 }  // namespace sorvanta::win_removal

@@ -1,4 +1,5 @@
 #include <dirent.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -93,8 +94,12 @@ bool PosixTreeRemover::climb() {
     const LeftFolder left = branch_.leave_innermost();
     const std::string& name = left.name;
     Frame& parent = branch_.innermost();
+    parent.held = parent.held || left.held;
     if (left.kept) {
         parent.kept = true;
+        return true;
+    }
+    if (left.held) {
         return true;
     }
     if (branch_.size() == 1 && options_.keep_top) {
@@ -126,6 +131,34 @@ void PosixTreeRemover::spare_top_entries(Frame& top) {
     top.entries.erase(spared, top.entries.end());
 }
 
+bool PosixTreeRemover::keeps(Frame& frame, const Entry& entry) {
+    if (!options_.keep_entries) {
+        return false;
+    }
+    bool folder = entry.type == DT_DIR;
+    std::int64_t modified = 0;
+    if (!folder) {
+        struct stat info {};
+        if (::fstatat(frame.fd.get(), entry.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
+            // Gone meanwhile: nothing to keep. Otherwise its age is unknown, and unknown is kept.
+            if (errno == ENOENT) {
+                return false;
+            }
+            frame.held = true;
+            ++kept_entries_;
+            return true;
+        }
+        folder = S_ISDIR(info.st_mode);
+        modified = folder ? 0 : static_cast<std::int64_t>(info.st_mtime);
+    }
+    if (!(*options_.keep_entries)(branch_.path_of(entry.name), folder, modified)) {
+        return false;
+    }
+    frame.held = true;
+    ++kept_entries_;
+    return true;
+}
+
 RemovalResult PosixTreeRemover::run(int parent_fd, const std::string& name) {
     Frame holder;
     Frame top;
@@ -147,6 +180,9 @@ RemovalResult PosixTreeRemover::run(int parent_fd, const std::string& name) {
         Frame& frame = branch_.innermost();
         if (frame.next < frame.entries.size()) {
             const Entry entry = std::move(frame.entries[frame.next++]);
+            if (keeps(frame, entry)) {
+                continue;
+            }
             if (entry.type == DT_DIR) {
                 enter(frame, entry.name);
             } else {
@@ -156,11 +192,11 @@ RemovalResult PosixTreeRemover::run(int parent_fd, const std::string& name) {
         }
         if (!climb()) {
             return {RemovalOutcome::incomplete, std::make_error_code(std::errc::operation_canceled), removed_bytes_,
-                    spared_entries_};
+                    spared_entries_, kept_entries_};
         }
     }
     return {branch_.front().kept ? RemovalOutcome::incomplete : RemovalOutcome::removed, {}, removed_bytes_,
-            spared_entries_};
+            spared_entries_, kept_entries_};
 }
 
 }  // namespace sorvanta::tree_removal

@@ -68,7 +68,8 @@ std::variant<TargetPlace, RemovalResult> locate_target(const std::filesystem::pa
 }  // namespace
 
 RemovalResult remove_tree(const std::filesystem::path& path, const ProtectedLocations& protected_locations,
-                          const RetryHook& retry_hook, TopFolder top_folder, const SpareEntry& spare) {
+                          const RetryHook& retry_hook, TopFolder top_folder, const SpareEntry& spare,
+                          const KeepEntry& keep) {
     const auto located = locate_target(path, protected_locations);
     if (const auto* refusal = std::get_if<RemovalResult>(&located)) {
         return *refusal;
@@ -95,7 +96,7 @@ RemovalResult remove_tree(const std::filesystem::path& path, const ProtectedLoca
     const std::wstring holder_name = spelled_object_name(holder.get(), parent);
     const std::filesystem::path top(full);
     if ((found->attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-        return WinTreeRemover(top, protected_locations, retry_hook, top_folder, spare).run(holder.get(), holder_name, *found);
+        return WinTreeRemover(top, protected_locations, retry_hook, top_folder, spare, keep).run(holder.get(), holder_name, *found);
     }
 
     ScopedHandle file;
@@ -128,7 +129,7 @@ RemovalResult remove_tree(const std::filesystem::path& path, const ProtectedLoca
     }
     if (error == std::errc::is_a_directory) {
         file.reset();
-        return WinTreeRemover(top, protected_locations, retry_hook, top_folder, spare)
+        return WinTreeRemover(top, protected_locations, retry_hook, top_folder, spare, keep)
             .run(holder.get(), holder_name, {found->name, FILE_ATTRIBUTE_DIRECTORY, 0});
     }
     if (error && !is_gone(error) && retry_hook) {

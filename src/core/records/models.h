@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/records/clean_filter.h"
+
 namespace sorvanta {
 
 enum class SafetyLevel { SAFE, RECOMMENDED, CAUTION };
@@ -49,6 +51,8 @@ struct CleanTarget {
     // last 24 hours"); empty when it left nothing out.
     std::string kept_in_use;
     std::optional<std::chrono::system_clock::time_point> last_modified;
+    // The filter the target was measured under, which its clean keeps to; null when none was set.
+    std::shared_ptr<const CleanFilter> filter;
 
     std::string formatted_size() const;
 };
@@ -124,6 +128,9 @@ struct CleanProgressReport {
     // What was left on purpose because a program may still need it ("Kept 2 items in use: User
     // Temporary Files"): neither a failure nor something skipped.
     std::vector<std::string> kept_in_use;
+    // What the target's filter left in place ("Kept 3 items changed in the last 7d: NPM Package
+    // Cache"): asked for, so neither a failure nor something skipped.
+    std::vector<std::string> kept_by_filter;
     // One entry per target handled so far, in list order.
     std::vector<TargetOutcome> outcomes;
     bool finished = false;

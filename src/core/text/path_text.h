@@ -12,4 +12,8 @@ std::string path_to_utf8(const std::filesystem::path& path);
 // The UTF-8 text of the last component ("DXCache" for ...\NVIDIA\DXCache).
 std::string last_component_utf8(const std::filesystem::path& path);
 
+// The UTF-8 text a path is compared in, against a pattern given in the same form: as it is where
+// names are told apart by case, lower-cased on Windows, where they are not.
+std::string matching_form(const std::filesystem::path& path);
+
 }  // namespace sorvanta

@@ -10,4 +10,6 @@ std::string last_component_utf8(const std::filesystem::path& path) {
     return sanitize_utf8(path.filename().native());
 }
 
+std::string matching_form(const std::filesystem::path& path) { return path.native(); }
+
 }  // namespace sorvanta

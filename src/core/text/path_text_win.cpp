@@ -28,4 +28,12 @@ std::string path_to_utf8(const std::filesystem::path& path) { return wide_to_utf
 
 std::string last_component_utf8(const std::filesystem::path& path) { return wide_to_utf8(path.filename().native()); }
 
+std::string matching_form(const std::filesystem::path& path) {
+    std::wstring lowered = path.native();
+    if (!lowered.empty()) {
+        CharLowerBuffW(lowered.data(), static_cast<DWORD>(lowered.size()));
+    }
+    return wide_to_utf8(lowered);
+}
+
 }  // namespace sorvanta

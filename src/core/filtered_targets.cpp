@@ -1,0 +1,91 @@
+#include "core/filtered_targets.h"
+
+#include <vector>
+
+namespace sorvanta {
+
+namespace {
+
+void add_file(DirStats& stats, const ListedEntry& entry) {
+    if (entry.kind == EntryKind::FILE) {
+        stats.total_bytes += entry.size_bytes;
+        stats.file_count += 1;
+    }
+}
+
+// A target at the top of a temporary folder, or the folder itself: what in use stays whole.
+DirStats filtered_stats_sparing(const std::filesystem::path& folder, const CleanFilter& filter,
+                                const EntriesInUse& in_use) {
+    DirStats stats;
+    list_directory(folder, [&](const ListedEntry& entry) {
+        const std::filesystem::path path = folder / entry.name;
+        if (in_use.examine(folder, entry, DEFAULT_MAX_DEPTH).in_use != InUse::NO) {
+            return;
+        }
+        const DirStats inside = filtered_stats(path, filter);
+        stats.total_bytes += inside.total_bytes;
+        stats.file_count += inside.file_count;
+    });
+    return stats;
+}
+
+}  // namespace
+
+DirStats filtered_stats(const std::filesystem::path& path, const CleanFilter& filter) {
+    DirStats stats;
+    const auto top = examine_path(path);
+    if (!top || filter.keeps(path, top->kind == EntryKind::DIRECTORY, top->modified_seconds)) {
+        return stats;
+    }
+    if (top->kind != EntryKind::DIRECTORY) {
+        add_file(stats, *top);
+        return stats;
+    }
+    std::vector<std::filesystem::path> pending{path};
+    while (!pending.empty()) {
+        const std::filesystem::path folder = std::move(pending.back());
+        pending.pop_back();
+        list_directory(folder, [&](const ListedEntry& entry) {
+            const std::filesystem::path inside = folder / entry.name;
+            const bool is_folder = entry.kind == EntryKind::DIRECTORY;
+            if (filter.keeps(inside, is_folder, entry.modified_seconds)) {
+                return;
+            }
+            if (is_folder) {
+                pending.push_back(inside);
+            } else {
+                add_file(stats, entry);
+            }
+        });
+    }
+    return stats;
+}
+
+TargetList narrowed_targets(const TargetList& targets, const std::shared_ptr<const CleanFilter>& filter,
+                            const EntriesInUse& in_use) {
+    if (!filter || !filter->active()) {
+        return targets;
+    }
+    TargetList narrowed;
+    for (const TargetPtr& target : targets) {
+        if (!target || filter->excludes(target->path)) {
+            continue;
+        }
+        if (target->spare_in_use && !target->keep_folder && in_use.in_use(target->path)) {
+            continue;
+        }
+        const DirStats stats = target->spare_in_use && target->keep_folder
+                                   ? filtered_stats_sparing(target->path, *filter, in_use)
+                                   : filtered_stats(target->path, *filter);
+        if (stats.file_count == 0) {
+            continue;
+        }
+        target->size_bytes = stats.total_bytes;
+        target->item_count = stats.file_count;
+        target->filter = filter;
+        narrowed.push_back(target);
+    }
+    return narrowed;
+}
+
+}  // namespace sorvanta

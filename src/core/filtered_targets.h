@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "core/platform/dir_stats.h"
+#include "core/records/models.h"
+#include "core/safety/entries_in_use.h"
+
+namespace sorvanta {
+
+// What a clean under the filter removes at path: the files it does not keep, in folders it does not
+// keep, at every depth, as the removal counts them (regular files only; links neither followed nor
+// counted).
+DirStats filtered_stats(const std::filesystem::path& path, const CleanFilter& filter);
+
+// The targets a clean under the filter can take, in their order, each measured as that clean will
+// remove it and carrying the filter: a target the filter excludes or leaves nothing of is dropped.
+// In a temporary folder what in_use judges in use is left out first, as the scan did.
+TargetList narrowed_targets(const TargetList& targets, const std::shared_ptr<const CleanFilter>& filter,
+                            const EntriesInUse& in_use);
+
+}  // namespace sorvanta

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sorvanta {
+
+// What a scan and a clean leave out of every target beyond the rules of the targets themselves:
+// files changed too recently (an age limit) and whatever the user excluded. A target's size is
+// measured under the filter it is cleaned with, so the two always agree.
+class CleanFilter {
+public:
+    // Keeps every file changed within age of now; text is how the user spelled the age ("7d").
+    void keep_changed_within(std::chrono::seconds age, std::chrono::system_clock::time_point now, std::string text);
+
+    // Adds an exclusion: a name or a glob of names ("*.iso", "keep*"), matched against every entry's
+    // own name, or an absolute path or path glob ("C:\Games\*\Saves"), matched against whole paths;
+    // where Windows spells paths, without regard to case. "*" stays within one name, "**" crosses
+    // folders, "?" is one character. False with the reason in error for a pattern that is empty or
+    // names a relative path.
+    bool add_exclusion(std::string_view pattern, std::string& error);
+
+    // Whether the filter leaves anything out at all.
+    bool active() const { return age_.has_value() || !exclusions_.empty(); }
+
+    // Whether the path, or a folder holding it, is excluded: a target so placed is not offered.
+    bool excludes(const std::filesystem::path& path) const;
+
+    // Whether a clean leaves this entry of a target in place: it is excluded by its own name or
+    // path (its folders were asked before), or it is not a folder and changed within the age
+    // limit. A folder is kept whole when excluded; otherwise only what it holds is judged.
+    bool keeps(const std::filesystem::path& entry, bool folder, std::int64_t modified_seconds) const;
+
+    // The age limit as given, and the moment before which a file must have changed to go.
+    std::optional<std::chrono::seconds> older_than() const;
+    const std::string& older_than_text() const { return age_text_; }
+    // The exclusions as given, in order.
+    std::vector<std::string> exclusion_texts() const;
+
+    // What the filter keeps, for the report: "changed in the last 7d", "excluded", or both joined
+    // with " or ".
+    std::string what_it_keeps() const;
+
+private:
+    struct Age {
+        std::chrono::seconds age;
+        std::int64_t changed_after;
+    };
+    struct Exclusion {
+        std::string text;
+        std::string pattern;  // in matching form
+        bool whole_path = false;
+    };
+    bool matches(const Exclusion& exclusion, const std::string& path, const std::string& name) const;
+
+    std::optional<Age> age_;
+    std::string age_text_;
+    std::vector<Exclusion> exclusions_;
+};
+
+}  // namespace sorvanta
