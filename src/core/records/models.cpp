@@ -63,6 +63,7 @@ std::string_view to_string(CleanOutcome outcome) {
         case CleanOutcome::refused: return "refused";
         case CleanOutcome::failed: return "failed";
         case CleanOutcome::simulated: return "simulated";
+        case CleanOutcome::recycled: return "recycled";
     }
     return "failed";
 }

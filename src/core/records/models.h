@@ -105,6 +105,7 @@ enum class CleanOutcome {
     already_gone,    // nothing was there any more when its turn came
     refused,         // a protected location or a link, left alone on purpose
     failed,          // nothing could be removed
+    recycled,        // moved to the Recycle Bin (or the Trash), where it still takes its space
     simulated,       // a dry run
 };
 
@@ -131,6 +132,12 @@ struct CleanProgressReport {
     // What the target's filter left in place ("Kept 3 items changed in the last 7d: NPM Package
     // Cache"): asked for, so neither a failure nor something skipped.
     std::vector<std::string> kept_by_filter;
+    // The targets moved to the Recycle Bin, by name; their bytes are in recycled_bytes, not in
+    // freed_bytes, since the bin still holds them.
+    std::vector<std::string> recycled;
+    std::int64_t recycled_bytes = 0;
+    // The targets the Recycle Bin would not take, each saying what happened to it instead.
+    std::vector<std::string> not_recycled;
     // One entry per target handled so far, in list order.
     std::vector<TargetOutcome> outcomes;
     bool finished = false;
