@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <optional>
+#include <utility>
+
 #include "cli/color_choice.h"
 #include "cli/filters.h"
 
@@ -119,6 +123,34 @@ TEST(ColorChoice, ColourOnlyWhereAskedOrOnATerminalWithoutNoColor) {
     EXPECT_EQ(parse_color_choice("auto"), ColorChoice::automatic);
     EXPECT_EQ(parse_color_choice("never"), ColorChoice::never);
     EXPECT_FALSE(parse_color_choice("sometimes"));
+}
+
+
+TEST(ParseAge, TakesAWholeNumberOfHoursDaysOrWeeks) {
+    using std::chrono::hours;
+    const std::pair<const char*, std::optional<std::chrono::seconds>> cases[] = {
+        {"36h", hours(36)},
+        {"7d", hours(24 * 7)},
+        {"2w", hours(24 * 14)},
+        {" 7D ", hours(24 * 7)},
+        {"1h", hours(1)},
+        {"3650d", hours(24 * 3650)},
+        {"0d", std::nullopt},
+        {"7", std::nullopt},
+        {"d", std::nullopt},
+        {"7x", std::nullopt},
+        {"-7d", std::nullopt},
+        {"1.5d", std::nullopt},
+        {"7 d", std::nullopt},
+        {"", std::nullopt},
+        {"99999999w", std::nullopt},
+        {"4000d", std::nullopt},
+    };
+    for (const auto& [text, age] : cases) {
+        std::string error;
+        EXPECT_EQ(parse_age(text, error), age) << text;
+        EXPECT_EQ(error.empty(), age.has_value()) << text << ": " << error;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include "core/records/clean_filter.h"
+
+namespace sorvanta {
+namespace {
+
+namespace fs = std::filesystem;
+using std::chrono::hours;
+
+// An absolute path spelled the way this system spells them.
+fs::path absolute(const std::string& rest) {
+#ifdef _WIN32
+    return fs::path(u8"C:\\") / fs::path(std::u8string(rest.begin(), rest.end())).make_preferred();
+#else
+    return fs::path("/") / rest;
+#endif
+}
+
+std::string pattern_text(const std::string& rest) {
+    const std::u8string text = absolute(rest).u8string();
+    return std::string(text.begin(), text.end());
+}
+
+CleanFilter excluding(const std::string& pattern) {
+    CleanFilter filter;
+    std::string error;
+    EXPECT_TRUE(filter.add_exclusion(pattern, error)) << pattern << ": " << error;
+    return filter;
+}
+
+TEST(CleanFilter, AnExclusionCoversWhatMatchesAndEverythingInIt) {
+    const CleanFilter by_name = excluding("keep*");
+    EXPECT_TRUE(by_name.excludes(absolute("temp/keepme")));
+    EXPECT_TRUE(by_name.excludes(absolute("temp/keepme/deep/file.bin")));
+    EXPECT_FALSE(by_name.excludes(absolute("temp/other/file.bin")));
+
+    const CleanFilter by_path = excluding(pattern_text("users/me/cache/"));
+    EXPECT_TRUE(by_path.excludes(absolute("users/me/cache")));
+    EXPECT_TRUE(by_path.excludes(absolute("users/me/cache/x/y")));
+    EXPECT_FALSE(by_path.excludes(absolute("users/me/cache2")));
+    EXPECT_FALSE(by_path.excludes(absolute("users/me")));
+
+    const CleanFilter by_glob = excluding(pattern_text("games/*/saves"));
+    EXPECT_TRUE(by_glob.excludes(absolute("games/quest/saves/slot1")));
+    EXPECT_FALSE(by_glob.excludes(absolute("games/quest/extra/saves")));
+
+    const CleanFilter dotted = excluding(pattern_text("users/me/./other/../cache"));
+    EXPECT_TRUE(dotted.excludes(absolute("users/me/cache/x")));
+}
+
+TEST(CleanFilter, CaseCountsWhereTheSystemTellsNamesApartByCase) {
+    const CleanFilter filter = excluding("Keep.ISO");
+#ifdef _WIN32
+    EXPECT_TRUE(filter.excludes(absolute("temp/keep.iso")));
+    EXPECT_TRUE(excluding("*.ISO").keeps(absolute("Temp/DISK.iso"), false, 0));
+    EXPECT_TRUE(excluding(pattern_text("USERS/ME/Cache")).excludes(absolute("users/me/CACHE/x")));
+#else
+    EXPECT_FALSE(filter.excludes(absolute("temp/keep.iso")));
+    EXPECT_TRUE(filter.excludes(absolute("temp/Keep.ISO")));
+#endif
+}
+
+TEST(CleanFilter, RefusesPatternsThatNameNoFixedPlace) {
+    CleanFilter filter;
+    std::string error;
+    EXPECT_FALSE(filter.add_exclusion("", error));
+    EXPECT_FALSE(filter.add_exclusion("relative/path", error));
+    EXPECT_NE(error.find("absolute"), std::string::npos);
+    EXPECT_TRUE(filter.add_exclusion("**/saves", error));
+    EXPECT_FALSE(filter.older_than());
+    EXPECT_EQ(filter.exclusion_texts(), std::vector<std::string>{"**/saves"});
+}
+
+TEST(CleanFilter, AnAgeLimitKeepsNewerFilesButNeverAFolderByItsOwnTime) {
+    const auto now = std::chrono::system_clock::now();
+    const auto seconds = [](std::chrono::system_clock::time_point t) {
+        return std::chrono::duration_cast<std::chrono::seconds>(t.time_since_epoch()).count();
+    };
+    CleanFilter filter;
+    EXPECT_FALSE(filter.active());
+    filter.keep_changed_within(hours(24 * 7), now, "7d");
+    EXPECT_TRUE(filter.active());
+    const fs::path entry = absolute("cache/blob");
+    EXPECT_TRUE(filter.keeps(entry, false, seconds(now - hours(24 * 6))));
+    EXPECT_TRUE(filter.keeps(entry, false, seconds(now + hours(1))));  // a time in the future
+    EXPECT_FALSE(filter.keeps(entry, false, seconds(now - hours(24 * 8))));
+    EXPECT_FALSE(filter.keeps(entry, true, seconds(now)));
+    EXPECT_EQ(filter.what_it_keeps(), "changed in the last 7d");
+    std::string error;
+    filter.add_exclusion("*.iso", error);
+    EXPECT_EQ(filter.what_it_keeps(), "changed in the last 7d or excluded");
+    EXPECT_EQ(filter.older_than(), std::chrono::seconds(hours(24 * 7)));
+}
+
+}  // namespace
+}  // namespace sorvanta
