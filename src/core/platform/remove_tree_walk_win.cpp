@@ -136,11 +136,11 @@ RemovalResult WinTreeRemover::run(HANDLE parent, const std::wstring& parent_name
         if (frame.next < frame.entries.size()) {
             const Entry entry = std::move(frame.entries[frame.next++]);
             const bool link = (entry.attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
-            const bool folder = !link && (entry.attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-            if (keeps(frame, entry, folder)) {
+            const bool is_folder = !link && (entry.attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+            if (keeps(frame, entry, is_folder)) {
                 continue;
             }
-            if (folder) {
+            if (is_folder) {
                 enter(frame, entry);
             } else {
                 delete_entry(frame, entry);
