@@ -63,6 +63,10 @@ int main(int argc, char** argv) {
                  "With --cli clean: clean without asking; it takes the ticked targets, the Caution ones only when "
                  "--safety names caution")
         ->needs(cli);
+    app.add_flag("--recycle", options.recycle,
+                 "With --cli clean: move Recommended and Caution targets to the Recycle Bin (the Trash on Linux) "
+                 "instead of deleting them; Safe ones are deleted")
+        ->needs(cli);
     app.add_option("--safety", safety_list, "Only targets of these safety levels, comma-separated: safe, recommended, caution")
         ->check(list_check(parse_safety_list, "SAFETY"))
         ->needs(cli);

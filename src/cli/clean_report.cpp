@@ -75,6 +75,15 @@ void print_clean_summary(std::ostream& out, const CleanProgressReport& report, b
                      emphasis::bold | fg(terminal_color::green))
             << '\n';
     }
+    if (!report.recycled.empty()) {
+        out << "Moved " << counted(report.recycled.size(), "target", "targets") << " ("
+            << format_size(report.recycled_bytes) << ") to the Recycle Bin; "
+            << (report.recycled.size() == 1 ? "it takes its" : "they take their")
+            << " space until the bin is emptied.\n";
+    }
+    for (const std::string& line : report.not_recycled) {
+        out << paint(line, fg(terminal_color::yellow)) << '\n';
+    }
     for (const std::string& line : report.kept_in_use) {
         out << line << '\n';
     }

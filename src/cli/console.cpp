@@ -90,7 +90,7 @@ ScanResult quiet_scan(const SystemScanner& scanner, const RunOptions& options) {
 CleanProgressReport clean(const SystemCleaner& cleaner, const TargetList& targets, const RunOptions& options,
                           const CleanProgressCallback& progress_callback) {
     const DeferredInterrupts finish_the_target_in_hand;
-    return cleaner.clean_targets(targets, options.dry_run, false, progress_callback, options.stop_requested);
+    return cleaner.clean_targets(targets, options.dry_run, options.recycle, progress_callback, options.stop_requested);
 }
 
 bool stopped_early(const CleanProgressReport& report) { return report.completed_items < report.total_items; }
@@ -160,8 +160,10 @@ int run_cli_clean(const SystemScanner& scanner, const SystemCleaner& cleaner, co
     }
     if (!options.dry_run && !options.yes) {
         out << '\n';
-        const Line question{{"Are you sure you want to permanently delete " + format_size(result.total_size_bytes()) +
-                                 " across " + std::to_string(result.total_targets()) + " targets?",
+        const std::string how = options.recycle ? "clean (Recommended and Caution ones to the Recycle Bin) "
+                                                : "permanently delete ";
+        const Line question{{"Are you sure you want to " + how + format_size(result.total_size_bytes()) + " across " +
+                                 std::to_string(result.total_targets()) + " targets?",
                              emphasis::bold | fg(terminal_color::red)}};
         if (!confirm(out, terminal.in, question)) {
             out << paint("Cleanup cancelled by user.", fg(terminal_color::yellow)) << '\n';
@@ -169,8 +171,9 @@ int run_cli_clean(const SystemScanner& scanner, const SystemCleaner& cleaner, co
         }
     }
 
-    const Span mode = options.dry_run ? Span{"DRY-RUN SIMULATION", emphasis::bold | fg(terminal_color::magenta)}
-                                      : Span{"PERMANENT CLEANUP", emphasis::bold | fg(terminal_color::green)};
+    const Span mode = options.dry_run   ? Span{"DRY-RUN SIMULATION", emphasis::bold | fg(terminal_color::magenta)}
+                      : options.recycle ? Span{"CLEANUP TO THE RECYCLE BIN", emphasis::bold | fg(terminal_color::green)}
+                                        : Span{"PERMANENT CLEANUP", emphasis::bold | fg(terminal_color::green)};
     out << '\n' << render({{"Executing ", {}}, mode, {"...", {}}}) << '\n';
 
     CleanProgressReport report;

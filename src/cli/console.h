@@ -30,6 +30,8 @@ struct RunOptions {
     bool json = false;
     // Clean without asking.
     bool yes = false;
+    // Send the Recommended and Caution targets to the Recycle Bin; Safe ones are deleted.
+    bool recycle = false;
     TargetFilter filter;
     // What every target leaves out, at scan and clean alike (--older-than, --exclude); null for
     // nothing.

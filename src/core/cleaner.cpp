@@ -92,12 +92,16 @@ TargetOutcome SystemCleaner::clean_one(const CleanTarget& target, const Protecte
         done.outcome = CleanOutcome::refused;
         return done;
     }
-    if (use_recycle_bin && !filter && !target.keep_folder && target.safety_level != SafetyLevel::SAFE &&
-        disk_.recycle(target.path)) {
-        done.freed_bytes = target.size_bytes;
-        done.outcome = CleanOutcome::removed;
-        return done;
+    if (use_recycle_bin && target.safety_level != SafetyLevel::SAFE && !disk_.in_recycle_bin(target.path)) {
+        return recycle_target(target, filter, protected_locations, report);
     }
+    return remove_target(target, filter, protected_locations, report);
+}
+
+TargetOutcome SystemCleaner::remove_target(const CleanTarget& target, const CleanFilter* filter,
+                                           const ProtectedLocations& protected_locations,
+                                           CleanProgressReport& report) const {
+    TargetOutcome done{target.id, target.path, 0, CleanOutcome::failed};
     const SpareEntry spare = target.spare_in_use && target.keep_folder ? SpareEntry(disk_.in_use) : SpareEntry{};
     const KeepEntry keep = filter ? KeepEntry([filter](const std::filesystem::path& entry, bool folder,
                                                        std::int64_t modified) {

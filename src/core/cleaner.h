@@ -7,6 +7,7 @@
 
 #include "core/machine/machine.h"
 #include "core/records/models.h"
+#include "core/platform/recycle_bin.h"
 #include "core/platform/remove_tree.h"
 
 namespace sorvanta {
@@ -27,7 +28,10 @@ struct DiskOperations {
     // Whether what is at the path, in a temporary folder, is in use at this moment; by default
     // only its age tells.
     std::function<bool(const std::filesystem::path&)> in_use = in_use_by_age;
-    std::function<bool(const std::filesystem::path&)> recycle;
+    std::function<RecycleResult(const std::filesystem::path&)> recycle;
+    // Whether the path is the Recycle Bin or lies in it: what is there is emptied, never moved into
+    // the bin it is already in.
+    std::function<bool(const std::filesystem::path&)> in_recycle_bin = lies_in_recycle_bin;
     std::function<bool(const std::filesystem::path&)> exists = path_exists;
     // The protected locations as they are when a real clean starts, looked up afresh every time.
     std::function<ProtectedLocations()> protected_locations = ProtectedLocations::of_this_system;
@@ -57,6 +61,15 @@ public:
 private:
     TargetOutcome clean_one(const CleanTarget& target, const ProtectedLocations& protected_locations, bool use_recycle_bin,
                    CleanProgressReport& report) const;
+    TargetOutcome remove_target(const CleanTarget& target, const CleanFilter* filter,
+                                const ProtectedLocations& protected_locations, CleanProgressReport& report) const;
+    // Sends the target to the Recycle Bin: whole, or entry by entry when its folder stays or its
+    // filter keeps part of it (cleaner_recycle.cpp).
+    TargetOutcome recycle_target(const CleanTarget& target, const CleanFilter* filter,
+                                 const ProtectedLocations& protected_locations, CleanProgressReport& report) const;
+    struct BinTally;
+    void recycle_entries(const CleanTarget& target, const CleanFilter* filter,
+                         const ProtectedLocations& protected_locations, BinTally& tally) const;
 
     DiskOperations disk_;
 };

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -11,6 +14,7 @@
 #include "core/scanner.h"
 #include "core/platform/recycle_bin.h"
 #include "core/platform/standard_folders.h"
+#include "core/text/path_text.h"
 #include "support/deletion_fixture.h"
 #include "support/this_machine.h"
 
@@ -24,11 +28,13 @@ TargetPtr target_at(const fs::path& path, std::int64_t size, std::string name = 
     return make_target("id", std::move(name), path, size, CategoryType::SYSTEM_JUNK, safety, "d");
 }
 
-// Watches what the cleaner asks of the disk; removal and recycling are refused or passed on.
+// Watches what the cleaner asks of the disk; removal and recycling are refused or passed on. The
+// bin answers by name (recycled unless told otherwise) and keeps what it takes in bin.
 struct RecordingDisk {
     std::vector<fs::path> removed;
     std::vector<fs::path> recycled;
-    bool recycle_accepts = true;
+    std::map<fs::path, RecycleResult> answers;
+    fs::path bin;
     bool really_remove = true;
 
     DiskOperations operations() {
@@ -41,10 +47,14 @@ struct RecordingDisk {
         };
         disk.recycle = [this](const fs::path& path) {
             recycled.push_back(path);
-            if (recycle_accepts) {
-                fs::rename(path, path.parent_path() / ("recycled-" + std::to_string(recycled.size())));
+            const auto answer = answers.find(path.filename());
+            if (answer != answers.end()) {
+                return answer->second;
             }
-            return recycle_accepts;
+            const fs::path holder = bin.empty() ? path.parent_path() : bin;
+            fs::create_directories(holder);
+            fs::rename(path, holder / ("recycled-" + std::to_string(recycled.size())));
+            return RecycleResult::recycled;
         };
         return disk;
     }
@@ -125,36 +135,160 @@ TEST(SystemCleaner, FilesTargetThatIsNowAFolderIsRemovedAsAFolder) {
     EXPECT_FALSE(path_exists(dir / "was-a-file"));
 }
 
-TEST(SystemCleaner, RecycleBinTakesOnlyTargetsThatAreNotSafeAndARefusalMeansPermanentDeletion) {
+// What the bin takes still takes its space, so it is never counted as freed; what it refuses for
+// an ordinary reason is deleted as before and said so; what it would destroy stays.
+TEST(SystemCleaner, TheRecycleBinTakesTargetsThatAreNotSafeAndEveryRefusalIsReported) {
     struct Case {
+        std::string label;
         SafetyLevel safety;
         bool use_recycle_bin;
-        bool recycle_accepts;
-        bool expect_recycle_call;
-        bool expect_remove_call;
+        std::optional<RecycleResult> answer;  // nothing: the bin takes it
+        std::size_t recycle_calls;
+        std::size_t remove_calls;
+        CleanOutcome outcome;
+        std::int64_t freed;
+        std::int64_t recycled_bytes;
+        std::vector<std::string> not_recycled;
     };
-    const Case cases[] = {
-        {SafetyLevel::SAFE, true, true, false, true},
-        {SafetyLevel::RECOMMENDED, true, true, true, false},
-        {SafetyLevel::CAUTION, true, true, true, false},
-        {SafetyLevel::RECOMMENDED, true, false, true, true},
-        {SafetyLevel::RECOMMENDED, false, true, false, true},
+    const std::string refused = "Could not move T to the Recycle Bin; deleted it permanently instead.";
+    const std::string too_large = "T is too large for the Recycle Bin; left in place.";
+    const std::vector<Case> cases{
+        {"safe", SafetyLevel::SAFE, true, {}, 0, 1, CleanOutcome::removed, test::FILL_TARGET_BYTES, 0, {}},
+        {"recommended", SafetyLevel::RECOMMENDED, true, {}, 1, 0, CleanOutcome::recycled, 0, 7, {}},
+        {"caution", SafetyLevel::CAUTION, true, {}, 1, 0, CleanOutcome::recycled, 0, 7, {}},
+        {"refused", SafetyLevel::RECOMMENDED, true, RecycleResult::refused, 1, 1, CleanOutcome::removed,
+         test::FILL_TARGET_BYTES, 0, {refused}},
+        {"too large", SafetyLevel::CAUTION, true, RecycleResult::too_large, 1, 0, CleanOutcome::refused, 0, 0, {too_large}},
+        {"vanished", SafetyLevel::CAUTION, true, RecycleResult::already_gone, 1, 0, CleanOutcome::already_gone, 0, 0, {}},
+        {"bin off", SafetyLevel::RECOMMENDED, false, {}, 0, 1, CleanOutcome::removed, test::FILL_TARGET_BYTES, 0, {}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(to_string(c.safety)) + (c.use_recycle_bin ? " bin on" : " bin off") +
-                     (c.recycle_accepts ? " accepts" : " refuses"));
+        SCOPED_TRACE(c.label);
         test::TempDir dir;
         test::fill_target(dir / "t");
         RecordingDisk disk;
-        disk.recycle_accepts = c.recycle_accepts;
-        const auto report =
-            SystemCleaner(disk.operations()).clean_targets({target_at(dir / "t", 7, "T", c.safety)}, false, c.use_recycle_bin);
-        EXPECT_EQ(disk.recycled.size(), c.expect_recycle_call ? 1u : 0u);
-        EXPECT_EQ(disk.removed.size(), c.expect_remove_call ? 1u : 0u);
-        // What went to the bin is counted as the scan measured it; what was deleted, as it went.
-        EXPECT_EQ(report.freed_bytes, c.expect_remove_call ? test::FILL_TARGET_BYTES : 7);
-        EXPECT_FALSE(path_exists(dir / "t"));
+        if (c.answer) {
+            disk.answers["t"] = *c.answer;
+        }
+        const auto report = SystemCleaner(disk.operations())
+                                .clean_targets({target_at(dir / "t", 7, "T", c.safety)}, false, c.use_recycle_bin);
+        EXPECT_EQ(disk.recycled.size(), c.recycle_calls);
+        EXPECT_EQ(disk.removed.size(), c.remove_calls);
+        ASSERT_EQ(report.outcomes.size(), 1u);
+        EXPECT_EQ(report.outcomes[0].outcome, c.outcome);
+        EXPECT_EQ(report.freed_bytes, c.freed);
+        EXPECT_EQ(report.recycled_bytes, c.recycled_bytes);
+        EXPECT_EQ(report.recycled, c.recycled_bytes > 0 ? std::vector<std::string>{"T"} : std::vector<std::string>{});
+        EXPECT_EQ(report.not_recycled, c.not_recycled);
+        EXPECT_TRUE(report.errors.empty());
+        EXPECT_EQ(path_exists(dir / "t" / "a.txt"), c.outcome == CleanOutcome::refused);
     }
+}
+
+// The bin of each system is emptied, as is what lies in it, and nothing is moved from the bin into
+// itself.
+TEST(SystemCleaner, WhatIsInTheRecycleBinIsDeletedNeverRecycledIntoItself) {
+    test::TempDir dir;
+    test::EnvOverride data_home("XDG_DATA_HOME", dir / "data");
+    const fs::path trash = dir / "data" / "Trash";
+    const fs::path bins[] = {trash, dir / "C" / "$Recycle.Bin" / "S-1-5-21-7-8-9-1001"};
+    int judged = 0;
+    for (const fs::path& bin : bins) {
+        // Each system knows only its own kind of bin.
+        if (!lies_in_recycle_bin(bin)) {
+            continue;
+        }
+        ++judged;
+        SCOPED_TRACE(path_to_utf8(bin));
+        test::fill_target(bin / "files" / "old");
+        test::fill_target(bin / "files" / "older");
+        TargetPtr whole = target_at(bin, 46, "Trash", SafetyLevel::CAUTION);
+        whole->keep_folder = true;
+        RecordingDisk disk;
+        const auto report = SystemCleaner(disk.operations())
+                                .clean_targets({target_at(bin / "files" / "old", 23, "Inside", SafetyLevel::RECOMMENDED),
+                                                whole},
+                                               false, true);
+        EXPECT_TRUE(disk.recycled.empty());
+        EXPECT_EQ(report.freed_bytes, 2 * test::FILL_TARGET_BYTES);
+        EXPECT_TRUE(report.recycled.empty());
+        EXPECT_TRUE(report.not_recycled.empty());
+        EXPECT_TRUE(fs::is_directory(bin));
+        EXPECT_TRUE(fs::is_empty(bin));
+    }
+    EXPECT_EQ(judged, 1);
+}
+
+// A temporary folder stays: what it holds goes to the bin entry by entry, and what is in use
+// stays with it.
+TEST(SystemCleaner, AFolderThatStaysHasItsEntriesRecycledOneByOne) {
+    test::TempDir dir;
+    const fs::path temp = dir / "Temp";
+    test::write_file(temp / "a.tmp", 100);
+    test::write_file(temp / "sub" / "b.tmp", 30);
+    test::write_file(temp / "refused.tmp", 5);
+    test::write_file(temp / "huge.iso", 7);
+    test::write_file(temp / "busy" / "setup.exe", 9);
+    TargetPtr target = target_at(temp, 151, "User Temporary Files", SafetyLevel::RECOMMENDED);
+    target->keep_folder = true;
+    target->spare_in_use = true;
+    RecordingDisk disk;
+    disk.bin = dir / "bin";
+    disk.answers = {{"refused.tmp", RecycleResult::refused}, {"huge.iso", RecycleResult::too_large}};
+    DiskOperations operations = disk.operations();
+    operations.in_use = [](const fs::path& path) { return path.filename() == "busy"; };
+    const auto report = SystemCleaner(operations).clean_targets({target}, false, true);
+
+    EXPECT_EQ(std::set<fs::path>(disk.recycled.begin(), disk.recycled.end()),
+              (std::set<fs::path>{temp / "a.tmp", temp / "sub", temp / "refused.tmp", temp / "huge.iso"}));
+    EXPECT_EQ(disk.removed, std::vector<fs::path>{temp / "refused.tmp"});
+    EXPECT_EQ(report.recycled, std::vector<std::string>{"User Temporary Files"});
+    EXPECT_EQ(report.recycled_bytes, 130);
+    EXPECT_EQ(report.freed_bytes, 5);
+    EXPECT_EQ(report.not_recycled,
+              (std::vector<std::string>{
+                  "Could not move 1 item of User Temporary Files to the Recycle Bin; deleted it permanently instead.",
+                  "1 item of User Temporary Files is too large for the Recycle Bin; left in place."}));
+    EXPECT_EQ(report.kept_in_use, std::vector<std::string>{"Kept 1 item in use: User Temporary Files"});
+    ASSERT_EQ(report.outcomes.size(), 1u);
+    EXPECT_EQ(report.outcomes[0].outcome, CleanOutcome::partly_removed);
+    std::set<fs::path> left;
+    for (const auto& entry : fs::directory_iterator(temp)) {
+        left.insert(entry.path().filename());
+    }
+    EXPECT_EQ(left, (std::set<fs::path>{"busy", "huge.iso"}));
+}
+
+// Under an age limit the bin gets every topmost entry with nothing new in it, whole; a folder with
+// something new is entered, and the new files stay where they are.
+TEST(SystemCleaner, AFilteredTargetSendsWhatTheFilterLetsGoWholeToTheBin) {
+    test::TempDir dir;
+    const fs::path cache = dir / "cache";
+    test::write_file(cache / "old.bin", 10);
+    test::write_file(cache / "all-old" / "x.bin", 20);
+    test::write_file(cache / "mixed" / "old.bin", 30);
+    test::make_old(cache);
+    test::write_file(cache / "mixed" / "new.bin", 40);
+    test::write_file(cache / "new.bin", 50);
+    auto filter = std::make_shared<CleanFilter>();
+    filter->keep_changed_within(std::chrono::hours(24), std::chrono::system_clock::now(), "1d");
+    TargetPtr target = target_at(cache, 60, "Cache", SafetyLevel::RECOMMENDED);
+    target->filter = filter;
+    RecordingDisk disk;
+    disk.bin = dir / "bin";
+    const auto report = SystemCleaner(disk.operations()).clean_targets({target}, false, true);
+
+    EXPECT_EQ(std::set<fs::path>(disk.recycled.begin(), disk.recycled.end()),
+              (std::set<fs::path>{cache / "old.bin", cache / "all-old", cache / "mixed" / "old.bin"}));
+    EXPECT_TRUE(disk.removed.empty());
+    EXPECT_EQ(report.recycled_bytes, 60);
+    EXPECT_EQ(report.freed_bytes, 0);
+    EXPECT_EQ(report.kept_by_filter, std::vector<std::string>{"Kept 2 items changed in the last 1d: Cache"});
+    EXPECT_TRUE(path_exists(cache / "new.bin"));
+    EXPECT_TRUE(path_exists(cache / "mixed" / "new.bin"));
+    EXPECT_FALSE(path_exists(cache / "mixed" / "old.bin"));
+    ASSERT_EQ(report.outcomes.size(), 1u);
+    EXPECT_EQ(report.outcomes[0].outcome, CleanOutcome::recycled);
 }
 
 TEST(SystemCleaner, ProtectedLocationsAreRefusedBeforeAnyDeletionCall) {
@@ -387,7 +521,10 @@ TEST(SystemCleaner, ALinkTargetIsReportedAndLeftInPlace) {
     if (error || !fs::is_symlink(dir / "link")) {
         GTEST_SKIP() << "this system cannot make links from inside the program";
     }
-    const auto report = SystemCleaner(DiskOperations{}).clean_targets({target_at(dir / "link", 5, "Link")});
+    RecordingDisk disk;
+    const auto report = SystemCleaner(disk.operations())
+                            .clean_targets({target_at(dir / "link", 5, "Link", SafetyLevel::CAUTION)}, false, true);
+    EXPECT_TRUE(disk.recycled.empty());
     ASSERT_EQ(report.errors.size(), 1u);
     EXPECT_EQ(report.errors[0].rfind("Failed to clean 'Link': ", 0), 0u);
     EXPECT_EQ(report.freed_bytes, 0);

@@ -59,12 +59,34 @@ bool make_folder(const std::filesystem::path& folder) {
     return std::filesystem::is_directory(folder, error);
 }
 
+// Trash folders other programs keep at the top of other file systems: ".Trash-1000", ".Trash/1000".
+bool is_volume_trash_name(const std::filesystem::path& name) {
+    const std::string& text = name.native();
+    return text == ".Trash" || text.starts_with(".Trash-");
+}
+
 }  // namespace
 
-bool move_to_recycle_bin(const std::filesystem::path& path) {
+bool lies_in_recycle_bin(const std::filesystem::path& path) {
+    const std::filesystem::path trash = home_trash().lexically_normal();
+    std::error_code error;
+    for (std::filesystem::path place = path.lexically_normal(); !place.empty(); place = place.parent_path()) {
+        if (is_volume_trash_name(place.filename()) ||
+            (!trash.empty() && (place == trash || std::filesystem::equivalent(place, trash, error)))) {
+            return true;
+        }
+        if (place == place.parent_path()) {
+            break;
+        }
+    }
+    return false;
+}
+
+RecycleResult move_to_recycle_bin(const std::filesystem::path& path) {
     std::error_code error;
     if (!std::filesystem::exists(std::filesystem::symlink_status(path, error))) {
-        return !error || error == std::errc::no_such_file_or_directory;
+        return !error || error == std::errc::no_such_file_or_directory ? RecycleResult::already_gone
+                                                                        : RecycleResult::refused;
     }
     const std::filesystem::path trash = home_trash();
     std::filesystem::path absolute = std::filesystem::absolute(path, error).lexically_normal();
@@ -74,22 +96,32 @@ bool move_to_recycle_bin(const std::filesystem::path& path) {
     }
     if (trash.empty() || error || !absolute.has_filename() || !make_folder(trash / "files") ||
         !make_folder(trash / "info")) {
-        return false;
+        return RecycleResult::refused;
     }
     ::chmod(trash.c_str(), 0700);
 
-    ScopedFd holder(::open(absolute.parent_path().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    // A holding folder swapped for a link would move an entry of wherever it points.
+    ScopedFd holder(::open(absolute.parent_path().c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     ScopedFd files(::open((trash / "files").c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     ScopedFd info(::open((trash / "info").c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    const std::string base = absolute.filename().native();
     struct stat holder_info {};
     struct stat files_info {};
+    struct stat item_info {};
     // The home Trash takes only what a rename can move: items on the home folder's filesystem.
     if (!holder.valid() || !files.valid() || !info.valid() || ::fstat(holder.get(), &holder_info) != 0 ||
         ::fstat(files.get(), &files_info) != 0 || holder_info.st_dev != files_info.st_dev) {
-        return false;
+        return RecycleResult::refused;
+    }
+    if (::fstatat(holder.get(), base.c_str(), &item_info, AT_SYMLINK_NOFOLLOW) != 0) {
+        return errno == ENOENT ? RecycleResult::already_gone : RecycleResult::refused;
+    }
+    // A mount point below the holding folder is another filesystem too. A link is moved as the
+    // link it is; what it points to stays.
+    if (item_info.st_dev != files_info.st_dev) {
+        return RecycleResult::refused;
     }
 
-    const std::string base = absolute.filename().native();
     const std::string record = "[Trash Info]\nPath=" + url_encoded(absolute.native()) +
                                "\nDeletionDate=" + deletion_date() + "\n";
     for (int attempt = 1; attempt < 10000; ++attempt) {
@@ -101,20 +133,23 @@ bool move_to_recycle_bin(const std::filesystem::path& path) {
             if (errno == EEXIST) {
                 continue;
             }
-            return false;
+            return RecycleResult::refused;
         }
         const bool written = ::write(info_file.get(), record.data(), record.size()) ==
                              static_cast<ssize_t>(record.size());
         if (written && ::renameat2(holder.get(), base.c_str(), files.get(), name.c_str(), RENAME_NOREPLACE) == 0) {
-            return true;
+            return RecycleResult::recycled;
         }
         const int rename_error = errno;
         ::unlinkat(info.get(), info_name.c_str(), 0);
+        if (written && rename_error == ENOENT) {
+            return RecycleResult::already_gone;
+        }
         if (!written || rename_error != EEXIST) {
-            return false;
+            return RecycleResult::refused;
         }
     }
-    return false;
+    return RecycleResult::refused;
 }
 
 }  // namespace sorvanta

@@ -123,7 +123,10 @@ TEST(SystemJunk, OnlyTheCurrentUsersRecycleBinFolderIsOfferedAndEmptied) {
 
     bool sent_to_bin = false;
     DiskOperations disk;
-    disk.recycle = [&](const fs::path&) { return sent_to_bin = true; };
+    disk.recycle = [&](const fs::path&) {
+        sent_to_bin = true;
+        return RecycleResult::recycled;
+    };
     const auto report = SystemCleaner(disk).clean_targets(found, false, true);
     EXPECT_TRUE(report.errors.empty());
     EXPECT_EQ(report.freed_bytes, 800);

@@ -216,7 +216,7 @@ TEST(RecycleBinLimits, ATrailingSeparatorNamesTheFolderItself) {
     test::TempDir dir;
     test::EnvOverride data_home("XDG_DATA_HOME", dir / "data");
     test::fill_target(dir / "old cache");
-    EXPECT_TRUE(move_to_recycle_bin(fs::path((dir / "old cache").native() + "/")));
+    EXPECT_EQ(move_to_recycle_bin(fs::path((dir / "old cache").native() + "/")), RecycleResult::recycled);
     EXPECT_FALSE(path_exists(dir / "old cache"));
     EXPECT_TRUE(path_exists(dir / "data/Trash/files/old cache/a.txt"));
 }

@@ -317,9 +317,9 @@ TEST(RecycleBinPosix, MovesTheItemIntoTheHomeTrashWithItsRecord) {
     test::fill_target(dir / "old cache");
     test::Sentinel::write_text(dir / "second" / "old cache", "x");
 
-    EXPECT_TRUE(move_to_recycle_bin(dir / "old cache"));
-    EXPECT_TRUE(move_to_recycle_bin(dir / "second" / "old cache"));
-    EXPECT_TRUE(move_to_recycle_bin(dir / "never-was"));
+    EXPECT_EQ(move_to_recycle_bin(dir / "old cache"), RecycleResult::recycled);
+    EXPECT_EQ(move_to_recycle_bin(dir / "second" / "old cache"), RecycleResult::recycled);
+    EXPECT_EQ(move_to_recycle_bin(dir / "never-was"), RecycleResult::already_gone);
     EXPECT_FALSE(path_exists(dir / "old cache"));
     EXPECT_TRUE(path_exists(dir / "data/Trash/files/old cache/a.txt"));
     EXPECT_TRUE(path_exists(dir / "data/Trash/files/old cache.2"));

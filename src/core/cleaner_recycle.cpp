@@ -1,0 +1,180 @@
+// How a clean that may use the Recycle Bin treats a target that is not Safe.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/cleaner.h"
+#include "core/platform/dir_stats.h"
+
+namespace sorvanta {
+
+// What happened to the entries of one target sent to the bin one by one.
+struct SystemCleaner::BinTally {
+    std::int64_t recycled = 0;
+    std::int64_t recycled_bytes = 0;
+    std::int64_t deleted = 0;  // refused by the bin, then deleted for good
+    std::int64_t freed_bytes = 0;
+    std::int64_t too_large = 0;
+    std::int64_t left = 0;  // could be neither recycled nor deleted, or not listed to its end
+    std::int64_t spared = 0;
+    std::int64_t kept = 0;
+};
+
+namespace {
+
+std::string items(std::int64_t count) { return std::to_string(count) + (count == 1 ? " item" : " items"); }
+
+// Whether the filter keeps nothing in the folder at any depth, so the folder can go to the bin
+// whole. A folder that cannot be listed to its end may hold anything: it is entered instead.
+bool lets_go_whole(const CleanFilter& filter, const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> pending{folder};
+    while (!pending.empty()) {
+        const std::filesystem::path current = std::move(pending.back());
+        pending.pop_back();
+        bool keeps = false;
+        const bool listed = list_directory(current, [&](const ListedEntry& entry) {
+            const bool is_folder = entry.kind == EntryKind::DIRECTORY;
+            keeps = keeps || filter.keeps(current / entry.name, is_folder, entry.modified_seconds);
+            if (is_folder) {
+                pending.push_back(current / entry.name);
+            }
+        });
+        if (keeps || !listed) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+TargetOutcome SystemCleaner::recycle_target(const CleanTarget& target, const CleanFilter* filter,
+                                            const ProtectedLocations& protected_locations,
+                                            CleanProgressReport& report) const {
+    const std::optional<ListedEntry> top = examine_path(target.path);
+    // A link is never a target: the removal reports it and leaves it where it is.
+    if (!top || top->kind == EntryKind::OTHER) {
+        return remove_target(target, filter, protected_locations, report);
+    }
+    TargetOutcome done{target.id, target.path, 0, CleanOutcome::failed};
+    const bool folder = top->kind == EntryKind::DIRECTORY;
+    if (!folder || (!target.keep_folder && (!filter || lets_go_whole(*filter, target.path)))) {
+        switch (disk_.recycle(target.path)) {
+        case RecycleResult::recycled:
+            report.recycled.push_back(target.name);
+            report.recycled_bytes += target.size_bytes;
+            done.outcome = CleanOutcome::recycled;
+            return done;
+        case RecycleResult::already_gone:
+            done.outcome = CleanOutcome::already_gone;
+            return done;
+        case RecycleResult::too_large:
+            report.not_recycled.push_back(target.name + " is too large for the Recycle Bin; left in place.");
+            done.outcome = CleanOutcome::refused;
+            return done;
+        case RecycleResult::refused:
+            done = remove_target(target, filter, protected_locations, report);
+            if (done.outcome == CleanOutcome::removed || done.outcome == CleanOutcome::partly_removed) {
+                report.not_recycled.push_back("Could not move " + target.name +
+                                              " to the Recycle Bin; deleted it permanently instead.");
+            }
+            return done;
+        }
+    }
+
+    BinTally tally;
+    recycle_entries(target, filter, protected_locations, tally);
+    if (tally.spared > 0) {
+        report.kept_in_use.push_back("Kept " + items(tally.spared) + " in use: " + target.name);
+    }
+    if (tally.kept > 0) {
+        report.kept_by_filter.push_back("Kept " + items(tally.kept) + " " + filter->what_it_keeps() + ": " +
+                                        target.name);
+    }
+    if (tally.recycled > 0) {
+        report.recycled.push_back(target.name);
+        report.recycled_bytes += tally.recycled_bytes;
+    }
+    if (tally.deleted > 0) {
+        report.not_recycled.push_back("Could not move " + items(tally.deleted) + " of " + target.name +
+                                      " to the Recycle Bin; deleted " + (tally.deleted == 1 ? "it" : "them") +
+                                      " permanently instead.");
+    }
+    if (tally.too_large > 0) {
+        report.not_recycled.push_back(items(tally.too_large) + " of " + target.name + (tally.too_large == 1 ? " is" : " are") +
+                                      " too large for the Recycle Bin; left in place.");
+    }
+    if (tally.left > 0) {
+        report.skipped.push_back("Locked file in use: " + target.name);
+    }
+    done.freed_bytes = tally.freed_bytes;
+    const bool something_went = tally.recycled > 0 || tally.deleted > 0 || tally.freed_bytes > 0;
+    if (tally.left > 0 || tally.too_large > 0) {
+        done.outcome = something_went ? CleanOutcome::partly_removed
+                                      : (tally.left > 0 ? CleanOutcome::failed : CleanOutcome::refused);
+    } else {
+        done.outcome = tally.recycled > 0 ? CleanOutcome::recycled : CleanOutcome::removed;
+    }
+    return done;
+}
+
+// Walks the target: each topmost entry that goes whole is sent to the bin, a folder the filter
+// narrows is entered, and what the bin refuses for an ordinary reason is deleted for good through
+// the removal, which checks everything it enters. What stays in use or under the filter stays.
+void SystemCleaner::recycle_entries(const CleanTarget& target, const CleanFilter* filter,
+                                    const ProtectedLocations& protected_locations, BinTally& tally) const {
+    const bool spare_top = target.spare_in_use && target.keep_folder && disk_.in_use;
+    const KeepEntry keep = filter ? KeepEntry([filter](const std::filesystem::path& entry, bool folder,
+                                                       std::int64_t modified) {
+        return filter->keeps(entry, folder, modified);
+    })
+                                  : KeepEntry{};
+    std::vector<std::pair<std::filesystem::path, bool>> folders{{target.path, true}};
+    while (!folders.empty()) {
+        const auto [folder, at_top] = std::move(folders.back());
+        folders.pop_back();
+        // Listed first, moved after: a listing changed while it is read may skip or repeat names.
+        std::vector<ListedEntry> entries;
+        if (!list_directory(folder, [&](const ListedEntry& entry) { entries.push_back(entry); })) {
+            ++tally.left;
+        }
+        for (const ListedEntry& entry : entries) {
+            const std::filesystem::path path = folder / entry.name;
+            const bool is_folder = entry.kind == EntryKind::DIRECTORY;
+            if (at_top && spare_top && disk_.in_use(path)) {
+                ++tally.spared;
+                continue;
+            }
+            if (filter && filter->keeps(path, is_folder, entry.modified_seconds)) {
+                ++tally.kept;
+                continue;
+            }
+            if (filter && is_folder && !lets_go_whole(*filter, path)) {
+                folders.emplace_back(path, false);
+                continue;
+            }
+            const std::int64_t bytes = is_folder ? get_dir_stats(path).total_bytes : entry.size_bytes;
+            switch (disk_.recycle(path)) {
+            case RecycleResult::recycled:
+                ++tally.recycled;
+                tally.recycled_bytes += bytes;
+                break;
+            case RecycleResult::already_gone:
+                break;
+            case RecycleResult::too_large:
+                ++tally.too_large;
+                break;
+            case RecycleResult::refused: {
+                const RemovalResult removal = disk_.remove(path, protected_locations, _force_remove_readonly,
+                                                           TopFolder::remove, {}, keep);
+                tally.freed_bytes += removal.removed_bytes;
+                tally.kept += removal.kept_entries;
+                ++(removal.outcome == RemovalOutcome::removed ? tally.deleted : tally.left);
+                break;
+            }
+            }
+        }
+    }
+}
+
+}  // namespace sorvanta
