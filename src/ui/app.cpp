@@ -9,12 +9,14 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <chrono>
 #include <utility>
 
 #include "ui/app_icon.h"
 #include "ui/background.h"
 #include "ui/display_text.h"
 #include "ui/theme.h"
+#include "ui/widgets/age_filter_box.h"
 #include "ui/widgets/boost_tab.h"
 #include "ui/widgets/category_tree.h"
 #include "ui/widgets/clean_progress.h"
@@ -72,7 +74,12 @@ SorvantaApp::SorvantaApp(DesktopServices services, QWidget* parent)
 
     // Typing filters the list straight away.
     tree_widget_->search_entry()->setFocus();
-    QTimer::singleShot(FIRST_SCAN_DELAY_MS, this, [this] { on_scan_click(); });
+    QTimer::singleShot(FIRST_SCAN_DELAY_MS, this, [this] {
+        // An age chosen in the meantime has started the first scan already.
+        if (scans_running_ == 0 && !last_scan_result_) {
+            on_scan_click();
+        }
+    });
 }
 
 QWidget* SorvantaApp::build_stat_strip() {
@@ -103,17 +110,26 @@ QTabWidget* SorvantaApp::build_tabs() {
     tabs_->tabBar()->setDrawBase(false);
 
     tree_widget_ = new CategoryTreeWidget(nullptr, [this] { update_selection_metrics(); });
+    connect(tree_widget_->age_filter(), &QComboBox::currentIndexChanged, this, [this] { on_scan_click(); });
     boost_tab_ = new GameBoostTab(nullptr, services_->boost, services_->ram_info);
     tabs_->addTab(tab_page(tree_widget_), Theme::shown_as_written(QStringLiteral("🧹 Junk & Cache Cleaner")));
     tabs_->addTab(tab_page(boost_tab_), Theme::shown_as_written(QStringLiteral("🚀 Game & RAM Booster")));
     return tabs_;
 }
 
+void SorvantaApp::update_age_filter_enabled() {
+    tree_widget_->age_filter()->setEnabled(scans_running_ == 0 && cleans_running_ == 0);
+}
+
 void SorvantaApp::on_scan_click() {
     header_->btn_scan()->setEnabled(false);
     header_->btn_scan()->setText(QStringLiteral("⏳ Scanning..."));
-    run_in_background([scan = services_->scan, poster = post_target_.poster(), app = this] {
-        ScanResult result = scan ? scan() : ScanResult{};
+    ++scans_running_;
+    update_age_filter_enabled();
+    run_in_background([scan = services_->scan,
+                       filter = tree_widget_->age_filter()->chosen_filter(std::chrono::system_clock::now()),
+                       poster = post_target_.poster(), app = this] {
+        ScanResult result = scan ? scan(filter) : ScanResult{};
         poster.post([app, result = std::move(result)]() mutable { app->_on_scan_finished(std::move(result)); });
     });
 }
@@ -121,6 +137,8 @@ void SorvantaApp::on_scan_click() {
 void SorvantaApp::_on_scan_finished(ScanResult result) {
     // The old result lives until the tree has let go of its groups.
     const std::optional<ScanResult> previous = std::exchange(last_scan_result_, std::move(result));
+    --scans_running_;
+    update_age_filter_enabled();
     header_->btn_scan()->setEnabled(true);
     header_->btn_scan()->setText(SCAN_TEXT);
     tree_widget_->load_groups(last_scan_result_->groups);
@@ -168,12 +186,13 @@ void SorvantaApp::on_clean_click() {
         show_no_targets_notice();
         return;
     }
-    new CleanConfirmationModal(this, std::move(targets), [this] { _run_clean_pipeline(false); });
+    new CleanConfirmationModal(this, std::move(targets),
+                               [this](bool use_recycle_bin) { _run_clean_pipeline(false, use_recycle_bin); });
 }
 
-void SorvantaApp::on_dry_run_click() { _run_clean_pipeline(true); }
+void SorvantaApp::on_dry_run_click() { _run_clean_pipeline(true, false); }
 
-void SorvantaApp::_run_clean_pipeline(bool dry_run) {
+void SorvantaApp::_run_clean_pipeline(bool dry_run, bool use_recycle_bin) {
     // Taken now, so check marks changed while the confirmation was open count.
     TargetList targets = get_selected_targets();
     if (targets.empty()) {
@@ -182,19 +201,28 @@ void SorvantaApp::_run_clean_pipeline(bool dry_run) {
     }
     auto* dialog = new CleanProgressModal(
         this, dry_run ? QStringLiteral("🧪 Dry-Run Simulation") : QStringLiteral("🧹 System Cache Cleanup"));
-    run_in_background([clean = services_->clean, targets = std::move(targets), dry_run, dialog,
+    ++cleans_running_;
+    update_age_filter_enabled();
+    run_in_background([clean = services_->clean, targets = std::move(targets), dry_run, use_recycle_bin, dialog,
                        dialog_poster = dialog->poster(), app_poster = post_target_.poster(), app = this] {
         const auto report_to_dialog = [&](CleanProgressReport report) {
             dialog_poster.post([dialog, report = std::move(report)] { dialog->update_progress(report); });
         };
         if (clean) {
-            clean(targets, dry_run, report_to_dialog);
+            clean(targets, dry_run, use_recycle_bin, report_to_dialog);
         }
         // Queued after the last report, so the refresh follows it.
-        if (!dry_run) {
-            app_poster.post([app] { app->_on_clean_complete_refresh(); });
-        }
+        app_poster.post([app, dry_run] { app->_on_clean_finished(dry_run); });
     });
+}
+
+void SorvantaApp::_on_clean_finished(bool dry_run) {
+    --cleans_running_;
+    update_age_filter_enabled();
+    // A dry run changed nothing on the disk, so the list still holds.
+    if (!dry_run) {
+        _on_clean_complete_refresh();
+    }
 }
 
 void SorvantaApp::refresh_disk_card() {

@@ -20,6 +20,7 @@ class StatCard;
 
 // The main window: header, three stat cards, and the cleaner and booster tabs. It runs the scan,
 // clean and dry-run workflows on background threads and shows their results on its own thread.
+// Every scan is made under the age chosen in the cleaner tab; choosing another one scans again.
 class SorvantaApp : public QWidget {
     Q_OBJECT
 
@@ -50,12 +51,17 @@ private:
     void refresh_disk_card();
     void show_no_targets_notice();
     void _on_scan_finished(ScanResult result);
-    void _run_clean_pipeline(bool dry_run);
+    void _run_clean_pipeline(bool dry_run, bool use_recycle_bin);
+    void _on_clean_finished(bool dry_run);
     void _on_clean_complete_refresh();
+    // The age filter changes what the list shows, so it waits while a scan or a clean is at work.
+    void update_age_filter_enabled();
 
     // Shared with the background threads, which may outlive the window.
     std::shared_ptr<const DesktopServices> services_;
     std::optional<ScanResult> last_scan_result_;
+    int scans_running_ = 0;
+    int cleans_running_ = 0;
     HeaderFrame* header_ = nullptr;
     StatCard* card_scanned_ = nullptr;
     StatCard* card_selected_ = nullptr;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <utility>
 
 #include "core/engine.h"
 #include "core/platform/scanned_disk.h"
@@ -31,9 +32,12 @@ private:
 DesktopServices system_services() {
     const auto engine = std::make_shared<SharedEngine>();
     DesktopServices services;
-    services.scan = [engine] { return engine->get().scanner.run_scan(); };
-    services.clean = [engine](const TargetList& targets, bool dry_run, const CleanProgressCallback& progress) {
-        return engine->get().cleaner.clean_targets(targets, dry_run, false, progress);
+    services.scan = [engine](std::shared_ptr<const CleanFilter> filter) {
+        return engine->get().scanner.run_scan({}, std::move(filter));
+    };
+    services.clean = [engine](const TargetList& targets, bool dry_run, bool use_recycle_bin,
+                              const CleanProgressCallback& progress) {
+        return engine->get().cleaner.clean_targets(targets, dry_run, use_recycle_bin, progress);
     };
     services.boost = [engine] { return engine->get().optimizer.run_game_boost(); };
     const ScannedDisk disk = scanned_disk();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "core/cleaner.h"
@@ -13,8 +14,13 @@ namespace sorvanta::ui {
 // What the window asks of the engine and the host. The scan, clean and boost run on background
 // threads, so each call must be safe to make from any thread and must own what it uses.
 struct DesktopServices {
-    std::function<ScanResult()> scan;
-    std::function<CleanProgressReport(const TargetList& targets, bool dry_run, const CleanProgressCallback& progress)>
+    // A null filter offers everything found; otherwise every target is measured under the filter
+    // and carries it to its clean.
+    std::function<ScanResult(std::shared_ptr<const CleanFilter> filter)> scan;
+    // With use_recycle_bin, the Recommended and Caution targets go to the Recycle Bin where it
+    // takes them.
+    std::function<CleanProgressReport(const TargetList& targets, bool dry_run, bool use_recycle_bin,
+                                      const CleanProgressCallback& progress)>
         clean;
     std::function<BoostResult()> boost;
     std::function<DiskInfo()> disk_info;

@@ -55,6 +55,14 @@ QLineEdit#SearchEntry { background-color: @BG_DARK; color: @TEXT_MAIN; border: 1
     border-radius: 6px; padding: 0px 10px; selection-background-color: @PRIMARY; }
 QLineEdit#SearchEntry:focus { border-color: @PRIMARY; }
 
+QComboBox#AgeFilter { background-color: @BG_DARK; color: @TEXT_MAIN; border: 1px solid @BORDER_COLOR;
+    border-radius: 6px; padding: 0px 10px; }
+QComboBox#AgeFilter:hover, QComboBox#AgeFilter:focus { border-color: @PRIMARY; }
+QComboBox#AgeFilter:disabled { color: @TEXT_MUTED; }
+QComboBox#AgeFilter::drop-down { border: none; width: 22px; }
+QComboBox#AgeFilter QAbstractItemView { background-color: @CARD_BG; color: @TEXT_MAIN; border: 1px solid @BORDER_COLOR;
+    selection-background-color: @PRIMARY; selection-color: @TEXT_MAIN; outline: none; }
+
 QProgressBar { background-color: @BORDER_COLOR; border: none; border-radius: 4px; }
 QProgressBar::chunk { background-color: @PRIMARY; border-radius: 4px; }
 QProgressBar#CleanProgressBar { border-radius: 6px; }

@@ -46,6 +46,7 @@ private slots:
         window_ = std::make_unique<QWidget>();
         window_->show();
         confirmed_ = 0;
+        use_recycle_bin_ = false;
     }
 
     void cleanup() { window_.reset(); }
@@ -93,7 +94,7 @@ private slots:
         QFETCH(bool, note);
         QFETCH(QStringList, headlines);
         QFETCH(QStringList, colors);
-        auto* dialog = new CleanConfirmationModal(window_.get(), targets, [] {});
+        auto* dialog = new CleanConfirmationModal(window_.get(), targets, [](bool) {});
         QCOMPARE(dialog->lbl_size()->text(), QStringLiteral("Ready to free up %1 of disk space").arg(size));
         QCOMPARE(dialog->lbl_summary()->text(), SENTENCE.arg(targets.size()) + (note ? NOTE : QString()));
         QCOMPARE(dialog->has_custom_items(), note);
@@ -109,7 +110,7 @@ private slots:
     }
 
     void confirmation_box_enables_the_clean_button() {
-        auto* dialog = new CleanConfirmationModal(window_.get(), ten_safe_targets(), [this] { ++confirmed_; });
+        auto* dialog = new CleanConfirmationModal(window_.get(), ten_safe_targets(), confirm_action());
         QVERIFY(dialog->isVisible());
         QVERIFY(dialog->confirm_check()->isChecked());
         QVERIFY(dialog->btn_delete()->isEnabled());
@@ -130,7 +131,7 @@ private slots:
     void leaving_without_confirming_runs_nothing() {
         QFETCH(int, way);
         QPointer<CleanConfirmationModal> dialog =
-            new CleanConfirmationModal(window_.get(), ten_safe_targets(), [this] { ++confirmed_; });
+            new CleanConfirmationModal(window_.get(), ten_safe_targets(), confirm_action());
         if (way == 0) {
             dialog->btn_cancel()->click();
         } else if (way == 1) {
@@ -144,18 +145,34 @@ private slots:
         QCOMPARE(confirmed_, 0);
     }
 
-    void confirming_closes_then_hands_over_to_the_window() {
+    void confirming_closes_then_hands_over_the_recycle_bin_choice_data() {
+        QTest::addColumn<bool>("tick_recycle_bin");
+        QTest::newRow("left as it opens") << false;
+        QTest::newRow("recycle bin ticked") << true;
+    }
+
+    void confirming_closes_then_hands_over_the_recycle_bin_choice() {
+        QFETCH(bool, tick_recycle_bin);
         QPointer<CleanConfirmationModal> dialog =
-            new CleanConfirmationModal(window_.get(), ten_safe_targets(), [this] { ++confirmed_; });
+            new CleanConfirmationModal(window_.get(), ten_safe_targets(), confirm_action());
+        QCOMPARE(dialog->recycle_check()->text(),
+                 QStringLiteral("Move Recommended and Caution items to the Recycle Bin"));
+        QVERIFY(!dialog->recycle_check()->isChecked());
+        if (tick_recycle_bin) {
+            QTest::mouseClick(dialog->recycle_check(), Qt::LeftButton);
+        }
+        // The bin is a choice of where things go, not a confirmation.
+        QVERIFY(dialog->btn_delete()->isEnabled());
         dialog->btn_delete()->click();
         QVERIFY(!dialog->isVisible());
         QCOMPARE(confirmed_, 0);
         QTRY_COMPARE(confirmed_, 1);
+        QCOMPARE(use_recycle_bin_, tick_recycle_bin);
         QVERIFY(dialog.isNull());
     }
 
     void confirmation_dies_with_the_window() {
-        auto* dialog = new CleanConfirmationModal(window_.get(), ten_safe_targets(), [this] { ++confirmed_; });
+        auto* dialog = new CleanConfirmationModal(window_.get(), ten_safe_targets(), confirm_action());
         dialog->btn_delete()->click();
         window_.reset();
         QTest::qWait(200);
@@ -163,8 +180,18 @@ private slots:
     }
 
 private:
+    CleanConfirmationModal::ConfirmAction confirm_action() {
+        return [this](bool use_recycle_bin) { confirm(use_recycle_bin); };
+    }
+
+    void confirm(bool use_recycle_bin) {
+        ++confirmed_;
+        use_recycle_bin_ = use_recycle_bin;
+    }
+
     std::unique_ptr<QWidget> window_;
     int confirmed_ = 0;
+    bool use_recycle_bin_ = false;
 };
 
 QTEST_MAIN(ConfirmModalTest)

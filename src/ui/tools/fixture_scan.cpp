@@ -98,16 +98,25 @@ ScanResult large_scan_result(std::size_t target_count) {
     return result;
 }
 
-CleanProgressReport simulated_clean(const TargetList& targets, bool dry_run, const CleanProgressCallback& progress) {
+CleanProgressReport simulated_clean(const TargetList& targets, bool dry_run, bool use_recycle_bin,
+                                    const CleanProgressCallback& progress) {
     CleanProgressReport report;
     report.total_items = static_cast<std::int64_t>(targets.size());
     for (std::size_t i = 0; i < targets.size(); ++i) {
         const CleanTarget& target = *targets[i];
         report.completed_items = static_cast<std::int64_t>(i) + 1;
         report.current_item = target.name + " (" + target.formatted_size() + ")";
+        const bool for_the_bin =
+            !dry_run && use_recycle_bin && !target.keep_folder && target.safety_level != SafetyLevel::SAFE;
         if (!dry_run && target.keep_folder) {
             report.skipped.push_back("Locked file in use: " + target.name);
+        } else if (for_the_bin && target.size_bytes <= RECYCLE_BIN_LIMIT) {
+            report.recycled.push_back(target.name);
+            report.recycled_bytes += target.size_bytes;
         } else {
+            if (for_the_bin) {
+                report.not_recycled.push_back(target.name + ": too big for the Recycle Bin, deleted instead");
+            }
             report.freed_bytes += target.size_bytes;
         }
         report.finished = i + 1 == targets.size();
@@ -121,7 +130,7 @@ CleanProgressReport simulated_clean(const TargetList& targets, bool dry_run, con
 
 DesktopServices sample_services() {
     DesktopServices services;
-    services.scan = [] { return sample_scan_result(); };
+    services.scan = [](const std::shared_ptr<const CleanFilter>&) { return sample_scan_result(); };
     services.clean = simulated_clean;
     services.boost = [] {
         BoostResult result;

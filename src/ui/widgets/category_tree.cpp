@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "ui/theme.h"
+#include "ui/widgets/age_filter_box.h"
 #include "ui/widgets/category_group.h"
 #include "ui/widgets/check_box.h"
 #include "ui/widgets/target_row.h"
@@ -65,6 +66,9 @@ QWidget* CategoryTreeWidget::build_toolbar() {
     search_entry_->setFixedHeight(34);
     search_entry_->installEventFilter(this);
 
+    age_filter_ = new AgeFilterBox(toolbar);
+    age_filter_->setFixedHeight(34);
+
     btn_select_all_ = make_preset_button(QStringLiteral("Select All"), 80, "neutral");
     btn_deselect_all_ = make_preset_button(QStringLiteral("Deselect All"), 80, "neutral");
     btn_recommended_only_ = make_preset_button(QStringLiteral("Safe & Recommended Only"), 160, "primary");
@@ -76,6 +80,8 @@ QWidget* CategoryTreeWidget::build_toolbar() {
     layout->setContentsMargins(15, 10, 15 + 2, 10);
     layout->setSpacing(4);
     layout->addWidget(search_entry_, 1);
+    layout->addSpacing(4);
+    layout->addWidget(age_filter_);
     layout->addSpacing(10 + 2 - 4);
     layout->addWidget(btn_select_all_);
     layout->addWidget(btn_deselect_all_);

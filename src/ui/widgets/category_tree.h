@@ -15,10 +15,11 @@ class QScrollArea;
 
 namespace sorvanta::ui {
 
+class AgeFilterBox;
 class CategoryGroupWidget;
 
-// The cleaner tab: a search entry and three selection presets above a scrolling list of category
-// sections. Check marks are written straight into the targets and groups of the loaded result;
+// The cleaner tab: a search entry, the age filter and three selection presets above a scrolling
+// list of category sections. The window owns what the age filter does: it scans again. Check marks are written straight into the targets and groups of the loaded result;
 // on_selection_changed runs after every change.
 class CategoryTreeWidget : public QFrame {
     Q_OBJECT
@@ -32,6 +33,7 @@ public:
 
     const std::vector<CategoryGroupWidget*>& group_widgets() const { return group_widgets_; }
     QLineEdit* search_entry() const { return search_entry_; }
+    AgeFilterBox* age_filter() const { return age_filter_; }
     QPushButton* btn_select_all() const { return btn_select_all_; }
     QPushButton* btn_deselect_all() const { return btn_deselect_all_; }
     QPushButton* btn_recommended_only() const { return btn_recommended_only_; }
@@ -50,6 +52,7 @@ private:
 
     std::function<void()> on_selection_changed_;
     QLineEdit* search_entry_ = nullptr;
+    AgeFilterBox* age_filter_ = nullptr;
     QPushButton* btn_select_all_ = nullptr;
     QPushButton* btn_deselect_all_ = nullptr;
     QPushButton* btn_recommended_only_ = nullptr;

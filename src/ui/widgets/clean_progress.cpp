@@ -18,8 +18,14 @@
 namespace sorvanta::ui {
 
 namespace {
+
 constexpr int BAR_STEPS = 1000;
+
+bool any_recycled(const CleanProgressReport& report) {
+    return !report.recycled.empty() || report.recycled_bytes > 0;
 }
+
+}  // namespace
 
 CleanProgressModal::CleanProgressModal(QWidget* parent, const QString& title)
     : QDialog(parent),
@@ -92,29 +98,55 @@ void CleanProgressModal::update_progress(const CleanProgressReport& report) {
             std::min(1.0, static_cast<double>(report.completed_items) / static_cast<double>(report.total_items));
         progress_->setValue(static_cast<int>(std::lround(fraction * BAR_STEPS)));
     }
-    const QString freed = size_text(report.freed_bytes);
-    lbl_status_->setText(QStringLiteral("Processed %1/%2 items | Freed: %3")
-                             .arg(report.completed_items)
-                             .arg(report.total_items)
-                             .arg(freed));
+    QString status = QStringLiteral("Processed %1/%2 items | Freed: %3")
+                         .arg(report.completed_items)
+                         .arg(report.total_items)
+                         .arg(size_text(report.freed_bytes));
+    if (any_recycled(report)) {
+        status += QStringLiteral(" | In the Recycle Bin: %1").arg(size_text(report.recycled_bytes));
+    }
+    lbl_status_->setText(status);
     if (!report.current_item.empty()) {
         append_log(QStringLiteral("[CLEAN] ") + from_utf8(report.current_item));
     }
-    if (!report.finished) {
-        return;
+    if (report.finished) {
+        show_summary(report);
     }
+}
+
+void CleanProgressModal::show_summary(const CleanProgressReport& report) {
     finished_ = true;
     progress_->setValue(BAR_STEPS);
     lbl_title_->setText(QStringLiteral("✅ Cleanup Operation Complete!"));
     Theme::apply_text_style(lbl_title_, Theme::FONT_HEADER, Theme::SUCCESS);
-    lbl_status_->setText(QStringLiteral("Successfully reclaimed %1 of disk space!").arg(freed));
+    const QString freed = size_text(report.freed_bytes);
+    const QString recycled = size_text(report.recycled_bytes);
+    // What went to the Recycle Bin still takes its space, so it is never called freed.
+    if (any_recycled(report)) {
+        lbl_status_->setText(
+            QStringLiteral("Reclaimed %1 of disk space; %2 moved to the Recycle Bin.").arg(freed, recycled));
+    } else {
+        lbl_status_->setText(QStringLiteral("Successfully reclaimed %1 of disk space!").arg(freed));
+    }
     append_log(QString());
     append_log(QStringLiteral("=== SUMMARY ==="));
     append_log(QStringLiteral("Total Space Reclaimed: %1").arg(freed));
+    if (any_recycled(report)) {
+        append_log(QStringLiteral("Moved to the Recycle Bin: %1 (not freed until it is emptied)").arg(recycled));
+    }
     if (!report.skipped.empty()) {
         append_log(QStringLiteral("Skipped/Locked items: %1").arg(report.skipped.size()));
     }
+    for (const std::string& name : report.recycled) {
+        append_log(QStringLiteral("[RECYCLED] ") + from_utf8(name));
+    }
+    for (const std::string& line : report.not_recycled) {
+        append_log(QStringLiteral("[NOT RECYCLED] ") + from_utf8(line));
+    }
     for (const std::string& line : report.kept_in_use) {
+        append_log(from_utf8(line));
+    }
+    for (const std::string& line : report.kept_by_filter) {
         append_log(from_utf8(line));
     }
     btn_close_->setEnabled(true);

@@ -13,7 +13,8 @@ class QPushButton;
 namespace sorvanta::ui {
 
 // Follows a clean or dry run: status, progress bar, one log line per handled target and the
-// summary, with a Close button that becomes "Done" when the run has finished. It does not block
+// summary, which names what went to the Recycle Bin (never counted as freed), what the bin would
+// not take and what the age filter kept, with a Close button that becomes "Done" when the run has finished. It does not block
 // the main window, and closing it early leaves the run going; later reports are then dropped.
 class CleanProgressModal : public QDialog {
     Q_OBJECT
@@ -35,6 +36,7 @@ public:
     QPushButton* btn_close() const { return btn_close_; }
 
 private:
+    void show_summary(const CleanProgressReport& report);
     void _on_close_click();
     void append_log(const QString& line);
 

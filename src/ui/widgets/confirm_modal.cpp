@@ -34,7 +34,7 @@ QWidget* transparent_box(QWidget* parent) {
 
 }  // namespace
 
-CleanConfirmationModal::CleanConfirmationModal(QWidget* parent, TargetList targets, std::function<void()> on_confirm)
+CleanConfirmationModal::CleanConfirmationModal(QWidget* parent, TargetList targets, ConfirmAction on_confirm)
     : QDialog(parent), targets_(std::move(targets)), on_confirm_callback_(std::move(on_confirm)) {
     // A target lying inside another one of the list frees nothing of its own.
     total_size_bytes_ = distinct_size_bytes(targets_, [](const CleanTarget&) { return true; });
@@ -44,8 +44,13 @@ CleanConfirmationModal::CleanConfirmationModal(QWidget* parent, TargetList targe
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("🧹 Confirm System Cleanup - Sorvanta Studio"));
     setModal(false);
-    resize(660, 540);
+    resize(660, 570);
     setMinimumSize(600, 480);
+
+    recycle_check_ = new ThemedCheckBox(24, 22, {QColor(Theme::PRIMARY), QColor(Theme::PRIMARY_HOVER)}, this);
+    recycle_check_->setText(QStringLiteral("Move Recommended and Caution items to the Recycle Bin"));
+    Theme::apply_text_style(recycle_check_, Theme::FONT_BODY, Theme::TEXT_MAIN);
+    recycle_check_->setChecked(false);
 
     confirm_check_ = new ThemedCheckBox(24, 22, {QColor(Theme::SUCCESS), QColor(Theme::SUCCESS_HOVER)}, this);
     confirm_check_->setText(QStringLiteral("I confirm and want to delete the selected items listed above."));
@@ -71,12 +76,8 @@ CleanConfirmationModal::CleanConfirmationModal(QWidget* parent, TargetList targe
     grid->addWidget(build_summary(), 1, 0, 1, 2);
     grid->addWidget(build_list(), 2, 0, 1, 2);
 
-    auto* check_row = transparent_box(this);
-    auto* check_layout = new QHBoxLayout(check_row);
-    check_layout->setContentsMargins(20, 0, 20, 10);
-    check_layout->addWidget(confirm_check_);
-    check_layout->addStretch(1);
-    grid->addWidget(check_row, 3, 0, 1, 2);
+    grid->addWidget(check_row(recycle_check_), 3, 0, 1, 2);
+    grid->addWidget(check_row(confirm_check_), 4, 0, 1, 2);
 
     auto* cancel_cell = transparent_box(this);
     auto* cancel_layout = new QHBoxLayout(cancel_cell);
@@ -86,9 +87,10 @@ CleanConfirmationModal::CleanConfirmationModal(QWidget* parent, TargetList targe
     auto* delete_layout = new QHBoxLayout(delete_cell);
     delete_layout->setContentsMargins(8, 0, 20, 0);
     delete_layout->addWidget(btn_delete_);
-    grid->addWidget(cancel_cell, 4, 0);
-    grid->addWidget(delete_cell, 4, 1);
+    grid->addWidget(cancel_cell, 5, 0);
+    grid->addWidget(delete_cell, 5, 1);
 
+    setTabOrder(recycle_check_, confirm_check_);
     setTabOrder(confirm_check_, btn_cancel_);
     setTabOrder(btn_cancel_, btn_delete_);
     show();
@@ -179,6 +181,15 @@ QWidget* CleanConfirmationModal::build_list() {
     return outer;
 }
 
+QWidget* CleanConfirmationModal::check_row(ThemedCheckBox* check) {
+    auto* row = transparent_box(this);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(20, 0, 20, 10);
+    layout->addWidget(check);
+    layout->addStretch(1);
+    return row;
+}
+
 void CleanConfirmationModal::_on_checkbox_toggle() {
     // The disabled look (BORDER_COLOR) comes from the style sheet.
     btn_delete_->setEnabled(confirm_check_->isChecked());
@@ -187,12 +198,14 @@ void CleanConfirmationModal::_on_checkbox_toggle() {
 void CleanConfirmationModal::_on_window_close() { close(); }
 
 void CleanConfirmationModal::_on_delete_click() {
-    std::function<void()> action = on_confirm_callback_;
+    ConfirmAction action = on_confirm_callback_;
+    const bool use_recycle_bin = recycle_check_->isChecked();
     QPointer<QWidget> window = parentWidget();
     _on_window_close();
     if (action && window) {
         // The window's own timer: if the window is gone by then, so is the action.
-        QTimer::singleShot(50, window.data(), std::move(action));
+        QTimer::singleShot(50, window.data(),
+                           [action = std::move(action), use_recycle_bin] { action(use_recycle_bin); });
     }
 }
 

@@ -17,14 +17,18 @@ class ConfirmEntry;
 class ThemedCheckBox;
 
 // Asks before anything is deleted: how much will be freed, every selected target with its path,
-// the riskier ones marked, and a confirmation box that must stay ticked for "⚡ Clean Files Now".
-// Confirming closes the dialog and has the parent window run on_confirm 50 ms later.
+// the riskier ones marked, whether the Recommended and Caution ones go to the Recycle Bin instead
+// (not unless ticked), and a confirmation box that must stay ticked for "⚡ Clean Files Now".
+// Confirming closes the dialog and has the parent window run on_confirm 50 ms later with the
+// Recycle Bin choice.
 class CleanConfirmationModal : public QDialog {
     Q_OBJECT
 
 public:
+    using ConfirmAction = std::function<void(bool use_recycle_bin)>;
+
     // Shows the dialog at once; it deletes itself when closed.
-    CleanConfirmationModal(QWidget* parent, TargetList targets, std::function<void()> on_confirm);
+    CleanConfirmationModal(QWidget* parent, TargetList targets, ConfirmAction on_confirm);
 
     const TargetList& targets() const { return targets_; }
     std::int64_t total_size_bytes() const { return total_size_bytes_; }
@@ -33,6 +37,7 @@ public:
     QLabel* lbl_size() const { return lbl_size_; }
     QLabel* lbl_summary() const { return lbl_summary_; }
     const std::vector<ConfirmEntry*>& entries() const { return entries_; }
+    ThemedCheckBox* recycle_check() const { return recycle_check_; }
     ThemedCheckBox* confirm_check() const { return confirm_check_; }
     QPushButton* btn_cancel() const { return btn_cancel_; }
     QPushButton* btn_delete() const { return btn_delete_; }
@@ -41,17 +46,19 @@ private:
     QWidget* build_header();
     QWidget* build_summary();
     QWidget* build_list();
+    QWidget* check_row(ThemedCheckBox* check);
     void _on_checkbox_toggle();
     void _on_window_close();
     void _on_delete_click();
 
     TargetList targets_;
-    std::function<void()> on_confirm_callback_;
+    ConfirmAction on_confirm_callback_;
     std::int64_t total_size_bytes_ = 0;
     bool has_custom_items_ = false;
     QLabel* lbl_size_ = nullptr;
     QLabel* lbl_summary_ = nullptr;
     std::vector<ConfirmEntry*> entries_;
+    ThemedCheckBox* recycle_check_ = nullptr;
     ThemedCheckBox* confirm_check_ = nullptr;
     QPushButton* btn_cancel_ = nullptr;
     QPushButton* btn_delete_ = nullptr;

@@ -31,20 +31,32 @@ void FakeEngine::record(CleanCall call) {
     calls_.push_back(std::move(call));
 }
 
+std::vector<std::shared_ptr<const CleanFilter>> FakeEngine::scan_filters() const {
+    const std::lock_guard lock(mutex_);
+    return filters_;
+}
+
+void FakeEngine::record(std::shared_ptr<const CleanFilter> filter) {
+    const std::lock_guard lock(mutex_);
+    filters_.push_back(std::move(filter));
+}
+
 DesktopServices fake_services(const std::shared_ptr<FakeEngine>& engine) {
     DesktopServices services;
-    services.scan = [engine] {
+    services.scan = [engine](std::shared_ptr<const CleanFilter> filter) {
         if (engine->scan_gate) {
             engine->scan_gate->wait();
         }
+        engine->record(std::move(filter));
         engine->scans.fetch_add(1);
         return engine->scan_result ? engine->scan_result() : fixture::sample_scan_result();
     };
-    services.clean = [engine](const TargetList& targets, bool dry_run, const CleanProgressCallback& progress) {
-        engine->record({targets, dry_run});
+    services.clean = [engine](const TargetList& targets, bool dry_run, bool use_recycle_bin,
+                              const CleanProgressCallback& progress) {
+        engine->record(CleanCall{targets, dry_run, use_recycle_bin});
         engine->cleans.fetch_add(1);
         bool first = true;
-        return fixture::simulated_clean(targets, dry_run, [&](CleanProgressReport report) {
+        return fixture::simulated_clean(targets, dry_run, use_recycle_bin, [&](CleanProgressReport report) {
             progress(std::move(report));
             if (first && engine->clean_gate) {
                 engine->clean_gate->wait();

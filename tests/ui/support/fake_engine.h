@@ -31,6 +31,7 @@ private:
 struct CleanCall {
     TargetList targets;
     bool dry_run = false;
+    bool use_recycle_bin = false;
 };
 
 // Stands in for the engine and the host probes. Nothing here touches a file: the clean only
@@ -49,13 +50,17 @@ struct FakeEngine {
 
     std::vector<CleanCall> clean_calls() const;
     void record(CleanCall call);
+    // The filter of every scan so far, in order; null for a scan without one.
+    std::vector<std::shared_ptr<const CleanFilter>> scan_filters() const;
+    void record(std::shared_ptr<const CleanFilter> filter);
 
 private:
     mutable std::mutex mutex_;
     std::vector<CleanCall> calls_;
+    std::vector<std::shared_ptr<const CleanFilter>> filters_;
 };
 
-// Scans return a fresh copy of the sample result, cleans simulate, the disk and memory figures
+// Scans return a fresh copy of the sample result, cleans simulate (the Recycle Bin too), the disk and memory figures
 // are fixed and the user is not an administrator.
 DesktopServices fake_services(const std::shared_ptr<FakeEngine>& engine);
 
