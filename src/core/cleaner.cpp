@@ -1,7 +1,9 @@
 #include "core/cleaner.h"
 
+#include <algorithm>
 #include <chrono>
 #include <exception>
+#include <numeric>
 #include <optional>
 
 #include "core/platform/dir_stats.h"
@@ -28,6 +30,19 @@ bool filter_keeps_whole(const CleanFilter& filter, const CleanTarget& target) {
     }
     const auto top = examine_path(target.path);
     return top && top->kind != EntryKind::DIRECTORY && filter.keeps(target.path, false, top->modified_seconds);
+}
+
+// The order targets are cleaned in. A clean that recycles empties the bin first: emptied after,
+// it would destroy what this very run has just put in it, which was reported as kept there.
+std::vector<std::size_t> cleaning_order(const TargetList& targets, bool recycling,
+                                        const std::function<bool(const std::filesystem::path&)>& in_recycle_bin) {
+    std::vector<std::size_t> order(targets.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    if (recycling && in_recycle_bin) {
+        std::stable_partition(order.begin(), order.end(),
+                              [&](std::size_t i) { return targets[i] && in_recycle_bin(targets[i]->path); });
+    }
+    return order;
 }
 
 }  // namespace
@@ -158,12 +173,14 @@ CleanProgressReport SystemCleaner::clean_targets(const TargetList& targets, bool
     const std::vector<bool> nested =
         dry_run ? nested_targets(targets, [](const CleanTarget&) { return true; }) : std::vector<bool>{};
     static const CleanTarget missing{};
-    for (std::size_t i = 0; i < targets.size(); ++i) {
+    const std::vector<std::size_t> order = cleaning_order(targets, use_recycle_bin && !dry_run, disk_.in_recycle_bin);
+    for (std::size_t step = 0; step < order.size(); ++step) {
         if (stop_requested && stop_requested()) {
             break;
         }
+        const std::size_t i = order[step];
         const CleanTarget& target = targets[i] ? *targets[i] : missing;
-        report.completed_items = static_cast<std::int64_t>(i + 1);
+        report.completed_items = static_cast<std::int64_t>(step + 1);
         report.current_item = target.name + " (" + target.formatted_size() + ")";
         TargetOutcome done{target.id, target.path, 0, CleanOutcome::failed};
         if (dry_run) {
@@ -184,7 +201,7 @@ CleanProgressReport SystemCleaner::clean_targets(const TargetList& targets, bool
         }
         report.freed_bytes += done.freed_bytes;
         report.outcomes.push_back(std::move(done));
-        if (i + 1 == targets.size()) {
+        if (step + 1 == order.size()) {
             report.finished = true;
         }
         if (progress_callback) {

@@ -181,7 +181,9 @@ TEST(SystemCleaner, TheRecycleBinTakesTargetsThatAreNotSafeAndEveryRefusalIsRepo
         EXPECT_EQ(report.recycled, c.recycled_bytes > 0 ? std::vector<std::string>{"T"} : std::vector<std::string>{});
         EXPECT_EQ(report.not_recycled, c.not_recycled);
         EXPECT_TRUE(report.errors.empty());
-        EXPECT_EQ(path_exists(dir / "t" / "a.txt"), c.outcome == CleanOutcome::refused);
+        // The bin answers without touching what it refuses or cannot find.
+        EXPECT_EQ(path_exists(dir / "t" / "a.txt"),
+                  c.outcome == CleanOutcome::refused || c.outcome == CleanOutcome::already_gone);
     }
 }
 
@@ -217,6 +219,28 @@ TEST(SystemCleaner, WhatIsInTheRecycleBinIsDeletedNeverRecycledIntoItself) {
         EXPECT_TRUE(fs::is_empty(bin));
     }
     EXPECT_EQ(judged, 1);
+}
+
+// Emptied after the rest, the bin would take what this very run has just put in it.
+TEST(SystemCleaner, ACleanThatRecyclesEmptiesTheBinBeforeItFillsIt) {
+    test::TempDir dir;
+    const fs::path bin = dir / "bin";
+    test::fill_target(dir / "cache");
+    test::write_file(bin / "last-week.txt", 9);
+    TargetPtr emptied = target_at(bin, 9, "Recycle Bin", SafetyLevel::CAUTION);
+    emptied->keep_folder = true;
+    RecordingDisk disk;
+    disk.bin = bin;
+    DiskOperations operations = disk.operations();
+    operations.in_recycle_bin = [bin](const fs::path& path) { return path == bin; };
+    const auto report = SystemCleaner(operations)
+                            .clean_targets({target_at(dir / "cache", 7, "Cache", SafetyLevel::RECOMMENDED), emptied},
+                                           false, true);
+    EXPECT_EQ(report.recycled, std::vector<std::string>{"Cache"});
+    EXPECT_FALSE(path_exists(bin / "last-week.txt"));
+    EXPECT_TRUE(path_exists(bin / "recycled-1" / "a.txt"));
+    EXPECT_EQ(report.completed_items, 2);
+    EXPECT_TRUE(report.finished);
 }
 
 // A temporary folder stays: what it holds goes to the bin entry by entry, and what is in use

@@ -30,11 +30,20 @@ bool has_name_the_shell_would_change(const std::wstring& extended) {
     return false;
 }
 
-// The shell follows a link on the way: a holding folder swapped for one would send an entry of
-// wherever it points to the bin.
-bool is_link(const std::wstring& path) {
-    const DWORD attributes = GetFileAttributesW(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+// The shell follows every link on the way: a folder on the path swapped for one would send an
+// entry of wherever it points to the bin. The item itself may not be a link either: what the shell
+// does with a junction handed to it has changed between versions of Windows.
+bool passes_through_link(const std::wstring& extended) {
+    std::size_t end = extended_root_length(extended);
+    do {
+        end = extended.find(L'\\', end + 1);
+        const std::wstring step = end == std::wstring::npos ? extended : extended.substr(0, end);
+        const DWORD attributes = GetFileAttributesW(step.c_str());
+        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+            return true;
+        }
+    } while (end != std::wstring::npos);
+    return false;
 }
 
 // COM for the length of one call on the calling thread: the window cleans on a background thread,
@@ -237,7 +246,7 @@ RecycleResult move_to_recycle_bin(const std::filesystem::path& path) {
     }
     const std::wstring extended = extended_path(path);
     if (extended.empty() || extended.size() <= extended_root_length(extended) + 1 ||
-        has_name_the_shell_would_change(extended) || is_link(extended.substr(0, extended.find_last_of(L'\\')))) {
+        has_name_the_shell_would_change(extended) || passes_through_link(extended)) {
         return RecycleResult::refused;
     }
     // The shell takes the plain form ("C:\...", "\\server\share\..."), not the \\?\ one.

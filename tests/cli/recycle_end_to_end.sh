@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# The Recycle Bin through the real program, over a throwaway profile and a throwaway home: a
+# clean with --recycle puts the Recommended and Caution targets in the bin, where the desktop can
+# put them back from, and deletes the Safe ones. Natively the bin is the XDG trash of
+# XDG_DATA_HOME; under Wine it is the Unix trash of the home Wine was started with.
+# Usage: recycle_end_to_end.sh <program> <fixture dir> [runner...]
+set -uo pipefail
+source "$(dirname "$0")/end_to_end_lib.sh"
+native=0
+[ ${#runner[@]} -eq 0 ] || native=1
+# Nothing of this run may reach the trash of whoever runs it.
+export HOME="$fixture/home"
+mkdir -p "$HOME"
+if [ $native -eq 0 ]; then
+  use_throwaway_profile
+  export XDG_DATA_HOME="$fixture/data"
+  trash="$XDG_DATA_HOME/Trash"
+else
+  unset XDG_DATA_HOME
+  use_throwaway_profile
+  trash="$HOME/.local/share/Trash"
+fi
+
+json() { python3 -c "import json, sys; doc = json.load(open(sys.argv[1], encoding='utf-8')); print($2)" "$1"; }
+program_run() { "${runner[@]}" "$program" "$@"; }
+files_below() { (cd "$1" 2>/dev/null && find . -type f | sort | tr '\n' ' '); }
+# The original path a trash record names, decoded, with "/" between names.
+recorded_path() {
+  python3 -c "import sys, urllib.parse
+for line in open(sys.argv[1], encoding='utf-8'):
+    if line.startswith('Path='):
+        print(urllib.parse.unquote(line[5:].strip()).replace(chr(92), '/'))" "$1"
+}
+
+code_cache="$roaming_dir/Code/Cache"
+workspaces="$roaming_dir/Code/User/workspaceStorage"
+make_fixture() {
+  rm -rf "$local_dir/npm-cache" "$roaming_dir/Code" "$temp_dir"/* "$trash" "$profile/Documents"
+  mkdir -p "$local_dir/npm-cache/_cacache" "$code_cache" "$workspaces/0f3a" "$temp_dir/session" "$profile/Documents"
+  head -c 3000 /dev/zero > "$local_dir/npm-cache/_cacache/index"
+  head -c 2000 /dev/zero > "$code_cache/data_1"
+  head -c 700 /dev/zero > "$workspaces/0f3a/state.vscdb"
+  head -c 5000 /dev/zero > "$temp_dir/session/old.tmp"
+  printf 'precious' > "$profile/Documents/keep.txt"
+  # Past the day in which what is written in Temp counts as in use.
+  find "$temp_dir" -mindepth 1 -exec touch -h -d '2 days ago' {} +
+}
+
+make_fixture
+output=$(program_run --cli clean --yes --recycle --safety safe,recommended,caution 2>&1 | plain); status=${PIPESTATUS[0]}
+check "a clean with --recycle exits 0" $([ "$status" -eq 0 ]; echo $?)
+check "it says it cleans to the Recycle Bin" $(printf '%s' "$output" | grep -qF 'Executing CLEANUP TO THE RECYCLE BIN...'; echo $?)
+check "the Recommended and the Caution targets are in the bin with their files" \
+  $([ "$(files_below "$trash/files")" = "./Cache/data_1 ./workspaceStorage/0f3a/state.vscdb " ]; echo $?)
+check "each has a record naming where it was" $([ "$(recorded_path "$trash/info/Cache.trashinfo")" = "$code_cache" ]; echo $?)
+check "... and a deletion date" $(grep -qE '^DeletionDate=[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9:]{8}' "$trash/info/workspaceStorage.trashinfo"; echo $?)
+check "they are gone from the profile" $([ ! -e "$code_cache" ] && [ ! -e "$workspaces" ]; echo $?)
+check "the Safe targets are deleted, not recycled" \
+  $([ ! -e "$local_dir/npm-cache" ] && [ -z "$(ls -A "$temp_dir")" ] && ! ls "$trash/files" | grep -qvE '^(Cache|workspaceStorage)$'; echo $?)
+check "the summary says what went to the bin and that it still takes its space" \
+  $(printf '%s' "$output" | grep -qF 'Moved 2 targets (2.64 KB) to the Recycle Bin; they take their space until the bin is emptied.'; echo $?)
+check "... and counts only the deleted bytes as reclaimed" $(printf '%s' "$output" | grep -qF 'Reclaimed 7.81 KB of disk space.'; echo $?)
+check "the user's documents are untouched" $([ "$(cat "$profile/Documents/keep.txt")" = precious ]; echo $?)
+
+# --- The document says the same --------------------------------------------------------------------
+make_fixture
+program_run --cli clean --yes --recycle --safety safe,recommended,caution --json >"$fixture/clean.json" 2>"$fixture/clean.err"; status=$?
+check "a --json clean with --recycle exits 0" $([ $status -eq 0 ]; echo $?)
+check "it names the recycled targets and their bytes apart from the freed ones" \
+  $([ "$(json "$fixture/clean.json" "(sorted(doc['recycled']), doc['recycled_bytes'], doc['freed_bytes'], doc['not_recycled'])")" = \
+    "(['VS Code Workspace Storage & Cache (Cache)', 'VS Code Workspace Storage & Cache (workspaceStorage)'], 2700, 8000, [])" ]; echo $?)
+check "each recycled target's outcome says so" \
+  $([ "$(json "$fixture/clean.json" "sorted(t['outcome'] for t in doc['targets'])")" = "['recycled', 'recycled', 'removed', 'removed']" ]; echo $?)
+
+# --- Without --recycle nothing goes to the bin --------------------------------------------------------
+make_fixture
+program_run --cli clean --yes --safety safe,recommended,caution >/dev/null 2>&1
+check "a clean without --recycle deletes everything and leaves the bin alone" \
+  $([ ! -e "$code_cache" ] && [ ! -e "$workspaces" ] && [ -z "$(files_below "$trash")" ]; echo $?)
+
+finish "$output"
