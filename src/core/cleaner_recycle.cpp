@@ -69,7 +69,8 @@ TargetOutcome SystemCleaner::recycle_target(const CleanTarget& target, const Cle
             done.outcome = CleanOutcome::already_gone;
             return done;
         case RecycleResult::too_large:
-            report.not_recycled.push_back(target.name + " is too large for the Recycle Bin; left in place.");
+            // Left undone, as a locked file is: the run did not do all it was asked.
+            report.skipped.push_back(target.name + " is too large for the Recycle Bin; left in place.");
             done.outcome = CleanOutcome::refused;
             return done;
         case RecycleResult::refused:
@@ -101,8 +102,8 @@ TargetOutcome SystemCleaner::recycle_target(const CleanTarget& target, const Cle
                                       " permanently instead.");
     }
     if (tally.too_large > 0) {
-        report.not_recycled.push_back(items(tally.too_large) + " of " + target.name + (tally.too_large == 1 ? " is" : " are") +
-                                      " too large for the Recycle Bin; left in place.");
+        report.skipped.push_back(items(tally.too_large) + " of " + target.name + (tally.too_large == 1 ? " is" : " are") +
+                                 " too large for the Recycle Bin; left in place.");
     }
     if (tally.left > 0) {
         report.skipped.push_back("Locked file in use: " + target.name);

@@ -158,7 +158,7 @@ TEST(SystemCleaner, TheRecycleBinTakesTargetsThatAreNotSafeAndEveryRefusalIsRepo
         {"caution", SafetyLevel::CAUTION, true, {}, 1, 0, CleanOutcome::recycled, 0, 7, {}},
         {"refused", SafetyLevel::RECOMMENDED, true, RecycleResult::refused, 1, 1, CleanOutcome::removed,
          test::FILL_TARGET_BYTES, 0, {refused}},
-        {"too large", SafetyLevel::CAUTION, true, RecycleResult::too_large, 1, 0, CleanOutcome::refused, 0, 0, {too_large}},
+        {"too large", SafetyLevel::CAUTION, true, RecycleResult::too_large, 1, 0, CleanOutcome::refused, 0, 0, {}},
         {"vanished", SafetyLevel::CAUTION, true, RecycleResult::already_gone, 1, 0, CleanOutcome::already_gone, 0, 0, {}},
         {"bin off", SafetyLevel::RECOMMENDED, false, {}, 0, 1, CleanOutcome::removed, test::FILL_TARGET_BYTES, 0, {}},
     };
@@ -180,6 +180,9 @@ TEST(SystemCleaner, TheRecycleBinTakesTargetsThatAreNotSafeAndEveryRefusalIsRepo
         EXPECT_EQ(report.recycled_bytes, c.recycled_bytes);
         EXPECT_EQ(report.recycled, c.recycled_bytes > 0 ? std::vector<std::string>{"T"} : std::vector<std::string>{});
         EXPECT_EQ(report.not_recycled, c.not_recycled);
+        // What the bin would destroy is left undone, which the exit status counts.
+        EXPECT_EQ(report.skipped, c.answer == RecycleResult::too_large ? std::vector<std::string>{too_large}
+                                                                        : std::vector<std::string>{});
         EXPECT_TRUE(report.errors.empty());
         // The bin answers without touching what it refuses or cannot find.
         EXPECT_EQ(path_exists(dir / "t" / "a.txt"),
@@ -270,9 +273,10 @@ TEST(SystemCleaner, AFolderThatStaysHasItsEntriesRecycledOneByOne) {
     EXPECT_EQ(report.recycled_bytes, 130);
     EXPECT_EQ(report.freed_bytes, 5);
     EXPECT_EQ(report.not_recycled,
-              (std::vector<std::string>{
-                  "Could not move 1 item of User Temporary Files to the Recycle Bin; deleted it permanently instead.",
-                  "1 item of User Temporary Files is too large for the Recycle Bin; left in place."}));
+              std::vector<std::string>{
+                  "Could not move 1 item of User Temporary Files to the Recycle Bin; deleted it permanently instead."});
+    EXPECT_EQ(report.skipped,
+              std::vector<std::string>{"1 item of User Temporary Files is too large for the Recycle Bin; left in place."});
     EXPECT_EQ(report.kept_in_use, std::vector<std::string>{"Kept 1 item in use: User Temporary Files"});
     ASSERT_EQ(report.outcomes.size(), 1u);
     EXPECT_EQ(report.outcomes[0].outcome, CleanOutcome::partly_removed);
