@@ -52,7 +52,9 @@ check "a clean with --recycle exits 0" $([ "$status" -eq 0 ]; echo $?)
 check "it says it cleans to the Recycle Bin" $(printf '%s' "$output" | grep -qF 'Executing CLEANUP TO THE RECYCLE BIN...'; echo $?)
 check "the Recommended and the Caution targets are in the bin with their files" \
   $([ "$(files_below "$trash/files")" = "./Cache/data_1 ./workspaceStorage/0f3a/state.vscdb " ]; echo $?)
-check "each has a record naming where it was" $([ "$(recorded_path "$trash/info/Cache.trashinfo")" = "$code_cache" ]; echo $?)
+# Wine records the path through the prefix's drive link (dosdevices/c:): the same folder.
+same_place() { [ "$(realpath "$(dirname "$1")")/$(basename "$1")" = "$(realpath "$(dirname "$2")")/$(basename "$2")" ]; }
+check "each has a record naming where it was" $(same_place "$(recorded_path "$trash/info/Cache.trashinfo")" "$code_cache"; echo $?)
 check "... and a deletion date" $(grep -qE '^DeletionDate=[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9:]{8}' "$trash/info/workspaceStorage.trashinfo"; echo $?)
 check "they are gone from the profile" $([ ! -e "$code_cache" ] && [ ! -e "$workspaces" ]; echo $?)
 check "the Safe targets are deleted, not recycled" \
