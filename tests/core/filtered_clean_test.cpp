@@ -32,7 +32,7 @@ constexpr int DAYS = 24;
 void age_folders(const fs::path& root, int hours_ago) {
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
         if (entry.is_directory()) {
-            fs::last_write_time(entry.path(), fs::file_time_type::clock::now() - hours(hours_ago));
+            test::set_folder_time(entry.path(), fs::file_time_type::clock::now() - hours(hours_ago));
         }
     }
 }

@@ -33,8 +33,8 @@ void set_environment(const std::string& name, const std::optional<std::filesyste
 #endif
 }
 
-// Sets when the folder's list of entries last changed; the standard library cannot open a folder
-// for that on Windows.
+}  // namespace
+
 void set_folder_time(const std::filesystem::path& folder, std::filesystem::file_time_type time) {
 #ifdef _WIN32
     const auto since_1970 = std::chrono::duration_cast<std::chrono::seconds>(
@@ -52,8 +52,6 @@ void set_folder_time(const std::filesystem::path& folder, std::filesystem::file_
     std::filesystem::last_write_time(folder, time);
 #endif
 }
-
-}  // namespace
 
 TempDir::TempDir() {
     static std::atomic<unsigned> counter{0};

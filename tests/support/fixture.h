@@ -28,6 +28,10 @@ private:
 // Creates the file (and its folders) with size bytes of content.
 void write_file(const std::filesystem::path& path, std::uintmax_t size);
 
+// Sets when the folder's list of entries last changed; the standard library cannot open a folder
+// for that on Windows.
+void set_folder_time(const std::filesystem::path& folder, std::filesystem::file_time_type time);
+
 // Sets every file and folder below folder, and folder itself, to have last changed a year ago, as
 // a program's folder does long after the program went.
 void make_old(const std::filesystem::path& folder);
