@@ -31,6 +31,12 @@ version=$(sed -n 's/^project(Sorvanta VERSION \([0-9.]*\).*/\1/p' "$(dirname "$0
 out=$("${runner[@]}" "$program" --version 2>"$fixture/version.err" | tr -d '\r'); status=$?
 check "--version prints the product and its version ($version) and exits 0" \
   $([ $status -eq 0 ] && [ "$out" = "Sorvanta Studio $version" ] && [ ! -s "$fixture/version.err" ]; echo $?)
+if [ ${#runner[@]} -ne 0 ]; then
+  # Explorer's Properties show the version resource's strings (UTF-16 in the .exe).
+  check "the Windows version resource carries the same version" \
+    $([ "$(strings -el "$program" | grep -A1 -x 'ProductVersion' | tail -n 1)" = "$version.0" ] \
+      && [ "$(strings -el "$program" | grep -A1 -x 'FileVersion' | tail -n 1)" = "$version.0" ]; echo $?)
+fi
 
 out=$("${runner[@]}" "$program" --cli scan 2>&1); status=$?
 check "--cli scan exits 0" $([ $status -eq 0 ]; echo $?)
