@@ -150,6 +150,12 @@ void SystemCleaner::recycle_entries(const CleanTarget& target, const CleanFilter
                 ++tally.kept;
                 continue;
             }
+            // The bin would take a protected folder, or one holding one, whole: the remover would
+            // never enter it, and neither does the bin.
+            if (is_folder && protected_locations.guards(path)) {
+                ++tally.left;
+                continue;
+            }
             if (filter && is_folder && !lets_go_whole(*filter, path)) {
                 folders.emplace_back(path, false);
                 continue;
