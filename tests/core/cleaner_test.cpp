@@ -199,7 +199,7 @@ TEST(SystemCleaner, WhatIsInTheRecycleBinIsDeletedNeverRecycledIntoItself) {
     const fs::path bins[] = {trash, dir / "C" / "$Recycle.Bin" / "S-1-5-21-7-8-9-1001"};
     int judged = 0;
     for (const fs::path& bin : bins) {
-        // Each system knows only its own kind of bin.
+        // Windows knows only its own kind of bin; elsewhere a Windows drive's bin is known too.
         if (!lies_in_recycle_bin(bin)) {
             continue;
         }
@@ -221,7 +221,7 @@ TEST(SystemCleaner, WhatIsInTheRecycleBinIsDeletedNeverRecycledIntoItself) {
         EXPECT_TRUE(fs::is_directory(bin));
         EXPECT_TRUE(fs::is_empty(bin));
     }
-    EXPECT_EQ(judged, 1);
+    EXPECT_GE(judged, 1);
 }
 
 // Emptied after the rest, the bin would take what this very run has just put in it.

@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -59,10 +60,11 @@ bool make_folder(const std::filesystem::path& folder) {
     return std::filesystem::is_directory(folder, error);
 }
 
-// Trash folders other programs keep at the top of other file systems: ".Trash-1000", ".Trash/1000".
+// Trash folders other programs keep at the top of other file systems (".Trash-1000", ".Trash/1000"),
+// and the Recycle Bin of a Windows drive the Windows catalogue looks at from here.
 bool is_volume_trash_name(const std::filesystem::path& name) {
     const std::string& text = name.native();
-    return text == ".Trash" || text.starts_with(".Trash-");
+    return text == ".Trash" || text.starts_with(".Trash-") || strcasecmp(text.c_str(), "$Recycle.Bin") == 0;
 }
 
 }  // namespace
