@@ -14,14 +14,15 @@ using namespace std::chrono_literals;
 struct AgeChoice {
     const char* label;
     std::optional<std::chrono::seconds> age;
-    // How the age reads inside the engine's sentences: "Kept 3 items changed in the last 1 week".
+    // How the age reads inside the engine's sentences, which say "changed in the last %s" and
+    // "changed more than %s ago": a count of a plural unit reads right in both.
     const char* spelled;
 };
 
 const std::array AGE_CHOICES{
     AgeChoice{"Any age", std::nullopt, ""},
-    AgeChoice{"Older than 1 day", std::chrono::seconds(24h), "1 day"},
-    AgeChoice{"Older than 1 week", std::chrono::seconds(7 * 24h), "1 week"},
+    AgeChoice{"Older than 1 day", std::chrono::seconds(24h), "24 hours"},
+    AgeChoice{"Older than 1 week", std::chrono::seconds(7 * 24h), "7 days"},
     AgeChoice{"Older than 1 month", std::chrono::seconds(30 * 24h), "30 days"},
 };
 
