@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include <chrono>
+#include <cstdint>
 #include <utility>
 
 #include "ui/app_icon.h"
@@ -75,8 +76,8 @@ SorvantaApp::SorvantaApp(DesktopServices services, QWidget* parent)
     // Typing filters the list straight away.
     tree_widget_->search_entry()->setFocus();
     QTimer::singleShot(FIRST_SCAN_DELAY_MS, this, [this] {
-        // An age chosen in the meantime has started the first scan already.
-        if (scans_running_ == 0 && !last_scan_result_) {
+        // An age chosen, or Scan clicked, in the meantime has started the first scan already.
+        if (scans_started_ == 0) {
             on_scan_click();
         }
     });
@@ -117,30 +118,38 @@ QTabWidget* SorvantaApp::build_tabs() {
     return tabs_;
 }
 
-void SorvantaApp::update_age_filter_enabled() {
-    tree_widget_->age_filter()->setEnabled(scans_running_ == 0 && cleans_running_ == 0);
+void SorvantaApp::update_busy_controls() {
+    const bool scanning = scans_running_ > 0;
+    header_->btn_scan()->setEnabled(!scanning);
+    header_->btn_scan()->setText(scanning ? QStringLiteral("⏳ Scanning...") : SCAN_TEXT);
+    tree_widget_->age_filter()->setEnabled(!scanning && cleans_running_ == 0);
 }
 
 void SorvantaApp::on_scan_click() {
-    header_->btn_scan()->setEnabled(false);
-    header_->btn_scan()->setText(QStringLiteral("⏳ Scanning..."));
+    const std::uint64_t scan_number = ++scans_started_;
     ++scans_running_;
-    update_age_filter_enabled();
+    update_busy_controls();
     run_in_background([scan = services_->scan,
                        filter = tree_widget_->age_filter()->chosen_filter(std::chrono::system_clock::now()),
-                       poster = post_target_.poster(), app = this] {
+                       poster = post_target_.poster(), app = this, scan_number] {
         ScanResult result = scan ? scan(filter) : ScanResult{};
-        poster.post([app, result = std::move(result)]() mutable { app->_on_scan_finished(std::move(result)); });
+        poster.post([app, scan_number, result = std::move(result)]() mutable {
+            app->_on_scan_finished(scan_number, std::move(result));
+        });
     });
 }
 
-void SorvantaApp::_on_scan_finished(ScanResult result) {
+void SorvantaApp::_on_scan_finished(std::uint64_t scan_number, ScanResult result) {
+    --scans_running_;
+    update_busy_controls();
+    // Scans overlap when Scan is clicked during a clean, which scans again at its end. A scan
+    // started before the one shown saw the disk as it was earlier: its result would undo the newer.
+    if (scan_number < shown_scan_) {
+        return;
+    }
+    shown_scan_ = scan_number;
     // The old result lives until the tree has let go of its groups.
     const std::optional<ScanResult> previous = std::exchange(last_scan_result_, std::move(result));
-    --scans_running_;
-    update_age_filter_enabled();
-    header_->btn_scan()->setEnabled(true);
-    header_->btn_scan()->setText(SCAN_TEXT);
     tree_widget_->load_groups(last_scan_result_->groups);
     card_scanned_->update_metrics(size_text(last_scan_result_->total_size_bytes()),
                                   QStringLiteral("%1 total targets found in %2s")
@@ -202,7 +211,7 @@ void SorvantaApp::_run_clean_pipeline(bool dry_run, bool use_recycle_bin) {
     auto* dialog = new CleanProgressModal(
         this, dry_run ? QStringLiteral("🧪 Dry-Run Simulation") : QStringLiteral("🧹 System Cache Cleanup"));
     ++cleans_running_;
-    update_age_filter_enabled();
+    update_busy_controls();
     run_in_background([clean = services_->clean, targets = std::move(targets), dry_run, use_recycle_bin, dialog,
                        dialog_poster = dialog->poster(), app_poster = post_target_.poster(), app = this] {
         const auto report_to_dialog = [&](CleanProgressReport report) {
@@ -218,7 +227,7 @@ void SorvantaApp::_run_clean_pipeline(bool dry_run, bool use_recycle_bin) {
 
 void SorvantaApp::_on_clean_finished(bool dry_run) {
     --cleans_running_;
-    update_age_filter_enabled();
+    update_busy_controls();
     // A dry run changed nothing on the disk, so the list still holds.
     if (!dry_run) {
         _on_clean_complete_refresh();

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -50,16 +51,21 @@ private:
     QTabWidget* build_tabs();
     void refresh_disk_card();
     void show_no_targets_notice();
-    void _on_scan_finished(ScanResult result);
+    void _on_scan_finished(std::uint64_t scan_number, ScanResult result);
     void _run_clean_pipeline(bool dry_run, bool use_recycle_bin);
     void _on_clean_finished(bool dry_run);
     void _on_clean_complete_refresh();
-    // The age filter changes what the list shows, so it waits while a scan or a clean is at work.
-    void update_age_filter_enabled();
+    // Scan waits for the scans at work; the age filter changes what the list shows, so it waits
+    // for the cleans too.
+    void update_busy_controls();
 
     // Shared with the background threads, which may outlive the window.
     std::shared_ptr<const DesktopServices> services_;
     std::optional<ScanResult> last_scan_result_;
+    // Scans are numbered from 1 in the order they start; the result shown is never replaced by
+    // that of a scan started before it.
+    std::uint64_t scans_started_ = 0;
+    std::uint64_t shown_scan_ = 0;
     int scans_running_ = 0;
     int cleans_running_ = 0;
     HeaderFrame* header_ = nullptr;

@@ -44,6 +44,10 @@ void FakeEngine::record(std::shared_ptr<const CleanFilter> filter) {
 DesktopServices fake_services(const std::shared_ptr<FakeEngine>& engine) {
     DesktopServices services;
     services.scan = [engine](std::shared_ptr<const CleanFilter> filter) {
+        const std::size_t begun = engine->scans_begun.fetch_add(1);
+        if (begun < engine->scan_gates.size() && engine->scan_gates[begun]) {
+            engine->scan_gates[begun]->wait();
+        }
         if (engine->scan_gate) {
             engine->scan_gate->wait();
         }

@@ -38,11 +38,16 @@ struct CleanCall {
 // reports as a clean would. Counters are read by the test while the window's threads run.
 struct FakeEngine {
     std::atomic<int> scans{0};
+    // Scans started, those still waiting at a gate too.
+    std::atomic<std::size_t> scans_begun{0};
     std::atomic<int> cleans{0};
     std::atomic<int> disk_reads{0};
     std::atomic<int> ram_reads{0};
     // When set, a scan waits at the gate before returning.
     std::shared_ptr<Gate> scan_gate;
+    // The n-th scan to start (from 0) waits at the n-th gate too, where there is one. Set before
+    // the first scan.
+    std::vector<std::shared_ptr<Gate>> scan_gates;
     // When set, a clean waits at the gate after its first report.
     std::shared_ptr<Gate> clean_gate;
     // When set, scans return what it makes instead of the sample result.

@@ -26,6 +26,11 @@ protected:
         if (engine_->clean_gate) {
             engine_->clean_gate->open();
         }
+        for (const std::shared_ptr<Gate>& gate : engine_->scan_gates) {
+            if (gate) {
+                gate->open();
+            }
+        }
         app_.reset();
         QTRY_VERIFY(!background_work_running());
     }
