@@ -100,6 +100,37 @@ private slots:
         QCOMPARE(dialog->btn_close()->property("tone").toString(), QStringLiteral("primary"));
     }
 
+    void a_run_with_the_recycle_bin_names_what_went_there() {
+        auto* dialog = new CleanProgressModal(window_.get(), QStringLiteral("🧹 System Cache Cleanup"));
+        CleanProgressReport first = report(1, 3, MB, "npm (1.0 MB)");
+        dialog->update_progress(first);
+        QCOMPARE(dialog->lbl_status()->text(), QStringLiteral("Processed 1/3 items | Freed: 1.0 MB"));
+        CleanProgressReport second = report(2, 3, MB, "Maven (2.0 MB)");
+        second.recycled = {"Maven"};
+        second.recycled_bytes = 2 * MB;
+        dialog->update_progress(second);
+        QCOMPARE(dialog->lbl_status()->text(),
+                 QStringLiteral("Processed 2/3 items | Freed: 1.0 MB | In the Recycle Bin: 2.0 MB"));
+
+        CleanProgressReport last = second;
+        last.completed_items = 3;
+        last.current_item = "Gradle (4.0 MB)";
+        last.not_recycled = {"Gradle is too large for the Recycle Bin; left in place."};
+        last.kept_by_filter = {"Kept 2 items changed in the last 7 days: npm"};
+        last.finished = true;
+        dialog->update_progress(last);
+
+        QCOMPARE(dialog->lbl_status()->text(),
+                 QStringLiteral("Reclaimed 1.0 MB of disk space; 2.0 MB moved to the Recycle Bin."));
+        QCOMPARE(test::log_lines(dialog->log_box()),
+                 (QStringList{"[CLEAN] npm (1.0 MB)", "[CLEAN] Maven (2.0 MB)", "[CLEAN] Gradle (4.0 MB)", "",
+                              "=== SUMMARY ===", "Total Space Reclaimed: 1.0 MB",
+                              "Moved to the Recycle Bin: 2.0 MB (not freed until it is emptied)",
+                              "[RECYCLED] Maven",
+                              "[NOT RECYCLED] Gradle is too large for the Recycle Bin; left in place.",
+                              "Kept 2 items changed in the last 7 days: npm"}));
+    }
+
     void a_report_without_a_target_logs_nothing() {
         auto* dialog = new CleanProgressModal(window_.get(), QStringLiteral("🧪 Dry-Run Simulation"));
         dialog->update_progress(report(0, 0, 0, ""));
