@@ -1,0 +1,141 @@
+// The window over the real services (services.cpp and the engine over this machine's picture),
+// with the picture's standard folders in a fake Windows profile: the age filter must reach the
+// real scan and the Recycle Bin choice the real clean.
+#include <QPushButton>
+#include <QtTest>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+
+#include "support/fake_engine.h"
+#include "support/fixture.h"
+#include "ui/app.h"
+#include "ui/background.h"
+#include "ui/theme.h"
+#include "ui/widgets/age_filter_box.h"
+#include "ui/widgets/category_group.h"
+#include "ui/widgets/category_tree.h"
+#include "ui/widgets/check_box.h"
+#include "ui/widgets/clean_progress.h"
+#include "ui/widgets/confirm_modal.h"
+#include "ui/widgets/header.h"
+#include "ui/widgets/target_row.h"
+
+using namespace sorvanta;
+using namespace sorvanta::ui;
+namespace core_test = sorvanta::test;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int SCAN_TIMEOUT_MS = 60000;
+
+void write_aged(const fs::path& path, std::uintmax_t size, std::chrono::hours age) {
+    core_test::write_file(path, size);
+    fs::last_write_time(path, fs::file_time_type::clock::now() - age);
+}
+
+TargetPtr target_at(const SorvantaApp& app, const fs::path& path) {
+    for (const TargetPtr& target : app.last_scan_result()->all_targets()) {
+        if (target->path == path) {
+            return target;
+        }
+    }
+    return nullptr;
+}
+
+bool any_file_named(const fs::path& folder, const fs::path& name) {
+    if (!fs::exists(folder)) {
+        return false;
+    }
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.path().filename() == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+class SystemServicesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { Theme::load(*qApp); }
+
+    void the_age_reaches_the_scan_and_the_recycle_bin_choice_the_clean_data() {
+        QTest::addColumn<bool>("recycle");
+        QTest::newRow("deleted") << false;
+        QTest::newRow("to the Recycle Bin") << true;
+    }
+
+    void the_age_reaches_the_scan_and_the_recycle_bin_choice_the_clean() {
+        QFETCH(bool, recycle);
+        using namespace std::chrono_literals;
+        const core_test::TempDir dir;
+        const core_test::FakeProfile fake(dir.path());
+        // Where the Trash of a POSIX build is: inside the test's folder.
+        const core_test::EnvOverride data_home("XDG_DATA_HOME", dir / "data");
+        const fs::path npm = fake.local / "npm-cache";
+        write_aged(npm / "old.bin", 3000, 30 * 24h);
+        write_aged(npm / "new.bin", 1000, 2 * 24h);
+        const fs::path cypress = fake.local / "Cypress" / "Cache";
+        write_aged(cypress / "13.0.0" / "Cypress.zip", 500, 30 * 24h);
+
+        auto app = std::make_unique<SorvantaApp>();
+        app->show();
+        QTRY_VERIFY_WITH_TIMEOUT(app->last_scan_result().has_value(), SCAN_TIMEOUT_MS);
+        QVERIFY(target_at(*app, npm));
+        QCOMPARE(target_at(*app, npm)->size_bytes, 4000);
+        QVERIFY(target_at(*app, npm)->filter == nullptr);
+
+        app->tree_widget()->age_filter()->setCurrentIndex(2);
+        QTRY_VERIFY_WITH_TIMEOUT(app->header()->btn_scan()->isEnabled(), SCAN_TIMEOUT_MS);
+        const TargetPtr npm_target = target_at(*app, npm);
+        const TargetPtr cypress_target = target_at(*app, cypress);
+        QVERIFY(npm_target && cypress_target);
+        QCOMPARE(npm_target->size_bytes, 3000);
+        QVERIFY(npm_target->filter != nullptr);
+        QCOMPARE(npm_target->filter->older_than(), std::optional<std::chrono::seconds>(7 * 24h));
+        QCOMPARE(cypress_target->safety_level, SafetyLevel::RECOMMENDED);
+
+        // Only the two planted targets are cleaned, whatever else the picture offers.
+        app->tree_widget()->btn_deselect_all()->click();
+        for (CategoryGroupWidget* section : app->tree_widget()->group_widgets()) {
+            for (TargetRowItem* row : section->rows()) {
+                if (row->target() == npm_target || row->target() == cypress_target) {
+                    QTest::mouseClick(row, Qt::LeftButton);
+                }
+            }
+        }
+        QCOMPARE(app->get_selected_targets().size(), std::size_t{2});
+        app->header()->btn_clean()->click();
+        auto* confirm = app->findChild<CleanConfirmationModal*>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(confirm);
+        if (recycle) {
+            QTest::mouseClick(confirm->recycle_check(), Qt::LeftButton);
+        }
+        confirm->btn_delete()->click();
+        QTRY_VERIFY(app->findChild<CleanProgressModal*>(QString(), Qt::FindDirectChildrenOnly));
+        auto* progress = app->findChild<CleanProgressModal*>(QString(), Qt::FindDirectChildrenOnly);
+        QTRY_COMPARE_WITH_TIMEOUT(progress->btn_close()->text(), QStringLiteral("Done"), SCAN_TIMEOUT_MS);
+        const QStringList log = ui::test::log_lines(progress->log_box());
+
+        QVERIFY(log.contains("Kept 1 item changed in the last 7 days: " + QString::fromStdString(npm_target->name)));
+        QVERIFY(fs::exists(npm / "new.bin"));
+        QVERIFY(!fs::exists(npm / "old.bin"));
+        QCOMPARE(log.contains("[RECYCLED] " + QString::fromStdString(cypress_target->name)), recycle);
+        QVERIFY(!fs::exists(cypress / "13.0.0"));
+        QCOMPARE(any_file_named(dir / "data" / "Trash", "Cypress.zip"), recycle);
+
+        // The clean's rescan ends before the fixture goes.
+        QTRY_VERIFY_WITH_TIMEOUT(app->header()->btn_scan()->isEnabled(), SCAN_TIMEOUT_MS);
+        app.reset();
+        QTRY_VERIFY_WITH_TIMEOUT(!background_work_running(), SCAN_TIMEOUT_MS);
+    }
+};
+
+QTEST_MAIN(SystemServicesTest)
+#include "system_services_test.moc"
