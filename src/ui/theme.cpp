@@ -56,12 +56,16 @@ QLineEdit#SearchEntry { background-color: @BG_DARK; color: @TEXT_MAIN; border: 1
 QLineEdit#SearchEntry:focus { border-color: @PRIMARY; }
 
 QComboBox#AgeFilter { background-color: @BG_DARK; color: @TEXT_MAIN; border: 1px solid @BORDER_COLOR;
-    border-radius: 6px; padding: 0px 10px; }
+    border-radius: 6px; padding: 0px 4px 0px 10px; }
 QComboBox#AgeFilter:hover, QComboBox#AgeFilter:focus { border-color: @PRIMARY; }
 QComboBox#AgeFilter:disabled { color: @TEXT_MUTED; }
 QComboBox#AgeFilter::drop-down { border: none; width: 22px; }
+QComboBox#AgeFilter::down-arrow { image: none; }
 QComboBox#AgeFilter QAbstractItemView { background-color: @CARD_BG; color: @TEXT_MAIN; border: 1px solid @BORDER_COLOR;
-    selection-background-color: @PRIMARY; selection-color: @TEXT_MAIN; outline: none; }
+    outline: none; padding: 2px; }
+QComboBox#AgeFilter QAbstractItemView::item { min-height: 26px; padding: 0px 8px; border-radius: 4px; }
+QComboBox#AgeFilter QAbstractItemView::item:hover { background-color: @CARD_HOVER; }
+QComboBox#AgeFilter QAbstractItemView::item:selected { background-color: @PRIMARY; color: @TEXT_MAIN; }
 
 QProgressBar { background-color: @BORDER_COLOR; border: none; border-radius: 4px; }
 QProgressBar::chunk { background-color: @PRIMARY; border-radius: 4px; }

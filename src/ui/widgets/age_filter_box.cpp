@@ -1,5 +1,9 @@
 #include "ui/widgets/age_filter_box.h"
 
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyledItemDelegate>
+
 #include <array>
 #include <optional>
 
@@ -35,9 +39,24 @@ AgeFilterBox::AgeFilterBox(QWidget* parent) : QComboBox(parent) {
     for (const AgeChoice& choice : AGE_CHOICES) {
         addItem(QString::fromLatin1(choice.label));
     }
+    // The style sheet styles the items of the list only through a styled delegate.
+    setItemDelegate(new QStyledItemDelegate(this));
     setFont(Theme::font(Theme::FONT_BODY));
     setSizeAdjustPolicy(QComboBox::AdjustToContents);
     setCursor(Qt::PointingHandCursor);
+}
+
+void AgeFilterBox::paintEvent(QPaintEvent* event) {
+    QComboBox::paintEvent(event);
+    const char* color = !isEnabled() ? Theme::BORDER_COLOR : underMouse() ? Theme::TEXT_MAIN : Theme::TEXT_MUTED;
+    const QPointF tip(width() - 16.0, height() / 2.0 + 2.5);
+    QPainterPath chevron(tip + QPointF(-4.5, -4.5));
+    chevron.lineTo(tip);
+    chevron.lineTo(tip + QPointF(4.5, -4.5));
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(color), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPath(chevron);
 }
 
 std::shared_ptr<const CleanFilter> AgeFilterBox::chosen_filter(std::chrono::system_clock::time_point now) const {

@@ -20,6 +20,11 @@ public:
     // The filter of the chosen age, counted back from now; null for "Any age", so a scan offers
     // everything it finds as it always has.
     std::shared_ptr<const CleanFilter> chosen_filter(std::chrono::system_clock::time_point now) const;
+
+protected:
+    // The style sheet cannot draw the arrow of a styled drop-down in the theme's colours, and
+    // without one the box reads as a plain field: it draws a chevron itself.
+    void paintEvent(QPaintEvent* event) override;
 };
 
 }  // namespace sorvanta::ui
