@@ -20,8 +20,10 @@
 #include "ui/app.h"
 #include "ui/background.h"
 #include "ui/theme.h"
+#include "ui/widgets/age_filter_box.h"
 #include "ui/widgets/boost_tab.h"
 #include "ui/widgets/category_tree.h"
+#include "ui/widgets/check_box.h"
 #include "ui/widgets/clean_progress.h"
 #include "ui/widgets/confirm_entry.h"
 #include "ui/widgets/confirm_modal.h"
@@ -122,8 +124,13 @@ private slots:
         start_scanned_app();
         QString problems = screen_problems(app_.get(), QStringLiteral("cleaner"),
                       HEADER_TEXTS + QStringList{QStringLiteral("🔍 Scan System"),
-                                                 QStringLiteral("🔎 Search targets by name, path, or extension..."),
-                                                 QStringLiteral("Safe & Recommended Only")});
+                                                 QStringLiteral("🔎 Search by name, path, or extension..."),
+                                                 QStringLiteral("Safe & Recommended Only"), QStringLiteral("Any age")});
+        QVERIFY2(problems.isEmpty(), qUtf8Printable(problems));
+        // The longest age, which sizes the box.
+        app_->tree_widget()->age_filter()->setCurrentIndex(3);
+        QTRY_VERIFY(app_->tree_widget()->age_filter()->isEnabled());
+        problems = screen_problems(app_.get(), QStringLiteral("cleaner_age"), {QStringLiteral("Older than 1 month")});
         QVERIFY2(problems.isEmpty(), qUtf8Printable(problems));
     }
 
@@ -167,13 +174,16 @@ private slots:
 
     void progress_dialog_data() {
         QTest::addColumn<bool>("dry_run");
+        QTest::addColumn<bool>("recycle");
         QTest::addColumn<QString>("title");
-        QTest::newRow("clean") << false << QStringLiteral("🧹 System Cache Cleanup");
-        QTest::newRow("dry run") << true << QStringLiteral("🧪 Dry-Run Simulation");
+        QTest::newRow("clean") << false << false << QStringLiteral("🧹 System Cache Cleanup");
+        QTest::newRow("clean to the bin") << false << true << QStringLiteral("🧹 System Cache Cleanup");
+        QTest::newRow("dry run") << true << false << QStringLiteral("🧪 Dry-Run Simulation");
     }
 
     void progress_dialog() {
         QFETCH(bool, dry_run);
+        QFETCH(bool, recycle);
         QFETCH(QString, title);
         engine_->clean_gate = std::make_shared<Gate>();
         start_scanned_app();
@@ -183,12 +193,15 @@ private slots:
             app_->on_clean_click();
             CleanConfirmationModal* confirm = newest<CleanConfirmationModal>();
             QVERIFY(confirm != nullptr);
+            if (recycle) {
+                confirm->recycle_check()->click();
+            }
             confirm->btn_delete()->click();
         }
         QTRY_VERIFY(newest<CleanProgressModal>() != nullptr);
         CleanProgressModal* progress = newest<CleanProgressModal>();
         QTRY_VERIFY(!progress->log_box()->toPlainText().isEmpty());
-        const QString tag = dry_run ? QStringLiteral("dry_run") : QStringLiteral("clean");
+        const QString tag = dry_run ? QStringLiteral("dry_run") : recycle ? QStringLiteral("recycle") : QStringLiteral("clean");
         QString problems = screen_problems(progress, QStringLiteral("progress_") + tag, {title, QStringLiteral("Processed ")});
         QVERIFY2(problems.isEmpty(), qUtf8Printable(problems));
 
