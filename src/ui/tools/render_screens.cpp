@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QAbstractItemView>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -20,14 +21,17 @@
 #include "ui/theme.h"
 #include "ui/tools/fixture_scan.h"
 #include "ui/tools/offscreen_screens.h"
+#include "ui/widgets/age_filter_box.h"
 #include "ui/widgets/boost_tab.h"
 #include "ui/widgets/category_tree.h"
+#include "ui/widgets/check_box.h"
 #include "ui/widgets/clean_progress.h"
 #include "ui/widgets/confirm_modal.h"
 #include "ui/widgets/header.h"
 
 namespace {
 
+using sorvanta::ui::AgeFilterBox;
 using sorvanta::ui::CategoryTreeWidget;
 using sorvanta::ui::CleanConfirmationModal;
 using sorvanta::ui::CleanProgressModal;
@@ -80,6 +84,15 @@ void render_all(const QDir& folder) {
     save(&window, folder, "cleaner.png");
 
     CategoryTreeWidget* tree = window.tree_widget();
+    AgeFilterBox* age = tree->age_filter();
+    age->setCurrentIndex(2);
+    wait_for([&] { return age->isEnabled(); }, "the scan under the age filter");
+    age->showPopup();
+    settle();
+    save(age->view()->window(), folder, "age_menu.png");
+    age->hidePopup();
+    save(&window, folder, "cleaner_age.png");
+
     type_search(tree, QStringLiteral("cache"));
     settle();
     save(&window, folder, "cleaner_search.png");
@@ -95,6 +108,9 @@ void render_all(const QDir& folder) {
     CleanConfirmationModal* confirm = newest<CleanConfirmationModal>(window);
     wait_for([&] { return confirm != nullptr && confirm->isVisible(); }, "the confirmation dialog");
     save(confirm, folder, "confirm.png");
+    confirm->recycle_check()->click();
+    settle();
+    save(confirm, folder, "confirm_recycle.png");
     confirm->btn_delete()->click();
     wait_for([&] { return newest<CleanProgressModal>(window) != nullptr; }, "the progress dialog");
     CleanProgressModal* progress = newest<CleanProgressModal>(window);
