@@ -171,6 +171,32 @@ private slots:
         QVERIFY(dialog.isNull());
     }
 
+    void the_recycle_bin_box_takes_its_share_out_of_the_space_freed() {
+        const TargetList targets{
+            fake_target("npm", R"(C:\n)", 4096, CategoryType::DEV_CACHE, SafetyLevel::SAFE),
+            fake_target("Maven", R"(C:\m)", 2048, CategoryType::DEV_CACHE, SafetyLevel::RECOMMENDED),
+            fake_target("Prefetch", R"(C:\p)", 1024, CategoryType::SYSTEM_JUNK, SafetyLevel::CAUTION)};
+        auto* dialog = new CleanConfirmationModal(window_.get(), targets, confirm_action());
+        QCOMPARE(dialog->lbl_size()->text(), QStringLiteral("Ready to free up 7.0 KB of disk space"));
+        QTest::mouseClick(dialog->recycle_check(), Qt::LeftButton);
+        QCOMPARE(dialog->lbl_size()->text(), QStringLiteral("Ready to free up 4.0 KB of disk space"));
+        QCOMPARE(dialog->lbl_summary()->text(),
+                 QStringLiteral("You have selected 3 targets for cleanup. The Safe ones will be deleted from your "
+                                "computer; the Recommended and Caution ones (3.0 KB) go to the Recycle Bin, where "
+                                "they take their space until it is emptied.") +
+                     NOTE);
+        QTest::mouseClick(dialog->recycle_check(), Qt::LeftButton);
+        QCOMPARE(dialog->lbl_size()->text(), QStringLiteral("Ready to free up 7.0 KB of disk space"));
+        QCOMPARE(dialog->lbl_summary()->text(), SENTENCE.arg(3) + NOTE);
+    }
+
+    void with_only_safe_targets_the_recycle_bin_box_changes_no_sentence() {
+        auto* dialog = new CleanConfirmationModal(window_.get(), ten_safe_targets(), confirm_action());
+        QTest::mouseClick(dialog->recycle_check(), Qt::LeftButton);
+        QCOMPARE(dialog->lbl_size()->text(), QStringLiteral("Ready to free up 10.0 KB of disk space"));
+        QCOMPARE(dialog->lbl_summary()->text(), SENTENCE.arg(10));
+    }
+
     void confirmation_dies_with_the_window() {
         auto* dialog = new CleanConfirmationModal(window_.get(), ten_safe_targets(), confirm_action());
         dialog->btn_delete()->click();

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/platform/recycle_bin.h"
 #include "ui/display_text.h"
 #include "ui/theme.h"
 #include "ui/widgets/check_box.h"
@@ -26,6 +27,14 @@ bool is_custom_item(const CleanTarget& target) {
            target.category == CategoryType::SUSPICIOUS_TEMP || target.category == CategoryType::CUSTOM;
 }
 
+// As the cleaner decides: with the box ticked, whatever is not Safe goes to the bin, unless it
+// lies in the bin already.
+bool goes_to_recycle_bin(const CleanTarget& target) {
+    return target.safety_level != SafetyLevel::SAFE && !lies_in_recycle_bin(target.path);
+}
+
+bool is_deleted_anyway(const CleanTarget& target) { return !goes_to_recycle_bin(target); }
+
 QWidget* transparent_box(QWidget* parent) {
     auto* box = new QWidget(parent);
     box->setObjectName(QStringLiteral("Transparent"));
@@ -38,6 +47,7 @@ CleanConfirmationModal::CleanConfirmationModal(QWidget* parent, TargetList targe
     : QDialog(parent), targets_(std::move(targets)), on_confirm_callback_(std::move(on_confirm)) {
     // A target lying inside another one of the list frees nothing of its own.
     total_size_bytes_ = distinct_size_bytes(targets_, [](const CleanTarget&) { return true; });
+    recyclable_size_bytes_ = distinct_size_bytes(targets_, goes_to_recycle_bin);
     has_custom_items_ =
         std::any_of(targets_.begin(), targets_.end(), [](const TargetPtr& t) { return is_custom_item(*t); });
 
@@ -51,6 +61,7 @@ CleanConfirmationModal::CleanConfirmationModal(QWidget* parent, TargetList targe
     recycle_check_->setText(QStringLiteral("Move Recommended and Caution items to the Recycle Bin"));
     Theme::apply_text_style(recycle_check_, Theme::FONT_BODY, Theme::TEXT_MAIN);
     recycle_check_->setChecked(false);
+    connect(recycle_check_, &ThemedCheckBox::toggled, this, [this] { show_what_will_be_freed(); });
 
     confirm_check_ = new ThemedCheckBox(24, 22, {QColor(Theme::SUCCESS), QColor(Theme::SUCCESS_HOVER)}, this);
     confirm_check_->setText(QStringLiteral("I confirm and want to delete the selected items listed above."));
@@ -120,17 +131,11 @@ QWidget* CleanConfirmationModal::build_summary() {
     auto* card = new QFrame(outer);
     card->setObjectName(QStringLiteral("ConfirmSummary"));
 
-    lbl_size_ = new QLabel(QStringLiteral("Ready to free up %1 of disk space").arg(size_text(total_size_bytes_)), card);
+    lbl_size_ = new QLabel(card);
     Theme::apply_text_style(lbl_size_, Theme::FONT_TITLE, Theme::SUCCESS);
-    QString sentence = QStringLiteral(
-                           "You have selected %1 targets for cleanup. The files listed below will be safely deleted "
-                           "from your computer.")
-                           .arg(targets_.size());
-    if (has_custom_items_) {
-        sentence += QStringLiteral(" (Includes custom app leftover folders selected by you).");
-    }
-    lbl_summary_ = new QLabel(sentence, card);
+    lbl_summary_ = new QLabel(card);
     Theme::apply_text_style(lbl_summary_, Theme::FONT_BODY, Theme::TEXT_MUTED);
+    show_what_will_be_freed();
     lbl_summary_->setWordWrap(true);
     lbl_summary_->setMaximumWidth(580);
     lbl_summary_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -188,6 +193,27 @@ QWidget* CleanConfirmationModal::check_row(ThemedCheckBox* check) {
     layout->addWidget(check);
     layout->addStretch(1);
     return row;
+}
+
+void CleanConfirmationModal::show_what_will_be_freed() {
+    // What goes to the Recycle Bin keeps taking its space until the bin is emptied.
+    const bool recycling = recycle_check_->isChecked() && recyclable_size_bytes_ > 0;
+    const std::int64_t freed =
+        recycling ? distinct_size_bytes(targets_, is_deleted_anyway) : total_size_bytes_;
+    lbl_size_->setText(QStringLiteral("Ready to free up %1 of disk space").arg(size_text(freed)));
+    QString sentence = QStringLiteral("You have selected %1 targets for cleanup. ").arg(targets_.size());
+    if (recycling) {
+        sentence += QStringLiteral("The Safe ones will be deleted from your computer; the Recommended and Caution "
+                                   "ones (%1) go to the Recycle Bin, where they take their space until it is "
+                                   "emptied.")
+                        .arg(size_text(recyclable_size_bytes_));
+    } else {
+        sentence += QStringLiteral("The files listed below will be safely deleted from your computer.");
+    }
+    if (has_custom_items_) {
+        sentence += QStringLiteral(" (Includes custom app leftover folders selected by you).");
+    }
+    lbl_summary_->setText(sentence);
 }
 
 void CleanConfirmationModal::_on_checkbox_toggle() {

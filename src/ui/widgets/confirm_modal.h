@@ -18,7 +18,8 @@ class ThemedCheckBox;
 
 // Asks before anything is deleted: how much will be freed, every selected target with its path,
 // the riskier ones marked, whether the Recommended and Caution ones go to the Recycle Bin instead
-// (not unless ticked), and a confirmation box that must stay ticked for "⚡ Clean Files Now".
+// (not unless ticked; the space to be freed then leaves them out), and a confirmation box that
+// must stay ticked for "⚡ Clean Files Now".
 // Confirming closes the dialog and has the parent window run on_confirm 50 ms later with the
 // Recycle Bin choice.
 class CleanConfirmationModal : public QDialog {
@@ -47,6 +48,7 @@ private:
     QWidget* build_summary();
     QWidget* build_list();
     QWidget* check_row(ThemedCheckBox* check);
+    void show_what_will_be_freed();
     void _on_checkbox_toggle();
     void _on_window_close();
     void _on_delete_click();
@@ -54,6 +56,7 @@ private:
     TargetList targets_;
     ConfirmAction on_confirm_callback_;
     std::int64_t total_size_bytes_ = 0;
+    std::int64_t recyclable_size_bytes_ = 0;
     bool has_custom_items_ = false;
     QLabel* lbl_size_ = nullptr;
     QLabel* lbl_summary_ = nullptr;
