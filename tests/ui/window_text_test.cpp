@@ -12,12 +12,15 @@
 #include <QTabWidget>
 #include <QtTest>
 
+#include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "support/drawn_text.h"
 #include "support/fake_engine.h"
 #include "support/window_fixture.h"
 #include "ui/app.h"
+#include "ui/tools/offscreen_screens.h"
 #include "ui/background.h"
 #include "ui/theme.h"
 #include "ui/widgets/age_filter_box.h"
@@ -124,7 +127,7 @@ private slots:
         start_scanned_app();
         QString problems = screen_problems(app_.get(), QStringLiteral("cleaner"),
                       HEADER_TEXTS + QStringList{QStringLiteral("🔍 Scan System"),
-                                                 QStringLiteral("🔎 Search by name, path, or extension..."),
+                                                 QStringLiteral("🔎 Search targets by name, path, or extension..."),
                                                  QStringLiteral("Safe & Recommended Only"), QStringLiteral("Any age")});
         QVERIFY2(problems.isEmpty(), qUtf8Printable(problems));
         // The longest age, which sizes the box.
@@ -226,5 +229,22 @@ private slots:
 
 };
 
-QTEST_MAIN(WindowTextTest)
+int main(int argc, char** argv) {
+    // Offscreen, a laptop screen of the commonest size (the Windows lane's first display) rather
+    // than the platform's own 800 x 800, which is below the window's smallest width: what is cut
+    // there says nothing of a real screen. The windows platform keeps the display it is given.
+    std::optional<tools::OffscreenScreens> screens;
+    if (qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QStringLiteral("offscreen"))) {
+        screens.emplace(QJsonArray{tools::offscreen_screen("laptop", QRect(0, 0, 1366, 768), 96)});
+        if (!screens->ready()) {
+            std::fprintf(stderr, "cannot write the offscreen screen list in the working folder\n");
+            return 1;
+        }
+    }
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    WindowTextTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "window_text_test.moc"

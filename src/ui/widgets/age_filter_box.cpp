@@ -1,5 +1,7 @@
 #include "ui/widgets/age_filter_box.h"
 
+#include <algorithm>
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyledItemDelegate>
@@ -44,7 +46,21 @@ AgeFilterBox::AgeFilterBox(QWidget* parent) : QComboBox(parent) {
     setFont(Theme::font(Theme::FONT_BODY));
     setSizeAdjustPolicy(QComboBox::AdjustToContents);
     setCursor(Qt::PointingHandCursor);
+    connect(this, &QComboBox::currentIndexChanged, this, &QWidget::updateGeometry);
 }
+
+QSize AgeFilterBox::sizeHint() const {
+    QSize hint = QComboBox::sizeHint();
+    const QFontMetrics metrics(font());
+    int longest = 0;
+    for (int i = 0; i < count(); ++i) {
+        longest = std::max(longest, metrics.horizontalAdvance(itemText(i)));
+    }
+    hint.rwidth() -= longest - metrics.horizontalAdvance(currentText());
+    return hint;
+}
+
+QSize AgeFilterBox::minimumSizeHint() const { return sizeHint(); }
 
 void AgeFilterBox::paintEvent(QPaintEvent* event) {
     QComboBox::paintEvent(event);

@@ -21,6 +21,11 @@ public:
     // everything it finds as it always has.
     std::shared_ptr<const CleanFilter> chosen_filter(std::chrono::system_clock::time_point now) const;
 
+    // As wide as the age it shows, not its longest one: "Any age" leaves the search field beside
+    // it room for its whole placeholder at the window's smallest width.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
     // The style sheet cannot draw the arrow of a styled drop-down in the theme's colours, and
     // without one the box reads as a plain field: it draws a chevron itself.

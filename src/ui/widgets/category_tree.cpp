@@ -61,7 +61,7 @@ QWidget* CategoryTreeWidget::build_toolbar() {
 
     search_entry_ = new QLineEdit(toolbar);
     search_entry_->setObjectName(QStringLiteral("SearchEntry"));
-    search_entry_->setPlaceholderText(QStringLiteral("🔎 Search by name, path, or extension..."));
+    search_entry_->setPlaceholderText(QStringLiteral("🔎 Search targets by name, path, or extension..."));
     search_entry_->setFont(Theme::font(Theme::FONT_BODY));
     search_entry_->setFixedHeight(34);
     search_entry_->installEventFilter(this);
