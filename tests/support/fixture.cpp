@@ -115,6 +115,7 @@ FakeProfile::FakeProfile(const std::filesystem::path& root)
     : profile(join_under(root, "Users/tester")),
       local(join_under(profile, "AppData/Local")),
       roaming(join_under(profile, "AppData/Roaming")),
+      local_low(join_under(profile, "AppData/LocalLow")),
       temp(join_under(local, "Temp")),
       windows(join_under(root, "Windows")) {
     overrides_.emplace_back("USERPROFILE", profile);

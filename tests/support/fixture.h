@@ -52,12 +52,13 @@ private:
 
 // Points USERPROFILE, LOCALAPPDATA, APPDATA, TEMP and SystemRoot into a fake profile tree below
 // root: root/Users/tester, .../AppData/Local, .../AppData/Roaming, .../AppData/Local/Temp,
-// root/Windows. The folders themselves are not created.
+// root/Windows; LocalLow, which no variable names, is .../AppData/LocalLow. The folders themselves
+// are not created.
 class FakeProfile {
 public:
     explicit FakeProfile(const std::filesystem::path& root);
 
-    std::filesystem::path profile, local, roaming, temp, windows;
+    std::filesystem::path profile, local, roaming, local_low, temp, windows;
 
 private:
     std::deque<EnvOverride> overrides_;

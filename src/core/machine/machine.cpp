@@ -33,8 +33,10 @@ std::optional<ProgramClaims> installed_claims(const StandardFolders& folders,
             });
         }
         if (const auto search_path = read_environment_path("PATH")) {
-            const std::vector<std::filesystem::path> bases{folders.local_app_data, folders.app_data, system_local,
-                                                           system.roaming.value_or(std::filesystem::path{})};
+            // A tool run from LocalLow claims its name as one run from Local or Roaming does.
+            const std::vector<std::filesystem::path> bases{folders.local_app_data, folders.app_data, folders.local_low,
+                                                           system_local, system.roaming.value_or(std::filesystem::path{}),
+                                                           system.local_low.value_or(std::filesystem::path{})};
             for (const std::string& name : folders_on_search_path(*search_path, bases)) {
                 claims.add_name(name);
             }

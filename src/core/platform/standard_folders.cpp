@@ -59,6 +59,7 @@ StandardFolders read_standard_folders() {
     folders.local_app_data =
         folder_from_environment("LOCALAPPDATA").value_or(join_under(folders.user_profile, "AppData/Local"));
     folders.app_data = folder_from_environment("APPDATA").value_or(join_under(folders.user_profile, "AppData/Roaming"));
+    folders.local_low = join_under(folders.user_profile, "AppData/LocalLow");
     folders.temp_dir = folder_from_environment("TEMP").value_or(join_under(folders.local_app_data, "Temp"));
     folders.system_root = folder_from_environment("SystemRoot").value_or(default_system_root());
     return folders;

@@ -7,19 +7,23 @@
 
 namespace sorvanta {
 
-// The five folders every detector works from. An empty path means the folder does not exist on
+// The six folders every detector works from. An empty path means the folder does not exist on
 // this platform (no Windows folder on POSIX): every catalogue path under it is skipped.
 struct StandardFolders {
     std::filesystem::path user_profile;
     std::filesystem::path local_app_data;
     std::filesystem::path app_data;
+    // AppData\LocalLow, where programs running at low integrity write (sandboxed browsers, games,
+    // graphics drivers). No variable names it, and the known folder belongs to the account rather
+    // than to the profile being cleaned (a mounted disk's, a test's), so it follows the profile.
+    std::filesystem::path local_low;
     std::filesystem::path temp_dir;
     std::filesystem::path system_root;
 };
 
-// Reads USERPROFILE, LOCALAPPDATA, APPDATA, TEMP and SystemRoot with their default chain. A value
-// that is empty, relative or still holds an unexpanded %VAR% counts as unset, so no folder can
-// ever resolve against the working directory.
+// Reads USERPROFILE, LOCALAPPDATA, APPDATA, TEMP and SystemRoot with their default chain, and puts
+// LocalLow below the profile that gives. A value that is empty, relative or still holds an
+// unexpanded %VAR% counts as unset, so no folder can ever resolve against the working directory.
 StandardFolders read_standard_folders();
 
 // The variable as a folder, or nothing when it is unset or unusable as described above.

@@ -104,6 +104,7 @@ struct SystemProfile {
     std::optional<std::filesystem::path> profile;
     std::optional<std::filesystem::path> local;
     std::optional<std::filesystem::path> roaming;
+    std::optional<std::filesystem::path> local_low;
 };
 SystemProfile system_profile_folders();
 

@@ -236,7 +236,8 @@ std::vector<std::filesystem::path> system_user_folders() {
 }
 
 SystemProfile system_profile_folders() {
-    return {known_folder(FOLDERID_Profile), known_folder(FOLDERID_LocalAppData), known_folder(FOLDERID_RoamingAppData)};
+    return {known_folder(FOLDERID_Profile), known_folder(FOLDERID_LocalAppData), known_folder(FOLDERID_RoamingAppData),
+            known_folder(FOLDERID_LocalAppDataLow)};
 }
 
 std::optional<std::filesystem::path> real_name_of(const std::filesystem::path& path) {

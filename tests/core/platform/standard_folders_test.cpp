@@ -22,13 +22,14 @@ namespace {
 using test::EnvOverride;
 using test::TempDir;
 
-TEST(StandardFolders, ReadsAllFiveFromTheEnvironment) {
+TEST(StandardFolders, ReadsAllFiveFromTheEnvironmentAndLocalLowBelowTheProfile) {
     TempDir dir;
     test::FakeProfile fake(dir.path());
     const SystemScanner scanner = test::scanner_of_this_machine();
     EXPECT_EQ(scanner.machine().folders.user_profile, fake.profile);
     EXPECT_EQ(scanner.machine().folders.local_app_data, fake.local);
     EXPECT_EQ(scanner.machine().folders.app_data, fake.roaming);
+    EXPECT_EQ(scanner.machine().folders.local_low, fake.local_low);
     EXPECT_EQ(scanner.machine().folders.temp_dir, fake.temp);
     EXPECT_EQ(scanner.machine().folders.system_root, fake.windows);
 }
@@ -49,6 +50,7 @@ TEST(StandardFolders, DefaultsChainFromTheProfile) {
     EXPECT_EQ(folders.user_profile, default_user_profile());
     EXPECT_EQ(folders.local_app_data, join_under(default_user_profile(), "AppData/Local"));
     EXPECT_EQ(folders.app_data, join_under(default_user_profile(), "AppData/Roaming"));
+    EXPECT_EQ(folders.local_low, join_under(default_user_profile(), "AppData/LocalLow"));
     EXPECT_EQ(folders.temp_dir, join_under(default_user_profile(), "AppData/Local/Temp"));
     EXPECT_EQ(folders.system_root, default_system_root());
 #ifdef _WIN32
