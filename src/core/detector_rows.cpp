@@ -40,7 +40,7 @@ std::vector<DetectorRow> windows_detector_rows() {
          [](const Machine& m) { return app_data_folder_notices(m.folders, m.protected_locations); }},
         {"Scanning GPU Shader Caches...", 0.85,
          [](const Machine& m) {
-             return scan_gpu_cache(m.folders.local_app_data, m.folders.app_data, m.protected_locations);
+             return scan_gpu_cache(m.folders, m.protected_locations);
          }},
         {"Scanning Suspicious Temp Executables...", 0.95,
          [](const Machine& m) {

@@ -16,8 +16,7 @@ BoostSteps system_boost_steps(std::shared_ptr<const Machine> machine) {
                 if (machine->catalogue == CatalogueKind::LINUX) {
                     return scan_linux_gpu_cache(machine->linux_folders, machine->protected_locations);
                 }
-                return scan_gpu_cache(machine->folders.local_app_data, machine->folders.app_data,
-                                      machine->protected_locations);
+                return scan_gpu_cache(machine->folders, machine->protected_locations);
             },
             [machine](const TargetList& targets) { return SystemCleaner(machine).clean_targets(targets).freed_bytes; },
             flush_dns_cache};

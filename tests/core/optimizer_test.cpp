@@ -98,6 +98,29 @@ TEST(SystemOptimizer, RealShaderCacheCleanDeletesOnlyTheCaches) {
     EXPECT_TRUE(path_exists(fake.local / "Keep" / "notes.txt"));
 }
 
+TEST(SystemOptimizer, TheBoostClearsTheLocalLowShaderCachesAndKeepsWhatIsBesideThem) {
+    test::TempDir dir;
+    test::FakeProfile fake(dir.path());
+    const fs::path low = fake.local_low;
+    const std::vector<fs::path> caches{low / "NVIDIA" / "PerDriverVersion" / "DXCache", low / "NVIDIA" / "DXCache",
+                                       low / "AMD" / "DxCache", low / "Intel" / "ShaderCache"};
+    for (const fs::path& cache : caches) {
+        test::write_file(cache / "pipeline.bin", 1024);
+    }
+    test::write_file(low / "NVIDIA" / "settings.json", 10);
+    test::write_file(low / "Team Cherry" / "Hollow Knight" / "user1.dat", 10);
+    BoostSteps steps = system_boost_steps(test::this_machine());
+    steps.trim_memory = [] { return TrimResult{}; };
+    steps.flush_dns = [] { return false; };
+    const BoostResult result = SystemOptimizer(steps).run_game_boost();
+    EXPECT_EQ(result.gpu_freed_bytes, 4 * 1024);
+    for (const fs::path& cache : caches) {
+        EXPECT_FALSE(path_exists(cache)) << cache;
+    }
+    EXPECT_TRUE(path_exists(low / "NVIDIA" / "settings.json"));
+    EXPECT_TRUE(path_exists(low / "Team Cherry" / "Hollow Knight" / "user1.dat"));
+}
+
 struct FakeSystem {
     std::vector<std::uint32_t> processes;
     std::vector<std::uint32_t> opened;

@@ -76,11 +76,12 @@ std::vector<CacheSearchRoot> chromium_cache_roots(const std::filesystem::path& l
 }
 
 // Every place a catalogue row of the Windows catalogue may offer below the application-data
-// folders: those rows name and rate their own caches.
+// folders: those rows name and rate their own caches. The rows' LocalLow places are left out, as
+// no application-data folder searched lies there.
 std::vector<std::filesystem::path> catalogue_places(const std::filesystem::path& local_app_data,
                                                     const std::filesystem::path& app_data) {
     return places_of({app_caches_catalogue(local_app_data, app_data), browser_cache_catalogue(local_app_data, app_data),
-                      gpu_cache_catalogue(local_app_data, app_data), dev_caches_catalogue({}, local_app_data, app_data),
+                      gpu_cache_catalogue(local_app_data, app_data, {}), dev_caches_catalogue({}, local_app_data, app_data),
                       system_junk_catalogue({}, local_app_data, {}, {})});
 }
 

@@ -71,6 +71,8 @@ std::vector<LookAlike> look_alikes(const test::FakeProfile& fake, const fs::path
         {"Zoom meeting database", roaming / "Zoom" / "data" / "zoommeeting.enc.db"},
         {"Poetry project environment",
          local / "pypoetry" / "Cache" / "virtualenvs" / "app-Xy12AbCd-py3.12" / "Scripts" / "python.exe"},
+        {"Unity game save in LocalLow", fake.local_low / "Team Cherry" / "Hollow Knight" / "user1.dat"},
+        {"NVIDIA driver's own file beside its LocalLow caches", fake.local_low / "NVIDIA" / "PerDriverVersion" / "state.bin"},
         {"Teams uploaded background", teams / "Backgrounds" / "Uploads" / "beach.png"},
         {"Teams message store",
          teams / "EBWebView" / "WV2Profile_tfw" / "IndexedDB" / "https_teams.microsoft.com_0.indexeddb.leveldb" /
@@ -107,13 +109,13 @@ TargetList scan_filled_profile(const test::TempDir& dir, const test::FakeProfile
     }
     for (const Catalogue& catalogue :
          {dev_caches_catalogue(fake.profile, fake.local, fake.roaming),
-          browser_cache_catalogue(fake.local, fake.roaming), gpu_cache_catalogue(fake.local, fake.roaming),
+          browser_cache_catalogue(fake.local, fake.roaming), gpu_cache_catalogue(fake.local, fake.roaming, fake.local_low),
           app_caches_catalogue(fake.local, fake.roaming)}) {
         test::fill_catalogue(catalogue);
     }
     TargetList found = scan_dev_caches(fake.profile, fake.local, fake.roaming, test::this_machines_locations());
     for (TargetList more :
-         {scan_browser_cache(fake.local, fake.roaming, test::this_machines_locations()), scan_gpu_cache(fake.local, fake.roaming, test::this_machines_locations()),
+         {scan_browser_cache(fake.local, fake.roaming, test::this_machines_locations()), scan_gpu_cache(test::this_machine()->folders, test::this_machines_locations()),
           scan_catalogue(app_caches_catalogue(fake.local, fake.roaming), CategoryType::APP_LEFTOVERS,
                          TargetNaming::ENTRY_NAME_AND_FOLDER, test::this_machines_locations()),
           test::targets_below(scan_system_junk(fake.profile, fake.temp, fake.local, fake.windows, test::this_machines_locations(), test::in_use_now()), dir.path())}) {

@@ -13,7 +13,8 @@ Catalogue system_junk_catalogue(const std::filesystem::path& temp_dir, const std
                                 const std::filesystem::path& system_root,
                                 const std::vector<std::filesystem::path>& recycle_bins);
 
-Catalogue gpu_cache_catalogue(const std::filesystem::path& local_app_data, const std::filesystem::path& app_data);
+Catalogue gpu_cache_catalogue(const std::filesystem::path& local_app_data, const std::filesystem::path& app_data,
+                              const std::filesystem::path& local_low);
 
 Catalogue dev_caches_catalogue(const std::filesystem::path& user_profile, const std::filesystem::path& local_app_data,
                                const std::filesystem::path& app_data);
