@@ -3,7 +3,8 @@
 # entries that common installers write, their programs' settings and saves, Windows' own folders,
 # a portable tool and a game with no entry at all, tools run from the search path (PATH) that no
 # entry names, the user's known folders, and one real
-# leftover. Only the leftover is offered; the user's data is offered under no spelling of TEMP,
+# leftover, with the shader caches graphics drivers keep in LocalLow beside a game's saves there.
+# Only the leftover and the caches are offered; the user's data is offered under no spelling of TEMP,
 # APPDATA or LOCALAPPDATA, and a clean with TEMP one level too high changes none of it. An
 # installer unpacking in Temp keeps its files through a clean that takes the old junk beside it.
 # Natively there is no registry: the profile comes through USERPROFILE and the other variables,
@@ -92,6 +93,8 @@ lived     6M   AppData/Local/TrayTool/traytool.dll
 lived     6M   AppData/Roaming/Nightly Backup/backup.vbs
 lived     6M   AppData/Roaming/JTool/jtool.jar
 lived     6M   AppData/Local/PsTools/Run-Sync.ps1
+lived     6M   AppData/LocalLow/Team Cherry/Hollow Knight/user1.dat
+lived     1K   AppData/LocalLow/Sun/Java/Deployment/deployment.properties
 onpath    6M   AppData/Local/Volta/bin/volta.exe
 onpath    6M   AppData/Roaming/fnm/aliases/default/node.exe
 own       6M   Documents/Passwords.kdbx
@@ -126,11 +129,11 @@ EOF
 
 # The path on this side of a profile-relative name.
 unix_path() { case $1 in "~/"*) printf '%s/%s' "$home" "${1#\~/}" ;; *) printf '%s/%s' "$profile" "$1" ;; esac; }
-# The folder that holds a user file as a whole: an application folder of Local or Roaming, or the
-# first folder of the profile or home.
+# The folder that holds a user file as a whole: an application folder of Local, Roaming or LocalLow,
+# or the first folder of the profile or home.
 top_folder() {
   case $1 in
-    AppData/Local/*/* | AppData/Roaming/*/*) printf '%s' "$(unix_path "$(printf '%s' "$1" | cut -d/ -f1-3)")" ;;
+    AppData/Local/*/* | AppData/Roaming/*/* | AppData/LocalLow/*/*) printf '%s' "$(unix_path "$(printf '%s' "$1" | cut -d/ -f1-3)")" ;;
     "~/"*) printf '%s/%s' "$home" "$(printf '%s' "${1#\~/}" | cut -d/ -f1)" ;;
     *) printf '%s/%s' "$profile" "$(printf '%s' "$1" | cut -d/ -f1)" ;;
   esac
@@ -161,6 +164,18 @@ make_profile() {
   mkdir -p "$local_dir/npm-cache/_cacache/content-v2"
   truncate -s 2M "$local_dir/npm-cache/_cacache/content-v2/blob"
   find "$local_dir/npm-cache" -exec touch -d '1 year ago' {} +
+  # The drivers' shader caches in LocalLow, each measured to its deepest file.
+  local_low="$profile/AppData/LocalLow"
+  nvidia_cache="$local_low/NVIDIA/PerDriverVersion/DXCache"
+  intel_cache="$local_low/Intel/ShaderCache"
+  mkdir -p "$nvidia_cache/0a1b" "$intel_cache"
+  head -c 123456 /dev/zero > "$nvidia_cache/GameA_dx12.nvph"
+  head -c 654 /dev/zero > "$nvidia_cache/0a1b/index.bin"
+  head -c 77777 /dev/zero > "$intel_cache/pipeline.bin"
+}
+# The size the scan offers for the target whose path ends with the LocalLow-relative folder $2.
+local_low_offer() {
+  json "$1" "[t['size_bytes'] for c in doc['categories'] for t in c['targets'] if t['path'].replace(chr(92), '/').endswith('AppData/LocalLow/$2')]"
 }
 
 # Writes the uninstall entries with the real reg.exe, in one start of Wine.
@@ -255,11 +270,17 @@ check "its size is the whole tree's ($leftover_bytes bytes)" $([ "$(json "$fixtu
   "[$leftover_bytes]" ]; echo $?)
 offered=$(offered_user_data "$fixture/scan.json" 2>&1)
 check "nothing offered holds user data${offered:+: $offered}" $([ -z "$offered" ]; echo $?)
+check "NVIDIA's LocalLow shader cache is offered itself, at its size" \
+  $([ "$(local_low_offer "$fixture/scan.json" NVIDIA/PerDriverVersion/DXCache)" = "[$((123456 + 654))]" ]; echo $?)
+check "Intel's LocalLow shader cache is offered itself, at its size" \
+  $([ "$(local_low_offer "$fixture/scan.json" Intel/ShaderCache)" = "[77777]" ]; echo $?)
+check "no folder above a LocalLow cache is offered" $([ "$(json "$fixture/scan.json" "[t['path'] for c in doc['categories'] \
+  for t in c['targets'] if t['path'].replace(chr(92), '/').rstrip('/').split('/')[-1] in ('LocalLow', 'NVIDIA', 'PerDriverVersion', 'Intel')]")" = "[]" ]; echo $?)
 
 # --- Every spelling of a folder one level off offers none of the user's data, and says so ---------
 # Profile-relative folders: Local itself, AppData, Local with a trailing separator, Temp's parent,
-# two known folders, the profile.
-spellings=("AppData/Local" "AppData" "AppData/Local/" "AppData/Local/Temp/.." "Documents" "Saved Games" "")
+# LocalLow, two known folders, the profile.
+spellings=("AppData/Local" "AppData" "AppData/Local/" "AppData/Local/Temp/.." "AppData/LocalLow" "Documents" "Saved Games" "")
 for variable in TEMP APPDATA LOCALAPPDATA; do
   values=()
   for relative in "${spellings[@]}"; do
@@ -323,6 +344,8 @@ offered=$(offered_user_data "$fixture/clean.json" 2>&1)
 check "the clean handled nothing that holds user data${offered:+: $offered}" $([ -z "$offered" ]; echo $?)
 check "the leftover went" $([ ! -e "$leftover" ]; echo $?)
 check "the catalogue's npm cache went" $([ ! -e "$local_dir/npm-cache/_cacache/content-v2/blob" ]; echo $?)
+check "the LocalLow shader caches went, LocalLow itself stays" \
+  $([ ! -e "$nvidia_cache" ] && [ ! -e "$intel_cache" ] && [ -d "$local_low" ]; echo $?)
 
 # --- An installer at work in Temp keeps its payload; a year-old one and old junk go ----------------
 mkdir -p "$temp_dir/setup-4711" "$temp_dir/setup-2025"
