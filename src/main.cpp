@@ -11,6 +11,7 @@
 #include "cli/color_choice.h"
 #include "cli/filters.h"
 #include "cli/output_check.h"
+#include "cli/rules_option.h"
 #include "cli/terminal_mode.h"
 #include "core/platform/console_setup.h"
 #include "launch_desktop.h"
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
     std::string color_text = "auto";
     std::string age_text;
     std::vector<std::string> exclusions;
+    std::vector<std::string> rules_files;
     CLI::Option* cli = app.add_option("--cli", mode, "Run in Terminal CLI mode")->check(CLI::IsMember({"scan", "clean"}));
     app.add_flag("--dry-run", options.dry_run, "Simulate cleanup without deleting files");
     app.add_flag("--json", options.json,
@@ -95,6 +97,13 @@ int main(int argc, char** argv) {
                 return probe.add_exclusion(text, error) ? std::string() : error;
             },
             "PATTERN", "PATTERN"))
+        ->expected(1)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+        ->needs(cli);
+    app.add_option("--rules", rules_files,
+                   "Also clean what a Winapp2-format rules file describes (repeatable): caches, logs and other "
+                   "junk of the programs it detects, never a protected folder")
+        ->check(CLI::ExistingFile)
         ->expected(1)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
         ->needs(cli);
@@ -140,6 +149,9 @@ int main(int argc, char** argv) {
             clean_filter->add_exclusion(pattern, unused);
         }
         options.clean_filter = std::move(clean_filter);
+    }
+    if (!sorvanta::cli::read_cleaning_rules(rules_files, options.cleaning_rules, std::cerr)) {
+        return 2;
     }
     CheckedOutput output(std::cout);
     return output.settle(run_terminal(*mode == "scan" ? Command::scan : Command::clean, options,

@@ -7,6 +7,7 @@
 #include "cli/term.h"
 #include "core/cleaner.h"
 #include "core/records/models.h"
+#include "core/rules/winapp2_file.h"
 #include "core/scanner.h"
 
 namespace sorvanta::cli {
@@ -32,6 +33,8 @@ struct RunOptions {
     bool yes = false;
     // Send the Recommended and Caution targets to the Recycle Bin; Safe ones are deleted.
     bool recycle = false;
+    // The cleaning rules --rules gave, read before the scan.
+    std::vector<Winapp2Document> cleaning_rules;
     TargetFilter filter;
     // What every target leaves out, at scan and clean alike (--older-than, --exclude); null for
     // nothing.

@@ -17,7 +17,7 @@ int run_terminal(Command command, const RunOptions& options, ColorChoice color) 
     std::ostream& message_stream = options.json ? std::cerr : std::cout;
     LineRelay relay([&message_stream](std::string_view line) { message_stream << line << std::endl; });
     std::ostream scan_messages(&relay);
-    const Engine engine = engine_for_this_machine(scan_messages);
+    const Engine engine = engine_for_this_machine(scan_messages, options.cleaning_rules);
 
     const InterruptHandler interrupts(live);
     RunOptions run = options;

@@ -7,12 +7,47 @@
 #include "core/catalogue/windows/system_junk.h"
 #include "core/detectors/app_leftovers.h"
 #include "core/detectors/malware_temp.h"
+#include "core/platform/registry_keys.h"
+#include "core/rules/rule_targets.h"
 #include "core/safety/folder_notices.h"
 
 namespace sorvanta {
 
-std::vector<DetectorRow> detector_rows_for(CatalogueKind catalogue) {
-    return catalogue == CatalogueKind::WINDOWS ? windows_detector_rows() : linux_detector_rows();
+namespace {
+
+// What a rule's variables stand for on this machine. Program Files and ProgramData are left out:
+// rules about them clean the system's own trees, which this cleaner never takes.
+RuleFolders rule_folders_of(const StandardFolders& folders) {
+    RuleFolders rule;
+    rule.user_profile = folders.user_profile;
+    rule.local_app_data = folders.local_app_data;
+    rule.app_data = folders.app_data;
+    rule.local_low_app_data = folders.local_low;
+    rule.documents = join_under(folders.user_profile, "Documents");
+    rule.windows = folders.system_root;
+    return rule;
+}
+
+}  // namespace
+
+std::vector<DetectorRow> detector_rows_for(const Machine& machine) {
+    std::vector<DetectorRow> rows =
+        machine.catalogue == CatalogueKind::WINDOWS ? windows_detector_rows() : linux_detector_rows();
+    if (!machine.cleaning_rules.empty()) {
+        rows.push_back(cleaning_rules_row());
+    }
+    return rows;
+}
+
+DetectorRow cleaning_rules_row() {
+    DetectorRow row{"Scanning Cleaning Rules...", 0.97, {}};
+    row.find = [](const Machine& m) {
+        RuleScan scan = targets_from_rules(m.cleaning_rules, rule_folders_of(m.folders), m.protected_locations,
+                                           [](std::string_view key) { return registry_key_exists(key); });
+        return RowFinding{std::move(scan.targets), std::move(scan.refusals)};
+    };
+    row.yields_to_others = true;
+    return row;
 }
 
 std::vector<DetectorRow> windows_detector_rows() {

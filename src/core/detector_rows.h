@@ -7,8 +7,14 @@
 
 namespace sorvanta {
 
-// The six rows of a scan, with their labels and progress fractions, in their fixed order.
-std::vector<DetectorRow> detector_rows_for(CatalogueKind catalogue);
+// The six rows of a scan, with their labels and progress fractions, in their fixed order; and
+// after them, when the machine was given cleaning rules, the row of the rules, which gives way to
+// the built-in rows.
+std::vector<DetectorRow> detector_rows_for(const Machine& machine);
+
+// The row of the machine's cleaning rules (a Winapp2-format file): its targets, and a line for
+// each folder a rule names that no clean may take.
+DetectorRow cleaning_rules_row();
 
 // The Windows catalogue over the standard folders.
 std::vector<DetectorRow> windows_detector_rows();

@@ -1,5 +1,7 @@
 #include "core/engine.h"
 
+#include <utility>
+
 namespace sorvanta {
 
 Engine engine_for(std::shared_ptr<const Machine> machine, std::ostream& messages) {
@@ -7,8 +9,10 @@ Engine engine_for(std::shared_ptr<const Machine> machine, std::ostream& messages
                   SystemOptimizer(system_boost_steps(machine))};
 }
 
-Engine engine_for_this_machine(std::ostream& messages) {
-    return engine_for(std::make_shared<const Machine>(picture_of_this_machine()), messages);
+Engine engine_for_this_machine(std::ostream& messages, std::vector<Winapp2Document> cleaning_rules) {
+    Machine machine = picture_of_this_machine();
+    machine.cleaning_rules = std::move(cleaning_rules);
+    return engine_for(std::make_shared<const Machine>(std::move(machine)), messages);
 }
 
 }  // namespace sorvanta

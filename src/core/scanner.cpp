@@ -1,5 +1,6 @@
 #include "core/scanner.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
@@ -12,6 +13,7 @@
 
 #include "core/detector_rows.h"
 #include "core/filtered_targets.h"
+#include "core/text/path_text.h"
 
 namespace sorvanta {
 
@@ -20,8 +22,32 @@ namespace {
 struct Outcome {
     std::size_t row = 0;
     TargetList targets;
+    std::vector<std::string> notes;
     std::optional<std::string> error;
 };
+
+// Whether the path is the place or lies inside it, compared as the system compares names.
+bool at_or_inside(const std::string& path, const std::string& place) {
+    if (!path.starts_with(place)) {
+        return false;
+    }
+    return path.size() == place.size() || place.ends_with('/') || place.ends_with('\\') ||
+           path[place.size()] == '/' || path[place.size()] == '\\';
+}
+
+// The targets of a row that gives way, less those at or inside a place the other rows offer.
+TargetList giving_way(TargetList yielding, const std::vector<std::string>& offered) {
+    TargetList kept;
+    for (TargetPtr& target : yielding) {
+        const std::string path = matching_form(target->path.lexically_normal());
+        const bool taken = std::any_of(offered.begin(), offered.end(),
+                                       [&](const std::string& place) { return at_or_inside(path, place); });
+        if (!taken) {
+            kept.push_back(std::move(target));
+        }
+    }
+    return kept;
+}
 
 // A fixed set of workers taking detector rows in table order and handing back outcomes in the
 // order they finish. Workers are joined when the pool goes out of scope.
@@ -62,9 +88,12 @@ private:
     }
 
     Outcome run(std::size_t row) const {
-        Outcome outcome{row, {}, std::nullopt};
+        Outcome outcome{row, {}, {}, std::nullopt};
         try {
-            outcome.targets = narrowed_targets(rows_[row].detect(machine_), filter_, in_use_);
+            const DetectorRow& detector = rows_[row];
+            RowFinding finding = detector.find ? detector.find(machine_) : RowFinding{detector.detect(machine_), {}};
+            outcome.notes = std::move(finding.notes);
+            outcome.targets = narrowed_targets(finding.targets, filter_, in_use_);
         } catch (const std::exception& error) {
             outcome.error = error.what();
         } catch (...) {
@@ -87,7 +116,7 @@ private:
 }  // namespace
 
 SystemScanner::SystemScanner(std::shared_ptr<const Machine> machine, std::ostream& error_output)
-    : SystemScanner(machine, detector_rows_for(machine->catalogue), error_output) {}
+    : SystemScanner(machine, detector_rows_for(*machine), error_output) {}
 
 SystemScanner::SystemScanner(std::shared_ptr<const Machine> machine, std::vector<DetectorRow> detectors,
                              std::ostream& error_output)
@@ -122,19 +151,33 @@ ScanResult SystemScanner::run_scan(const ScanProgressCallback& progress_callback
 
     {
         CompletionPool pool(detectors_, *machine_, filter, POOL_SIZE);
+        std::vector<std::string> offered;
+        TargetList yielding;
         for (std::size_t collected = 0; collected < detectors_.size(); ++collected) {
             Outcome outcome = pool.next_finished();
             const DetectorRow& row = detectors_[outcome.row];
             report(row.label, row.fraction);
+            for (const std::string& line : outcome.notes) {
+                *error_output_ << line << std::endl;
+            }
             if (outcome.error) {
                 *error_output_ << "Error in detector (" << row.label << "): " << *outcome.error << std::endl;
                 continue;
             }
             for (TargetPtr& target : outcome.targets) {
-                if (target) {
-                    groups[target->category].targets.push_back(std::move(target));
+                if (!target) {
+                    continue;
                 }
+                if (row.yields_to_others) {
+                    yielding.push_back(std::move(target));
+                    continue;
+                }
+                offered.push_back(matching_form(target->path.lexically_normal()));
+                groups[target->category].targets.push_back(std::move(target));
             }
+        }
+        for (TargetPtr& target : giving_way(std::move(yielding), offered)) {
+            groups[target->category].targets.push_back(std::move(target));
         }
     }
 

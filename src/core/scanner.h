@@ -15,12 +15,23 @@ namespace sorvanta {
 // Called with a status text and a fraction from 0.0 to 1.0, always on the thread running the scan.
 using ScanProgressCallback = std::function<void(std::string_view status, double fraction)>;
 
+struct RowFinding {
+    TargetList targets;
+    std::vector<std::string> notes;
+};
+
 struct DetectorRow {
     std::string label;
     double fraction = 0.0;
     std::function<TargetList(const Machine&)> detect;
     // Lines telling which of its folders the row will pass over for safety, shown before the scan.
     std::function<std::vector<std::string>(const Machine&)> notices = {};
+    // Instead of detect, for a row whose finding also gives lines (a rule it refused), shown when
+    // the row has run.
+    std::function<RowFinding(const Machine&)> find = {};
+    // The row's targets come after every other row's and give way to them: one that lies at or
+    // inside a place another row offers is not offered again.
+    bool yields_to_others = false;
 };
 
 class SystemScanner {

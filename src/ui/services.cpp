@@ -1,13 +1,20 @@
 #include "ui/services.h"
 
+#include <QCoreApplication>
+
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "core/engine.h"
 #include "core/platform/scanned_disk.h"
+#include "core/rules/rules_file.h"
+#include "core/text/path_text.h"
 
 namespace sorvanta::ui {
 
@@ -17,20 +24,53 @@ namespace {
 // a background thread, so taking the picture of the machine never holds up the window.
 class SharedEngine {
 public:
+    explicit SharedEngine(std::filesystem::path rules_file) : rules_file_(std::move(rules_file)) {}
+
     const Engine& get() {
-        std::call_once(made_, [this] { engine_.emplace(engine_for_this_machine(std::cout)); });
+        std::call_once(made_, [this] { engine_.emplace(engine_for_this_machine(std::cout, read_rules())); });
         return *engine_;
     }
 
 private:
+    // A winapp2.ini beside the program, where other cleaners look for one, is read once; its
+    // skipped lines are told as the scan's other notices are.
+    std::vector<Winapp2Document> read_rules() const {
+        std::vector<Winapp2Document> rules;
+        std::error_code missing;
+        if (rules_file_.empty() || !std::filesystem::exists(rules_file_, missing)) {
+            return rules;
+        }
+        std::string why;
+        std::optional<Winapp2Document> document = read_rules_file(rules_file_, why);
+        if (!document) {
+            std::cout << "Cannot read " << path_to_utf8(rules_file_) << ": " << why << std::endl;
+            return rules;
+        }
+        for (const std::string& problem : document->problems) {
+            std::cout << path_to_utf8(rules_file_.filename()) << ": " << problem << std::endl;
+        }
+        rules.push_back(std::move(*document));
+        return rules;
+    }
+
+    std::filesystem::path rules_file_;
     std::once_flag made_;
     std::optional<Engine> engine_;
 };
 
+// Where the window looks for cleaning rules: beside its own program.
+std::filesystem::path rules_beside_program() {
+    const QString folder = QCoreApplication::applicationDirPath();
+    if (folder.isEmpty()) {
+        return {};
+    }
+    return std::filesystem::path(folder.toStdWString()) / "winapp2.ini";
+}
+
 }  // namespace
 
 DesktopServices system_services() {
-    const auto engine = std::make_shared<SharedEngine>();
+    const auto engine = std::make_shared<SharedEngine>(rules_beside_program());
     DesktopServices services;
     services.scan = [engine](std::shared_ptr<const CleanFilter> filter) {
         return engine->get().scanner.run_scan({}, std::move(filter));

@@ -8,6 +8,7 @@
 #include "core/machine/linux_folders.h"
 #include "core/machine/program_claims.h"
 #include "core/platform/standard_folders.h"
+#include "core/rules/winapp2_file.h"
 #include "core/safety/entries_in_use.h"
 #include "core/safety/protected_folders.h"
 #include "core/safety/protected_paths.h"
@@ -39,6 +40,9 @@ struct Machine {
     // The commands Windows starts at sign-in, lower-cased: what they run from is in use, even in a
     // temporary folder.
     std::vector<std::string> startup_commands;
+    // Cleaning rules the user gave (Winapp2-format files), read once by the front-end: a scan
+    // offers what they describe beside the built-in rows.
+    std::vector<Winapp2Document> cleaning_rules;
 };
 
 // What in the machine's temporary folders is in use, judged from this moment.
