@@ -68,21 +68,27 @@ TargetList narrowed_targets(const TargetList& targets, const std::shared_ptr<con
     }
     TargetList narrowed;
     for (const TargetPtr& target : targets) {
-        if (!target || filter->excludes(target->path)) {
+        if (!target) {
+            continue;
+        }
+        // A target that came with a filter of its own (a rule's "only *.log") keeps to both.
+        const std::shared_ptr<const CleanFilter> own =
+            target->filter ? std::make_shared<const CleanFilter>(CleanFilter::either(*target->filter, *filter)) : filter;
+        if (own->excludes(target->path)) {
             continue;
         }
         if (target->spare_in_use && !target->keep_folder && in_use.in_use(target->path)) {
             continue;
         }
         const DirStats stats = target->spare_in_use && target->keep_folder
-                                   ? filtered_stats_sparing(target->path, *filter, in_use)
-                                   : filtered_stats(target->path, *filter);
+                                   ? filtered_stats_sparing(target->path, *own, in_use)
+                                   : filtered_stats(target->path, *own);
         if (stats.file_count == 0) {
             continue;
         }
         target->size_bytes = stats.total_bytes;
         target->item_count = stats.file_count;
-        target->filter = filter;
+        target->filter = own;
         narrowed.push_back(target);
     }
     return narrowed;

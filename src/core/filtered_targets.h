@@ -16,7 +16,8 @@ DirStats filtered_stats(const std::filesystem::path& path, const CleanFilter& fi
 
 // The targets a clean under the filter can take, in their order, each measured as that clean will
 // remove it and carrying the filter: a target the filter excludes or leaves nothing of is dropped.
-// In a temporary folder what in_use judges in use is left out first, as the scan did.
+// In a temporary folder what in_use judges in use is left out first, as the scan did. A target
+// that carries a filter of its own is measured and cleaned under both: whatever either keeps stays.
 TargetList narrowed_targets(const TargetList& targets, const std::shared_ptr<const CleanFilter>& filter,
                             const EntriesInUse& in_use);
 

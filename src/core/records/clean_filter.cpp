@@ -1,5 +1,7 @@
 #include "core/records/clean_filter.h"
 
+#include <algorithm>
+
 #include "core/text/glob.h"
 #include "core/text/path_text.h"
 
@@ -9,6 +11,29 @@ namespace {
 
 std::filesystem::path path_of_utf8(std::string_view text) {
     return std::filesystem::path(std::u8string(text.begin(), text.end()));
+}
+
+// The form a rule's pattern and a path are compared in: the system's matching form with ASCII
+// letters folded too, so a Windows rule matches a Windows profile read on any system.
+std::string folded(const std::filesystem::path& path) {
+    std::string text = matching_form(path.lexically_normal());
+    for (char& c : text) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return text;
+}
+
+constexpr char SEPARATOR = std::filesystem::path::preferred_separator == '\\' ? '\\' : '/';
+
+// "C:\Cache\" and "C:\Cache" are one folder.
+std::filesystem::path without_trailing_separator(std::filesystem::path path) {
+    path = path.lexically_normal();
+    while (!path.has_filename() && path.has_relative_path()) {
+        path = path.parent_path();
+    }
+    return path;
 }
 
 bool holds_separator(std::string_view text) {
@@ -55,14 +80,10 @@ bool CleanFilter::matches(const Exclusion& exclusion, const std::string& path, c
 }
 
 bool CleanFilter::excludes(const std::filesystem::path& path) const {
-    if (exclusions_.empty()) {
+    if (exclusions_.empty() && kept_names_.empty()) {
         return false;
     }
-    std::filesystem::path at = path.lexically_normal();
-    while (!at.has_filename() && at.has_relative_path()) {
-        at = at.parent_path();
-    }
-    for (; at.has_relative_path(); at = at.parent_path()) {
+    for (std::filesystem::path at = without_trailing_separator(path); at.has_relative_path(); at = at.parent_path()) {
         const std::string whole = matching_form(at);
         const std::string name = matching_form(at.filename());
         for (const Exclusion& exclusion : exclusions_) {
@@ -70,12 +91,91 @@ bool CleanFilter::excludes(const std::filesystem::path& path) const {
                 return true;
             }
         }
+        if (matches_kept_name(at)) {
+            return true;
+        }
     }
     return false;
 }
 
+void CleanFilter::keep_files_not_named(std::vector<std::string> patterns) {
+    for (std::string& pattern : patterns) {
+        pattern = folded(path_of_utf8(pattern));
+    }
+    name_rules_.push_back(std::move(patterns));
+}
+
+void CleanFilter::keep_folders_inside(const std::filesystem::path& folder) {
+    kept_folders_inside_.push_back(folded(without_trailing_separator(folder)));
+}
+
+void CleanFilter::keep_named_in(const std::filesystem::path& folder, std::string_view name, bool below_too) {
+    kept_names_.push_back(KeptName{folded(without_trailing_separator(folder)), folded(path_of_utf8(name)), below_too});
+}
+
+CleanFilter CleanFilter::either(const CleanFilter& first, const CleanFilter& second) {
+    CleanFilter both = first;
+    // The earlier cutoff keeps more files, so it keeps whatever either limit keeps.
+    if (second.age_ && (!both.age_ || second.age_->changed_after < both.age_->changed_after)) {
+        both.age_ = second.age_;
+        both.age_text_ = second.age_text_;
+    }
+    const auto append = [](auto& to, const auto& from) { to.insert(to.end(), from.begin(), from.end()); };
+    append(both.exclusions_, second.exclusions_);
+    append(both.name_rules_, second.name_rules_);
+    append(both.kept_folders_inside_, second.kept_folders_inside_);
+    append(both.kept_names_, second.kept_names_);
+    return both;
+}
+
+bool CleanFilter::matches_kept_name(const std::filesystem::path& path) const {
+    if (kept_names_.empty()) {
+        return false;
+    }
+    const std::filesystem::path entry = without_trailing_separator(path);
+    const std::string whole = folded(entry);
+    const std::string name = folded(entry.filename());
+    return std::any_of(kept_names_.begin(), kept_names_.end(), [&](const KeptName& kept) {
+        if (kept.name.empty()) {
+            return glob_matches(kept.folder, whole);
+        }
+        if (!glob_matches(kept.name, name)) {
+            return false;
+        }
+        for (std::filesystem::path at = entry.parent_path(); at.has_relative_path(); at = at.parent_path()) {
+            if (glob_matches(kept.folder, folded(at))) {
+                return true;
+            }
+            if (!kept.below_too) {
+                return false;
+            }
+        }
+        return false;
+    });
+}
+
+bool CleanFilter::rule_keeps(const std::filesystem::path& entry, bool folder) const {
+    if (matches_kept_name(entry)) {
+        return true;
+    }
+    if (folder) {
+        const std::string whole = folded(entry);
+        return std::any_of(kept_folders_inside_.begin(), kept_folders_inside_.end(), [&](const std::string& root) {
+            return whole.size() > root.size() + 1 && whole.starts_with(root) && whole[root.size()] == SEPARATOR;
+        });
+    }
+    const std::string name = folded(entry.filename());
+    return std::any_of(name_rules_.begin(), name_rules_.end(), [&](const std::vector<std::string>& patterns) {
+        return std::none_of(patterns.begin(), patterns.end(),
+                            [&](const std::string& pattern) { return glob_matches(pattern, name); });
+    });
+}
+
 bool CleanFilter::keeps(const std::filesystem::path& entry, bool folder, std::int64_t modified_seconds) const {
     if (!folder && age_ && modified_seconds > age_->changed_after) {
+        return true;
+    }
+    if (rule_keeps(entry, folder)) {
         return true;
     }
     if (exclusions_.empty()) {
@@ -104,9 +204,26 @@ std::vector<std::string> CleanFilter::exclusion_texts() const {
 }
 
 std::string CleanFilter::what_it_keeps() const {
-    std::string text = age_ ? "changed in the last " + age_text_ : std::string();
-    if (!exclusions_.empty()) {
-        text += (text.empty() ? "" : " or ") + std::string("excluded");
+    std::vector<std::string> parts;
+    if (age_) {
+        parts.push_back("changed in the last " + age_text_);
+    }
+    if (!exclusions_.empty() || !kept_names_.empty()) {
+        parts.emplace_back("excluded");
+    }
+    for (const std::vector<std::string>& patterns : name_rules_) {
+        std::string part = "not matching";
+        for (std::size_t i = 0; i < patterns.size(); ++i) {
+            part += (i == 0 ? " " : ", ") + patterns[i];
+        }
+        parts.push_back(std::move(part));
+    }
+    if (!kept_folders_inside_.empty()) {
+        parts.emplace_back("in subfolders");
+    }
+    std::string text;
+    for (const std::string& part : parts) {
+        text += (text.empty() ? "" : " or ") + part;
     }
     return text;
 }

@@ -25,8 +25,28 @@ public:
     // names a relative path.
     bool add_exclusion(std::string_view pattern, std::string& error);
 
+    // What a rules file asks of a target, beyond what the user asks. Every pattern is a glob of
+    // '*' and '?' compared without regard to ASCII case, since the rules are written for Windows
+    // and a Windows profile may be read from elsewhere.
+
+    // Keeps every entry that is not a folder and whose own name matches none of the patterns: a
+    // rule that takes "*.log" leaves the rest of the folder alone.
+    void keep_files_not_named(std::vector<std::string> patterns);
+    // Keeps every folder inside folder whole: a rule that takes a folder's own files only.
+    void keep_folders_inside(const std::filesystem::path& folder);
+    // Keeps the entries whose own name matches name, directly in a folder matching the absolute
+    // path glob folder or, with below_too, at any depth inside one; with name empty, a folder
+    // matching folder itself with everything in it: a rule's own exclusions.
+    void keep_named_in(const std::filesystem::path& folder, std::string_view name, bool below_too);
+
+    // A filter that keeps whatever either filter keeps: a target's own filter under the user's.
+    static CleanFilter either(const CleanFilter& first, const CleanFilter& second);
+
     // Whether the filter leaves anything out at all.
-    bool active() const { return age_.has_value() || !exclusions_.empty(); }
+    bool active() const {
+        return age_.has_value() || !exclusions_.empty() || !name_rules_.empty() || !kept_folders_inside_.empty() ||
+               !kept_names_.empty();
+    }
 
     // Whether the path, or a folder holding it, is excluded: a target so placed is not offered.
     bool excludes(const std::filesystem::path& path) const;
@@ -42,8 +62,8 @@ public:
     // The exclusions as given, in order.
     std::vector<std::string> exclusion_texts() const;
 
-    // What the filter keeps, for the report: "changed in the last 7d", "excluded", or both joined
-    // with " or ".
+    // What the filter keeps, for the report: "changed in the last 7d", "excluded" (by the user or
+    // by a rule), "not matching *.log, *.tmp", "in subfolders", joined with " or ".
     std::string what_it_keeps() const;
 
 private:
@@ -57,10 +77,21 @@ private:
         bool whole_path = false;
     };
     bool matches(const Exclusion& exclusion, const std::string& path, const std::string& name) const;
+    bool rule_keeps(const std::filesystem::path& entry, bool folder) const;
+    bool matches_kept_name(const std::filesystem::path& path) const;
 
     std::optional<Age> age_;
     std::string age_text_;
     std::vector<Exclusion> exclusions_;
+    // Each rule keeps the files it names none of; all in folded form.
+    std::vector<std::vector<std::string>> name_rules_;
+    std::vector<std::string> kept_folders_inside_;
+    struct KeptName {
+        std::string folder;
+        std::string name;
+        bool below_too = false;
+    };
+    std::vector<KeptName> kept_names_;
 };
 
 }  // namespace sorvanta

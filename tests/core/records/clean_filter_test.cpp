@@ -97,5 +97,78 @@ TEST(CleanFilter, AnAgeLimitKeepsNewerFilesButNeverAFolderByItsOwnTime) {
     EXPECT_EQ(filter.older_than(), std::chrono::seconds(hours(24 * 7)));
 }
 
+// A rule's filter: it takes only the files it names, and ASCII case never counts, since the rules
+// are Windows ones wherever the profile is read.
+TEST(CleanFilter, ARuleKeepsTheFilesItDoesNotNameAndTheFoldersBelowItsOwn) {
+    CleanFilter filter;
+    filter.keep_files_not_named({"*.LOG", "dump-?.dmp"});
+    filter.keep_folders_inside(absolute("app/logs/"));
+    EXPECT_TRUE(filter.active());
+    EXPECT_FALSE(filter.keeps(absolute("app/logs/today.log"), false, 0));
+    EXPECT_FALSE(filter.keeps(absolute("app/logs/DUMP-1.DMP"), false, 0));
+    EXPECT_TRUE(filter.keeps(absolute("app/logs/dump-12.dmp"), false, 0));
+    EXPECT_TRUE(filter.keeps(absolute("app/logs/settings.json"), false, 0));
+    EXPECT_TRUE(filter.keeps(absolute("app/logs/old"), true, 0));
+    EXPECT_TRUE(filter.keeps(absolute("app/logs/old/deep"), true, 0));
+    EXPECT_FALSE(filter.keeps(absolute("app/logs"), true, 0)) << "the folder itself is what the rule empties";
+    EXPECT_FALSE(filter.keeps(absolute("app/logs2"), true, 0));
+    EXPECT_FALSE(filter.excludes(absolute("app/logs/settings.json")));
+    EXPECT_EQ(filter.what_it_keeps(), "not matching *.log, dump-?.dmp or in subfolders");
+    EXPECT_TRUE(filter.exclusion_texts().empty()) << "a rule's filter is not the user's exclusions";
+}
+
+TEST(CleanFilter, ARulesExclusionKeepsWhatMatchesAndEverythingInIt) {
+    CleanFilter filter;
+    filter.keep_named_in(absolute("app/cache"), "Keep.DAT", false);
+    filter.keep_named_in(absolute("app/cache/"), "*.idx", true);
+    filter.keep_named_in(absolute("app/*/pinned"), "", false);
+    EXPECT_TRUE(filter.keeps(absolute("app/cache/keep.dat"), false, 0));
+    EXPECT_FALSE(filter.keeps(absolute("app/cache/sub/keep.dat"), false, 0)) << "a named file, not below";
+    EXPECT_TRUE(filter.keeps(absolute("APP/Cache/a/b/x.IDX"), false, 0));
+    EXPECT_TRUE(filter.keeps(absolute("app/cache/x.idx"), false, 0));
+    EXPECT_FALSE(filter.keeps(absolute("app/x.idx"), false, 0));
+    EXPECT_TRUE(filter.keeps(absolute("app/other/pinned"), true, 0));
+    EXPECT_TRUE(filter.excludes(absolute("app/other/pinned/inner/file")));
+    EXPECT_FALSE(filter.excludes(absolute("app/other")));
+    EXPECT_FALSE(filter.keeps(absolute("app/cache/blob"), false, 0));
+    EXPECT_EQ(filter.what_it_keeps(), "excluded");
+}
+
+TEST(CleanFilter, CombinedFiltersKeepWhateverEitherKeeps) {
+    const auto now = std::chrono::system_clock::now();
+    const auto seconds = [](std::chrono::system_clock::time_point t) {
+        return std::chrono::duration_cast<std::chrono::seconds>(t.time_since_epoch()).count();
+    };
+    CleanFilter rule;
+    rule.keep_files_not_named({"*.log"});
+    CleanFilter user;
+    user.keep_changed_within(hours(24 * 7), now, "7d");
+    std::string error;
+    ASSERT_TRUE(user.add_exclusion("keep*", error));
+    const CleanFilter both = CleanFilter::either(rule, user);
+    const std::int64_t old = seconds(now - hours(24 * 30));
+    const std::int64_t fresh = seconds(now - hours(1));
+    EXPECT_FALSE(both.keeps(absolute("app/old.log"), false, old));
+    EXPECT_TRUE(both.keeps(absolute("app/new.log"), false, fresh));
+    EXPECT_TRUE(both.keeps(absolute("app/old.txt"), false, old));
+    EXPECT_TRUE(both.keeps(absolute("app/keep.log"), false, old));
+    EXPECT_EQ(both.what_it_keeps(), "changed in the last 7d or excluded or not matching *.log");
+    EXPECT_EQ(both.older_than(), std::chrono::seconds(hours(24 * 7)));
+    EXPECT_EQ(both.exclusion_texts(), std::vector<std::string>{"keep*"});
+
+    // Two rules' names are not pooled: each keeps what it does not name.
+    CleanFilter other;
+    other.keep_files_not_named({"*.tmp"});
+    EXPECT_TRUE(CleanFilter::either(rule, other).keeps(absolute("app/old.log"), false, old));
+
+    // Of two age limits the longer keeps more.
+    CleanFilter month;
+    month.keep_changed_within(hours(24 * 30), now, "30d");
+    const CleanFilter longer = CleanFilter::either(user, month);
+    EXPECT_EQ(longer.older_than_text(), "30d");
+    EXPECT_EQ(CleanFilter::either(month, user).older_than_text(), "30d");
+    EXPECT_FALSE(CleanFilter::either(CleanFilter{}, CleanFilter{}).active());
+}
+
 }  // namespace
 }  // namespace sorvanta
