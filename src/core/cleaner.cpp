@@ -32,6 +32,16 @@ bool filter_keeps_whole(const CleanFilter& filter, const CleanTarget& target) {
     return top && top->kind != EntryKind::DIRECTORY && filter.keeps(target.path, false, top->modified_seconds);
 }
 
+bool refuses(const CleanTarget& target, const ProtectedLocations& protected_locations) {
+    if (target.named_by_rule) {
+        return protected_locations.forbids_listing(target.path);
+    }
+    // Emptying a folder a variable names takes everything listed in it: never a folder of the
+    // user's or the system's.
+    return target.keep_folder ? protected_locations.forbids_emptying(target.path)
+                              : protected_locations.guards(target.path);
+}
+
 // The order targets are cleaned in. A clean that recycles empties the bin first: emptied after,
 // it would destroy what this very run has just put in it, which was reported as kept there.
 std::vector<std::size_t> cleaning_order(const TargetList& targets, bool recycling,
@@ -89,8 +99,7 @@ TargetOutcome SystemCleaner::clean_one(const CleanTarget& target, const Protecte
         done.outcome = CleanOutcome::already_gone;
         return done;
     }
-    // Emptying a folder takes everything listed in it: never a folder of the user's or the system's.
-    if (target.keep_folder ? protected_locations.forbids_emptying(target.path) : protected_locations.guards(target.path)) {
+    if (refuses(target, protected_locations)) {
         report.errors.push_back(failure(target, "protected location"));
         done.outcome = CleanOutcome::refused;
         return done;

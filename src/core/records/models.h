@@ -47,6 +47,10 @@ struct CleanTarget {
     // leaves in place whatever is in use when its turn comes (for a folder it empties, each entry
     // at its top; otherwise the target itself).
     bool spare_in_use = false;
+    // Named by an entry of a rules file, not by a variable: a folder it keeps is judged at clean
+    // time as the scan judged it (neither protected nor inside the system's own trees), since
+    // emptying a folder a rule names asks no more than removing it would.
+    bool named_by_rule = false;
     // What the scan left out of the target because it was in use ("Kept 2 items changed in the
     // last 24 hours"); empty when it left nothing out.
     std::string kept_in_use;

@@ -1,0 +1,115 @@
+#include "core/rules/rule_words.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/detectors/leftover_content.h"
+#include "core/platform/installed_apps.h"
+
+namespace sorvanta {
+
+namespace {
+
+// The words of a text, ASCII letters folded, split at everything but letters and digits.
+std::vector<std::string> words_of(std::string_view text) {
+    std::vector<std::string> words(1);
+    for (const char c : text) {
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+        if (c >= 'A' && c <= 'Z') {
+            words.back() += static_cast<char>(c - 'A' + 'a');
+        } else if (letter || (static_cast<unsigned char>(c) & 0x80) != 0) {
+            words.back() += c;
+        } else if (!words.back().empty()) {
+            words.emplace_back();
+        }
+    }
+    if (words.back().empty()) {
+        words.pop_back();
+    }
+    return words;
+}
+
+// Whether the words hold the phrase (words separated by single spaces) as a run.
+bool holds_phrase(const std::vector<std::string>& words, std::string_view phrase) {
+    const std::vector<std::string> wanted = words_of(phrase);
+    if (wanted.empty() || wanted.size() > words.size()) {
+        return false;
+    }
+    return std::search(words.begin(), words.end(), wanted.begin(), wanted.end()) != words.end();
+}
+
+template <std::size_t N>
+bool holds_any(std::string_view text, const std::array<std::string_view, N>& phrases) {
+    const std::vector<std::string> words = words_of(text);
+    return std::any_of(phrases.begin(), phrases.end(), [&](std::string_view phrase) { return holds_phrase(words, phrase); });
+}
+
+// What a person would miss after a clean, or what only a privacy tool has reason to remove.
+constexpr std::array<std::string_view, 47> PERSONAL_DATA{
+    "history",     "histories",   "cookie",       "cookies",      "session",      "sessions",
+    "recent",      "recently",    "mru",          "mrus",         "password",     "passwords",
+    "form data",   "formdata",    "autocomplete", "autofill",     "jump list",    "jump lists",
+    "jumplist",    "jumplists",   "thumbnail",    "thumbnails",   "thumbcache",   "saved games",
+    "savegames",   "saves",       "settings",     "preferences",  "prefs",        "config",
+    "configs",     "configuration", "bookmarks",  "favorites",    "favourites",   "downloads",
+    "backup",      "backups",     "login",        "logins",       "web data",     "local storage",
+    "site data",   "indexeddb",   "databases",    "tabs",         "extensions",
+};
+
+// What takes disk space for nothing: a program makes it again or never reads it back.
+constexpr std::array<std::string_view, 20> JUNK{
+    "cache",     "caches",    "shadercache", "log",         "logs",      "logfiles",   "crash",
+    "crashes",   "crashdumps", "crashreports", "dump",      "dumps",     "minidumps",  "temp",
+    "tmp",       "temporary", "update files", "updater files", "installer files", "error reports",
+};
+
+constexpr std::array<std::string_view, 16> BROWSER_LANG_SEC_REFS{
+    "3001", "3005", "3006", "3026", "3027", "3028", "3029", "3032",
+    "3033", "3034", "3035", "3037", "3038", "3039", "3043", "3044",
+};
+
+}  // namespace
+
+bool names_personal_data(std::string_view text) { return holds_any(text, PERSONAL_DATA); }
+
+bool names_junk(std::string_view text) { return holds_any(text, JUNK); }
+
+bool is_junk_folder(const std::filesystem::path& name) {
+    if (is_junk_folder_name(name)) {
+        return true;
+    }
+    const std::string lowered = lower_case_name(name);
+    return lowered.starts_with("crash") || lowered == "dump" || lowered == "dumps" || lowered == "minidumps" ||
+           lowered == "logfiles";
+}
+
+bool is_junk_pattern(std::string_view pattern) {
+    return has_junk_extension(std::filesystem::path(std::u8string(pattern.begin(), pattern.end())));
+}
+
+CategoryType rule_category(std::string_view lang_sec_ref, std::string_view section) {
+    if (std::find(BROWSER_LANG_SEC_REFS.begin(), BROWSER_LANG_SEC_REFS.end(), lang_sec_ref) !=
+        BROWSER_LANG_SEC_REFS.end()) {
+        return CategoryType::BROWSER_CACHE;
+    }
+    if (lang_sec_ref == "3025" || lang_sec_ref == "3031") {
+        return CategoryType::SYSTEM_JUNK;
+    }
+    if (!lang_sec_ref.empty()) {
+        return CategoryType::APP_LEFTOVERS;
+    }
+    if (holds_any(section, std::array<std::string_view, 2>{"browser", "browsers"})) {
+        return CategoryType::BROWSER_CACHE;
+    }
+    if (holds_any(section, std::array<std::string_view, 6>{"windows", "system", "gpu", "graphics", "drivers", "shaders"})) {
+        return CategoryType::SYSTEM_JUNK;
+    }
+    if (holds_any(section, std::array<std::string_view, 4>{"development", "developer", "developers", "programming"})) {
+        return CategoryType::DEV_CACHE;
+    }
+    return CategoryType::APP_LEFTOVERS;
+}
+
+}  // namespace sorvanta

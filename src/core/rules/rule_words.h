@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+#include "core/records/models.h"
+
+namespace sorvanta {
+
+// How a rules file's words are judged. Community rules clean privacy traces as well as junk; this
+// is a disk cleaner, so only what plainly takes disk space for nothing is taken, and the unknown is
+// kept.
+
+// Whether an entry's name or section names what a person would miss: histories, cookies,
+// sessions, recent files, passwords, form data, settings, saved games and the like.
+bool names_personal_data(std::string_view text);
+
+// Whether an entry's name says it is about caches, logs, crash reports or dumps, temporary files,
+// update files or shader caches, so that every one of its FileKeys counts.
+bool names_junk(std::string_view text);
+
+// Whether a folder's own name is one programs give caches, logs, temporary files, crash reports
+// or dumps.
+bool is_junk_folder(const std::filesystem::path& name);
+
+// Whether a file pattern takes only logs, temporary files or dumps ("*.log", "*.tmp", "*.dmp").
+bool is_junk_pattern(std::string_view pattern);
+
+// The group an entry's targets join, from its LangSecRef or Section: browsers, Windows, developer
+// tools, and every other program (games too) among the applications.
+CategoryType rule_category(std::string_view lang_sec_ref, std::string_view section);
+
+}  // namespace sorvanta
