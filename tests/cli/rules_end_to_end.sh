@@ -115,14 +115,14 @@ else
     $([ -z "$(offered "$fixture/scan.json" RegApp/Cache)" ]; echo $?)
 fi
 check "a place a built-in row offers is offered once, by the row" \
-  $([ "$(offered "$fixture/scan.json" npm-cache)" = "NPM Package Cache|800|Safe" ]; echo $?)
+  $([ "$(offered "$fixture/scan.json" npm-cache)" = "NPM Package Cache (npm-cache)|800|Safe" ]; echo $?)
 check "nothing is offered in Documents or at the profile's top" \
   $([ -z "$(offered "$fixture/scan.json" Documents)" ] && ! grep -q 'stray.tmp' "$fixture/scan.json"; echo $?)
 check "the rule naming Documents is refused with one line" \
   $(grep -q "Rule 'Documents Cache'.*protected" "$fixture/scan.err"; echo $?)
 check "the rule naming the profile is refused with one line" \
   $(grep -q "Rule 'Profile Temp Files'.*protected" "$fixture/scan.err"; echo $?)
-check "a malformed line is told by its number" $(grep -qE 'rules.ini: line 5[0-9]: ' "$fixture/scan.err"; echo $?)
+check "a malformed line is told by its number" $(grep -qE 'rules.ini: line 44: ' "$fixture/scan.err"; echo $?)
 check "the scan deleted nothing" $([ "$(checksums)" = "$before" ]; echo $?)
 
 # --- Usage errors --------------------------------------------------------------------------------
