@@ -58,7 +58,8 @@ private:
     std::optional<Engine> engine_;
 };
 
-// Where the window looks for cleaning rules: beside its own program.
+}  // namespace
+
 std::filesystem::path rules_beside_program() {
     const QString folder = QCoreApplication::applicationDirPath();
     if (folder.isEmpty()) {
@@ -67,10 +68,8 @@ std::filesystem::path rules_beside_program() {
     return std::filesystem::path(folder.toStdWString()) / "winapp2.ini";
 }
 
-}  // namespace
-
-DesktopServices system_services() {
-    const auto engine = std::make_shared<SharedEngine>(rules_beside_program());
+DesktopServices system_services(std::filesystem::path rules_file) {
+    const auto engine = std::make_shared<SharedEngine>(std::move(rules_file));
     DesktopServices services;
     services.scan = [engine](std::shared_ptr<const CleanFilter> filter) {
         return engine->get().scanner.run_scan({}, std::move(filter));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -33,6 +34,11 @@ struct DesktopServices {
 // The real engine: one picture of the machine and one scanner, cleaner and optimizer over it for
 // the life of the window, kept alive by the calls themselves so a scan still running when the
 // window closes has its scanner.
-DesktopServices system_services();
+// Where the window looks for cleaning rules: winapp2.ini beside its own program, where other
+// cleaners look for one.
+std::filesystem::path rules_beside_program();
+
+// The engine over this machine; rules_file, when it exists, adds the cleaning rules it holds.
+DesktopServices system_services(std::filesystem::path rules_file = rules_beside_program());
 
 }  // namespace sorvanta::ui

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "support/fake_engine.h"
@@ -132,6 +133,31 @@ private slots:
 
         // The clean's rescan ends before the fixture goes.
         QTRY_VERIFY_WITH_TIMEOUT(app->header()->btn_scan()->isEnabled(), SCAN_TIMEOUT_MS);
+        app.reset();
+        QTRY_VERIFY_WITH_TIMEOUT(!background_work_running(), SCAN_TIMEOUT_MS);
+    }
+
+    // A winapp2.ini where the window looks for one: what its detected junk entries name is
+    // offered beside the built-in rows, and an entry about settings is not.
+    void cleaning_rules_beside_the_program_are_offered() {
+        const core_test::TempDir dir;
+        const core_test::FakeProfile fake(dir.path());
+        core_test::write_file(fake.local / "WindowRuleApp" / "Cache" / "blob.bin", 2500);
+        core_test::write_file(fake.local / "WindowRuleApp" / "settings.json", 40);
+        const fs::path rules = dir / "program" / "winapp2.ini";
+        fs::create_directories(rules.parent_path());
+        std::ofstream(rules) << "[Window Rule App Cache *]\nDetectFile=%LocalAppData%\\WindowRuleApp\n"
+                                "FileKey1=%LocalAppData%\\WindowRuleApp\\Cache|*.*|RECURSE\n"
+                                "[Window Rule App Settings *]\nFileKey1=%LocalAppData%\\WindowRuleApp|*.*\n";
+
+        auto app = std::make_unique<SorvantaApp>(system_services(rules));
+        app->show();
+        QTRY_VERIFY_WITH_TIMEOUT(app->last_scan_result().has_value(), SCAN_TIMEOUT_MS);
+        const TargetPtr cache = target_at(*app, fake.local / "WindowRuleApp" / "Cache");
+        QVERIFY(cache);
+        QCOMPARE(cache->size_bytes, 2500);
+        QVERIFY(cache->name.starts_with("Window Rule App Cache"));
+        QVERIFY(!target_at(*app, fake.local / "WindowRuleApp"));
         app.reset();
         QTRY_VERIFY_WITH_TIMEOUT(!background_work_running(), SCAN_TIMEOUT_MS);
     }
