@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,39 @@ constexpr std::array<std::string_view, 20> JUNK{
     "tmp",       "temporary", "update files", "updater files", "installer files", "error reports",
 };
 
+// The last words that make a folder's name plainly junk.
+constexpr std::array<std::string_view, 13> JUNK_FOLDER_WORDS{
+    "cache", "caches", "log", "logs", "logfiles", "temp", "tmp", "crashes", "crashdumps", "crashreports", "dumps",
+    "minidumps", "crashpad",
+};
+
+std::string name_text(const std::filesystem::path& name) {
+    const std::u8string text = name.u8string();
+    return std::string(text.begin(), text.end());
+}
+
+// The last word of a name, folded: words end at anything but letters and digits and where a
+// lower-case letter meets an upper-case one ("ErrorLogs" ends with "logs", "LogMeIn" with "in").
+std::string last_word_of(std::string_view text) {
+    std::size_t end = text.size();
+    while (end > 0 && !std::isalnum(static_cast<unsigned char>(text[end - 1]))) {
+        --end;
+    }
+    std::size_t start = end;
+    while (start > 0 && std::isalnum(static_cast<unsigned char>(text[start - 1]))) {
+        const bool boundary = std::isupper(static_cast<unsigned char>(text[start - 1])) && start < end &&
+                              std::islower(static_cast<unsigned char>(text[start]));
+        --start;
+        if (boundary) {
+            break;
+        }
+    }
+    std::string word(text.substr(start, end - start));
+    std::transform(word.begin(), word.end(), word.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return word;
+}
+
 constexpr std::array<std::string_view, 16> BROWSER_LANG_SEC_REFS{
     "3001", "3005", "3006", "3026", "3027", "3028", "3029", "3032",
     "3033", "3034", "3035", "3037", "3038", "3039", "3043", "3044",
@@ -81,8 +115,17 @@ bool is_junk_folder(const std::filesystem::path& name) {
         return true;
     }
     const std::string lowered = lower_case_name(name);
-    return lowered.starts_with("crash") || lowered == "dump" || lowered == "dumps" || lowered == "minidumps" ||
-           lowered == "logfiles";
+    // TempState is the temporary folder Windows gives every Store app.
+    if (lowered.starts_with("crash") || lowered == "dump" || lowered == "dumps" || lowered == "minidumps" ||
+        lowered == "logfiles" || lowered == "tempstate") {
+        return true;
+    }
+    // A rule names its folders one by one, and programs name their caches by what they cache
+    // ("EventsCache", "ErrorLogs", "background_cache", "fontcache"). Only the name's last word
+    // counts: "LogMeIn" or "TempleRun" are programs, not junk.
+    const std::string last = last_word_of(name_text(name));
+    return std::find(JUNK_FOLDER_WORDS.begin(), JUNK_FOLDER_WORDS.end(), last) != JUNK_FOLDER_WORDS.end() ||
+           (last.size() > 5 && (last.ends_with("cache") || last.ends_with("caches")));
 }
 
 bool is_junk_pattern(std::string_view pattern) {
