@@ -39,6 +39,13 @@ use_throwaway_profile() {
     export TEMP="$temp_dir" SystemRoot="$fixture/Windows" HOME="$profile"
   else
     export WINEPREFIX="$fixture/prefix"
+    # Wine links the profile's Documents, Desktop and the like to the Unix home it is started
+    # with: a home of the fixture's own, so nothing a test writes there reaches the real one.
+    case "${HOME:-}" in
+      "$fixture"/*) ;;
+      *) export HOME="$fixture/home" ;;
+    esac
+    mkdir -p "$HOME"
     "${runner[@]}" cmd /c exit >/dev/null 2>&1
     profile=$(find "$WINEPREFIX/drive_c/users" -mindepth 1 -maxdepth 1 -type d ! -name Public | head -n 1)
     local_dir="$profile/AppData/Local"

@@ -3,7 +3,8 @@
 # written for this test in the format's every key form. The scan offers exactly what the detected
 # junk entries name (sizes exact, a pattern's matching files only), leaves out privacy entries and
 # undetected programs, refuses rules that name Documents or the profile, tells a malformed line by
-# its number, and offers a place a built-in row offers once. The clean removes only the matching
+# its number, and offers a place a built-in row offers once. (Under Wine the profile's Documents is a
+# link into the fixture's home, refused as a link.) The clean removes only the matching
 # files; every other file's checksum is unchanged.
 # Usage: rules_end_to_end.sh <program> <fixture dir> [runner...]
 set -uo pipefail
@@ -119,7 +120,7 @@ check "a place a built-in row offers is offered once, by the row" \
 check "nothing is offered in Documents or at the profile's top" \
   $([ -z "$(offered "$fixture/scan.json" Documents)" ] && ! grep -q 'stray.tmp' "$fixture/scan.json"; echo $?)
 check "the rule naming Documents is refused with one line" \
-  $(grep -q "Rule 'Documents Cache'.*protected" "$fixture/scan.err"; echo $?)
+  $(grep -qE "Rule 'Documents Cache' names (a protected folder|a link)" "$fixture/scan.err"; echo $?)
 check "the rule naming the profile is refused with one line" \
   $(grep -q "Rule 'Profile Temp Files'.*protected" "$fixture/scan.err"; echo $?)
 check "a malformed line is told by its number" $(grep -qE 'rules.ini: line 44: ' "$fixture/scan.err"; echo $?)

@@ -89,13 +89,15 @@ void WinTreeRemover::enter(Frame& frame, const Entry& entry) {
 
 void WinTreeRemover::spare_top_entries(Frame& top) {
     const auto spared = std::remove_if(top.entries.begin(), top.entries.end(),
-                                       [&](const Entry& entry) { return spare_(top_ / entry.name); });
+                                       [&](const Entry& entry) { return spare_(plain_path(top_ / entry.name)); });
     spared_entries_ += std::distance(spared, top.entries.end());
     top.entries.erase(spared, top.entries.end());
 }
 
 bool WinTreeRemover::keeps(Frame& frame, const Entry& entry, bool folder) {
-    if (!keep_ || !keep_(folders_.path_of(entry.name), folder, folder ? 0 : entry.modified_seconds)) {
+    // The filter was written against paths as the scan spelled them, never the extended form the
+    // walk opens them by.
+    if (!keep_ || !keep_(plain_path(folders_.path_of(entry.name)), folder, folder ? 0 : entry.modified_seconds)) {
         return false;
     }
     frame.held = true;

@@ -23,6 +23,10 @@ std::wstring child_path(const std::wstring& folder, std::wstring_view name);
 // Length of the root of an extended path: "\\?\C:", "\\?\UNC\server\share", "\\?\Volume{...}".
 std::size_t extended_root_length(const std::wstring& extended);
 
+// The path an extended one stands for, as callers and the shell spell it: "\\?\C:\x" is "C:\x",
+// "\\?\UNC\server\share\x" is "\\server\share\x"; any other path is returned as it is.
+std::filesystem::path plain_path(const std::filesystem::path& path);
+
 // The name the system gives the object behind an open handle ("\\?\C:\..."), or empty. Under Wine
 // a handle opened on a Unix link lands on the link's target, and this name is the target's.
 std::wstring final_path_of(HANDLE handle);

@@ -137,6 +137,17 @@ std::wstring child_path(const std::wstring& folder, std::wstring_view name) {
     return path;
 }
 
+std::filesystem::path plain_path(const std::filesystem::path& path) {
+    const std::wstring& text = path.native();
+    if (text.starts_with(L"\\\\?\\UNC\\")) {
+        return std::filesystem::path(L"\\\\" + text.substr(8));
+    }
+    if (text.starts_with(L"\\\\?\\") && text.size() >= 6 && text[5] == L':') {
+        return std::filesystem::path(text.substr(4));
+    }
+    return path;
+}
+
 std::size_t extended_root_length(const std::wstring& extended) {
     std::size_t position = EXTENDED.size();
     int components = 1;

@@ -102,8 +102,10 @@ Place place_of(std::string_view text, const RuleFolders& folders) {
 }
 
 // The existing paths a place leads to; a component with '*' is matched against the listing of
-// the folder above it. Only folders are descended into, and a link is never taken for one.
-std::vector<std::filesystem::path> existing_paths(const Place& place, bool folders_only) {
+// the folder above it. Only folders are descended into, and a link is never taken for one: links
+// it ends at are told in links, when given.
+std::vector<std::filesystem::path> existing_paths(const Place& place, bool folders_only,
+                                                  std::vector<std::filesystem::path>* links = nullptr) {
     std::vector<std::filesystem::path> paths = place.bases;
     for (std::size_t at = 0; at < place.components.size(); ++at) {
         const std::filesystem::path component = path_of_utf8(place.components[at]);
@@ -124,6 +126,9 @@ std::vector<std::filesystem::path> existing_paths(const Place& place, bool folde
     }
     std::erase_if(paths, [&](const std::filesystem::path& path) {
         const auto self = examine_path(path);
+        if (self && self->kind == EntryKind::OTHER && links != nullptr) {
+            links->push_back(path);
+        }
         return !self || (folders_only && self->kind != EntryKind::DIRECTORY);
     });
     return paths;
@@ -280,7 +285,12 @@ public:
             if (place.placing != Placing::PLACED) {
                 continue;
             }
-            for (const auto& folder : existing_paths(place, true)) {
+            std::vector<std::filesystem::path> links;
+            const std::vector<std::filesystem::path> folders = existing_paths(place, true, &links);
+            for (const auto& link : links) {
+                refuse(entry, "names a link, which is never followed: " + path_to_utf8(link));
+            }
+            for (const auto& folder : folders) {
                 if (!allowed(entry, folder)) {
                     continue;
                 }
