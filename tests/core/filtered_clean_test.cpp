@@ -84,7 +84,10 @@ TEST(FilteredClean, OffersAndRemovesExactlyTheOldFilesAndKeepsTheFoldersOfNewerO
     age_folders(fake.temp, 10 * DAYS);
     test::write_file(fake.temp / "fresh.tmp", 5);
 
-    const auto filter = older_than_a_week({"keepme"});
+    // By its whole path: the removers walk the folder by another spelling of it (on Windows the
+    // extended \\?\ form), and must still see the path the user gave.
+    const std::u8string keepme = (fake.temp / "keepme").u8string();
+    const auto filter = older_than_a_week({std::string(keepme.begin(), keepme.end())});
     const ScanResult scan = test::scanner_of_this_machine().run_scan({}, filter);
     const TargetPtr npm_target = find(scan, npm);
     const TargetPtr temp_target = find(scan, fake.temp);

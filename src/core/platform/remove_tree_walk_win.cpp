@@ -6,6 +6,7 @@
 
 #include "core/platform/remove_tree_deletion_win.h"
 #include "core/platform/remove_tree_handles_win.h"
+#include "core/platform/win_long_path.h"
 
 namespace sorvanta::win_removal {
 
