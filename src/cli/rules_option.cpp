@@ -1,10 +1,17 @@
 #include "cli/rules_option.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "core/rules/rules_file.h"
 
 namespace sorvanta::cli {
+
+namespace {
+
+constexpr std::size_t MAX_PROBLEMS_SHOWN = 20;
+
+}  // namespace
 
 bool read_cleaning_rules(const std::vector<std::string>& files, std::vector<Winapp2Document>& rules,
                          std::ostream& errors) {
@@ -15,8 +22,13 @@ bool read_cleaning_rules(const std::vector<std::string>& files, std::vector<Wina
             errors << "--rules: cannot read " << file << ": " << why << '\n';
             return false;
         }
-        for (const std::string& problem : document->problems) {
-            errors << file << ": " << problem << '\n';
+        // A file that is not a rules file at all would fill the screen with its every line.
+        const std::size_t shown = std::min(document->problems.size(), MAX_PROBLEMS_SHOWN);
+        for (std::size_t i = 0; i < shown; ++i) {
+            errors << file << ": " << document->problems[i] << '\n';
+        }
+        if (document->problems.size() > shown) {
+            errors << file << ": " << document->problems.size() - shown << " more lines skipped\n";
         }
         rules.push_back(std::move(*document));
     }

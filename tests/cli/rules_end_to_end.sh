@@ -130,6 +130,15 @@ check "the scan deleted nothing" $([ "$(checksums)" = "$before" ]; echo $?)
 program_run --cli scan --rules "$fixture/no-such-rules.ini" >"$fixture/missing.txt" 2>&1; status=$?
 check "a missing rules file is a usage error (2)" $([ $status -eq 2 ]; echo $?)
 
+# A file that is no rules file at all: a few lines of it are told, the scan goes on.
+head -c 65536 /dev/urandom | tr '\0' '\n' > "$fixture/garbage.ini"
+spelled_garbage=$fixture/garbage.ini
+[ $native -eq 1 ] && spelled_garbage="Z:${spelled_garbage//\//\\}"
+program_run --cli scan --json --rules "$spelled_garbage" >"$fixture/garbage.json" 2>"$fixture/garbage.err"; status=$?
+told=$(grep -c 'garbage.ini: ' "$fixture/garbage.err")
+check "a file of noise is read past: the scan exits 0 and tells at most 21 lines of it ($told)" \
+  $([ $status -eq 0 ] && [ "$told" -ge 1 ] && [ "$told" -le 21 ]; echo $?)
+
 # --- The clean -----------------------------------------------------------------------------------
 program_run --cli clean --yes --safety safe,recommended,caution --rules "$spelled_rules" >"$fixture/clean.txt" 2>&1; status=$?
 check "the clean exits 0" $([ $status -eq 0 ]; echo $?)
