@@ -7,6 +7,7 @@
 
 #include "support/catalogue_check.h"
 #include "core/catalogue/linux/linux_catalogue.h"
+#include "core/cleaner.h"
 #include "core/platform/standard_folders.h"
 #include "support/fixture.h"
 #include "support/this_machine.h"
@@ -269,12 +270,20 @@ TEST(LinuxCatalogue, RootOnlyPlacesAreLookedAtOnlyWithASystemBase) {
 
     EXPECT_TRUE(scan_linux_system_junk(folders, std::nullopt, test::this_machines_locations()).empty());
     const TargetList targets = scan_linux_system_junk(folders, system, test::this_machines_locations());
-    ASSERT_EQ(targets.size(), 3U);
-    const CleanTarget* deb = target_at(targets, archives / "npm_9.2.0_all.deb");
-    ASSERT_NE(deb, nullptr);
-    EXPECT_EQ(deb->name, "APT Package Downloads (npm_9.2.0_all.deb)");
-    EXPECT_FALSE(deb->is_directory);
-    EXPECT_NE(target_at(targets, archives / "chromium_156.0_amd64.deb"), nullptr);
+    // One row for apt's downloads, however many packages: the folder, its packages alone.
+    ASSERT_EQ(targets.size(), 2U);
+    const CleanTarget* apt = target_at(targets, archives);
+    ASSERT_NE(apt, nullptr);
+    EXPECT_EQ(apt->name, "APT Package Downloads (archives)");
+    EXPECT_EQ(apt->size_bytes, 5000);
+    EXPECT_EQ(apt->item_count, 2);
+    EXPECT_TRUE(apt->keep_folder);
+    const CleanProgressReport report = SystemCleaner(DiskOperations{}).clean_targets({targets.begin(), targets.end()});
+    EXPECT_EQ(report.freed_bytes, 10000);
+    EXPECT_FALSE(fs::exists(archives / "npm_9.2.0_all.deb"));
+    EXPECT_FALSE(fs::exists(archives / "chromium_156.0_amd64.deb"));
+    EXPECT_TRUE(fs::exists(archives / "lock"));
+    EXPECT_TRUE(fs::exists(archives / "partial" / "half.deb"));
     const CleanTarget* core = target_at(targets, system / "var/lib/systemd/coredump");
     ASSERT_NE(core, nullptr);
     EXPECT_EQ(core->name, "systemd Core Dumps (coredump)");
@@ -290,7 +299,7 @@ TEST(LinuxCatalogue, RealFoldersAboveProtectedOnesArePassedThrough) {
     ProtectedLocations locations;
     locations.protect(system / "var/cache/man");
     const Catalogue kept = without_protected_passages(linux_root_junk_catalogue(system), {system}, locations);
-    EXPECT_EQ(kept.front().paths, (std::vector<fs::path>{system / "var/cache/apt/archives/npm_9.2.0_all.deb"}));
+    EXPECT_EQ(kept.front().paths, (std::vector<fs::path>{system / "var/cache/apt/archives"}));
 }
 
 TEST(LinuxCatalogue, EmptyFoldersLeaveTheirRowsOut) {
