@@ -10,8 +10,6 @@ use_throwaway_profile
 native=0
 [ ${#runner[@]} -eq 0 ] || native=1
 
-json() { python3 -c "import json, sys; doc = json.load(open(sys.argv[1], encoding='utf-8')); print($2)" "$1"; }
-program_run() { "${runner[@]}" "$program" "$@"; }
 # write_aged <file> <bytes> <age>: a file whose content last changed that long ago ("30 days").
 write_aged() {
   mkdir -p "$(dirname "$1")"

@@ -54,7 +54,6 @@ sort -o "$expected" "$expected"
 (cd "$profile" && sha1sum ./AppData/Roaming/DocTool/Cache/report.docx ./AppData/Local/FactoryGame/Saved/Cache/slot1.sav \
   ./AppData/Roaming/AlmostApp/GPUCache/*) >> "$fixture/others.sha1"
 
-json() { python3 -c "import json, sys; doc = json.load(open(sys.argv[1], encoding='utf-8')); print($2)" "$1"; }
 "${runner[@]}" "$program" --cli scan --json >"$fixture/scan.json" 2>"$fixture/scan.err"; status=$?
 check "the scan exits 0" $([ $status -eq 0 ]; echo $?)
 python3 - "$fixture/scan.json" > "$fixture/offered.txt" <<'PY'

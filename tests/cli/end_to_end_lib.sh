@@ -56,5 +56,11 @@ use_throwaway_profile() {
   fi
 }
 
+# A Python expression over the JSON document in a file, as doc: json <file> "doc['filter']".
+json() { python3 -c "import json, sys; doc = json.load(open(sys.argv[1], encoding='utf-8')); print($2)" "$1"; }
+
+# The program under test, through the runner (Wine on the Windows lane).
+program_run() { "${runner[@]}" "$program" "$@"; }
+
 # Output without colour codes and with live-line redraws broken into lines.
 plain() { sed 's/\x1b\[[0-9;]*[mK]//g' | tr '\r' '\n'; }

@@ -71,7 +71,6 @@ if [ "$(id -u)" -eq 0 ]; then
   chmod -R a+rwX "$fixture"
   as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups --)
 fi
-json() { python3 -c "import json, sys; doc = json.load(open(sys.argv[1], encoding='utf-8')); print($2)" "$1"; }
 
 "${as_user[@]}" "$program" --cli scan --json >"$fixture/scan.json" 2>"$fixture/scan.err" </dev/null; status=$?
 check "--json scan exits 0 with nothing on standard error" $([ $status -eq 0 ] && [ ! -s "$fixture/scan.err" ]; echo $?)

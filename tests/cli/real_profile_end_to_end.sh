@@ -239,7 +239,6 @@ PY
 }
 # Whether the last spelling's scan wrote this line on standard error (Windows ends lines with CR LF).
 said() { tr -d '\r' < "$fixture/spelling.err" | grep -qxF "$1"; }
-json() { python3 -c "import json, sys; doc = json.load(open(sys.argv[1], encoding='utf-8')); print($2)" "$1"; }
 
 # Registers the tools that have no uninstall entry as their installers do: the onpath ones on the
 # user's search path (HKCU\Environment, which Windows appends to the system's; natively PATH), and

@@ -21,8 +21,6 @@ else
   trash="$HOME/.local/share/Trash"
 fi
 
-json() { python3 -c "import json, sys; doc = json.load(open(sys.argv[1], encoding='utf-8')); print($2)" "$1"; }
-program_run() { "${runner[@]}" "$program" "$@"; }
 files_below() { (cd "$1" 2>/dev/null && find . -type f | sort | tr '\n' ' '); }
 # The original path a trash record names, decoded, with "/" between names.
 recorded_path() {

@@ -13,8 +13,6 @@ use_throwaway_profile
 native=0
 [ ${#runner[@]} -eq 0 ] || native=1
 
-json() { python3 -c "import json, sys; doc = json.load(open(sys.argv[1], encoding='utf-8')); print($2)" "$1"; }
-program_run() { "${runner[@]}" "$program" "$@"; }
 put() { mkdir -p "$(dirname "$1")"; head -c "$2" /dev/zero > "$1"; }
 # The targets of the scan document whose path ends with the given folder: "name|size|safety".
 offered() {

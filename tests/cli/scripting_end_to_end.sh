@@ -55,7 +55,6 @@ make_junk() {
 }
 
 # Reads the JSON document in file $1 and prints what the Python expression $2 makes of it (doc).
-json() { python3 -c "import json, sys; doc = json.load(open(sys.argv[1], encoding='utf-8')); print($2)" "$1"; }
 # format_size of the program, for comparing the table with the document.
 size_text() {
   python3 -c "

@@ -26,7 +26,6 @@ for file in "${others[@]}"; do
 done
 sums=$(sha256sum "${others[@]}")
 
-json() { python3 -c "import json, sys; doc = json.load(open(sys.argv[1], encoding='utf-8')); print($2)" "$1"; }
 bins="[t for c in doc['categories'] for t in c['targets'] if t['name'] == 'Recycle Bin']"
 
 "${runner[@]}" "$program" --cli scan --json --category system >"$fixture/scan.json" 2>"$fixture/scan.err"
