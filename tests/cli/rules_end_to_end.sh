@@ -23,6 +23,12 @@ checksums() { (cd "$profile" && find . -type f ! -path './Temp/*' ! -path './App
 # --- The profile and the rules -----------------------------------------------------------------
 put "$local_dir/Discord/Cache/data_1" 1000
 put "$local_dir/Discord/Cache/index/data_2" 500
+# What a community "Caches" entry sweeps up beside the cache: history and site data stay.
+put "$local_dir/Discord/Cache/Visited Links" 50
+put "$local_dir/Discord/Service Worker/CacheStorage/blob" 400
+put "$roaming_dir/Mozilla/Firefox/Profiles/abc.default/cert9.db" 300
+put "$roaming_dir/Mozilla/Firefox/Profiles/abc.default/parent.lock" 10
+put "$roaming_dir/Mozilla/Firefox/Profiles/abc.default/startupCache.tmp" 70
 printf '{"theme":"dark"}' > "$local_dir/Discord/settings.json"
 put "$local_dir/Discord/History/visits.db" 700
 put "$local_dir/SorvantaApp/logs/run.log" 300
@@ -44,6 +50,11 @@ sed 's/$/\r/' > "$rules" <<'EOF'
 LangSecRef=3022
 DetectFile=%LocalAppData%\Discord
 FileKey1=%LocalAppData%\Discord\Cache|*.*|RECURSE
+FileKey2=%LocalAppData%\Discord\Service Worker\CacheStorage|*.*|RECURSE
+
+[Firefox Caches *]
+DetectFile=%AppData%\Mozilla\Firefox
+FileKey1=%AppData%\Mozilla\Firefox\Profiles\*|*.*
 
 [Sorvanta App *]
 Section=Logs
@@ -99,6 +110,10 @@ program_run --cli scan --json --rules "$spelled_rules" >"$fixture/scan.json" 2>"
 check "a scan with --rules exits 0" $([ $status -eq 0 ]; echo $?)
 check "a detected cache entry is offered whole, named after its entry" \
   $([ "$(offered "$fixture/scan.json" Discord/Cache)" = "Discord Cache|1500|Recommended" ]; echo $?)
+check "a cache entry's key below a site-data folder is left out" \
+  $([ -z "$(offered "$fixture/scan.json" "Service Worker/CacheStorage")" ]; echo $?)
+check "a cache entry's key over a browser profile takes neither certificates nor locks" \
+  $([ "$(offered "$fixture/scan.json" Profiles/abc.default)" = "Firefox Caches|70|Recommended" ]; echo $?)
 check "a pattern key is offered at its matching files alone" \
   $([ "$(offered "$fixture/scan.json" SorvantaApp/logs)" = "Sorvanta App|300|Recommended" ]; echo $?)
 check "an entry with a Warning is Caution, and its ExcludeKey is left out of its size" \
@@ -121,7 +136,7 @@ check "the rule naming Documents is refused with one line" \
   $(grep -qE "Rule 'Documents Cache' names (a protected folder|a link)" "$fixture/scan.err"; echo $?)
 check "the rule naming the profile is refused with one line" \
   $(grep -q "Rule 'Profile Temp Files'.*protected" "$fixture/scan.err"; echo $?)
-check "a malformed line is told by its number" $(grep -qE 'rules.ini: line 44: ' "$fixture/scan.err"; echo $?)
+check "a malformed line is told by its number" $(grep -qE 'rules.ini: line 49: ' "$fixture/scan.err"; echo $?)
 check "the scan deleted nothing" $([ "$(checksums)" = "$before" ]; echo $?)
 
 # --- Usage errors --------------------------------------------------------------------------------
@@ -140,13 +155,13 @@ check "a file of noise is read past: the scan exits 0 and tells at most 21 lines
 # --- The clean -----------------------------------------------------------------------------------
 program_run --cli clean --yes --safety safe,recommended,caution --rules "$spelled_rules" >"$fixture/clean.txt" 2>&1; status=$?
 check "the clean exits 0" $([ $status -eq 0 ]; echo $?)
-check "the cache's files are gone and the cache folder stays" \
-  $([ -d "$local_dir/Discord/Cache" ] && [ -z "$(find "$local_dir/Discord/Cache" -type f)" ]; echo $?)
+check "the cache's files are gone, its history file and the cache folder stay" \
+  $([ "$(cd "$local_dir/Discord/Cache" && find . -type f)" = "./Visited Links" ]; echo $?)
 check "only the matching log went" $([ ! -e "$local_dir/SorvantaApp/logs/run.log" ] && [ -f "$local_dir/SorvantaApp/logs/notes.txt" ]; echo $?)
 check "the dump went, the excluded one stays, and so does the folder holding it" \
   $([ ! -e "$roaming_dir/Tool/crash/first.dmp" ] && [ -f "$roaming_dir/Tool/crash/keep/second.dmp" ]; echo $?)
 check "a REMOVESELF folder left empty is removed" $([ ! -e "$local_dir/OldTool/temp" ] && [ -d "$local_dir/OldTool" ]; echo $?)
-removed='AppData/Local/Discord/Cache/|AppData/Local/SorvantaApp/logs/run.log|AppData/Roaming/Tool/crash/first.dmp|AppData/Local/OldTool/temp/|AppData/Local/npm-cache/'
+removed='AppData/Local/Discord/Cache/data_1|AppData/Local/Discord/Cache/index/|AppData/Roaming/Mozilla/Firefox/Profiles/abc.default/startupCache.tmp|AppData/Local/SorvantaApp/logs/run.log|AppData/Roaming/Tool/crash/first.dmp|AppData/Local/OldTool/temp/|AppData/Local/npm-cache/'
 [ $native -eq 1 ] && removed="$removed|AppData/Local/RegApp/Cache/"
 check "every other file is as it was" \
   $([ "$(checksums)" = "$(printf '%s\n' "$before" | grep -vE "$removed")" ]; echo $?)

@@ -113,6 +113,13 @@ void CleanFilter::keep_named_in(const std::filesystem::path& folder, std::string
     kept_names_.push_back(KeptName{folded(without_trailing_separator(folder)), folded(path_of_utf8(name)), below_too});
 }
 
+void CleanFilter::keep_personal_names(const std::filesystem::path& folder, const std::vector<std::string>& names) {
+    const std::string root = folded(without_trailing_separator(folder));
+    for (const std::string& name : names) {
+        kept_names_.push_back(KeptName{root, folded(path_of_utf8(name)), true, false});
+    }
+}
+
 CleanFilter CleanFilter::either(const CleanFilter& first, const CleanFilter& second) {
     CleanFilter both = first;
     // The earlier cutoff keeps more files, so it keeps whatever either limit keeps.
@@ -208,7 +215,8 @@ std::string CleanFilter::what_it_keeps() const {
     if (age_) {
         parts.push_back("changed in the last " + age_text_);
     }
-    if (!exclusions_.empty() || !kept_names_.empty()) {
+    if (!exclusions_.empty() ||
+        std::any_of(kept_names_.begin(), kept_names_.end(), [](const KeptName& kept) { return kept.told; })) {
         parts.emplace_back("excluded");
     }
     for (const std::vector<std::string>& patterns : name_rules_) {

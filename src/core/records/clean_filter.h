@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -39,8 +40,20 @@ public:
     // matching folder itself with everything in it: a rule's own exclusions.
     void keep_named_in(const std::filesystem::path& folder, std::string_view name, bool below_too);
 
+    // Keeps the entries named by any of the globs, at any depth inside folder, without a word in
+    // what_it_keeps: what a person would miss, kept out of a rule's target as a safety net.
+    void keep_personal_names(const std::filesystem::path& folder, const std::vector<std::string>& names);
+
     // A filter that keeps whatever either filter keeps: a target's own filter under the user's.
     static CleanFilter either(const CleanFilter& first, const CleanFilter& second);
+
+    // Whether what the filter lets go of a folder it lets go of whole, as it would a folder inside
+    // it: no rule narrows it to some names or keeps its subfolders. The user's own age and
+    // exclusions apply alike to every target, so they do not count.
+    bool takes_whole_folders() const {
+        return name_rules_.empty() && kept_folders_inside_.empty() &&
+               std::none_of(kept_names_.begin(), kept_names_.end(), [](const KeptName& kept) { return kept.told; });
+    }
 
     // Whether the filter leaves anything out at all.
     bool active() const {
@@ -90,6 +103,8 @@ private:
         std::string folder;
         std::string name;
         bool below_too = false;
+        // Said in what_it_keeps; the safety net of personal names is not.
+        bool told = true;
     };
     std::vector<KeptName> kept_names_;
 };

@@ -3,6 +3,7 @@
 #include <numeric>
 #include <unordered_set>
 
+#include "core/records/clean_filter.h"
 #include "core/records/format.h"
 
 namespace sorvanta {
@@ -94,11 +95,15 @@ PathText comparison_key(const std::filesystem::path& path) {
 
 std::vector<bool> nested_targets(const TargetList& targets, bool (*counts)(const CleanTarget&)) {
     std::vector<PathText> keys(targets.size());
-    std::unordered_set<PathText> counted;
+    // Only a target that takes whole what lies in it holds the targets inside it: one that takes
+    // only a rule's "*-journal" from a folder holds nothing of the caches below.
+    std::unordered_set<PathText> holding;
     for (std::size_t i = 0; i < targets.size(); ++i) {
         if (targets[i] && counts(*targets[i])) {
             keys[i] = comparison_key(targets[i]->path);
-            counted.insert(keys[i]);
+            if (!targets[i]->filter || targets[i]->filter->takes_whole_folders()) {
+                holding.insert(keys[i]);
+            }
         }
     }
     std::vector<bool> nested(targets.size(), false);
@@ -108,13 +113,13 @@ std::vector<bool> nested_targets(const TargetList& targets, bool (*counts)(const
         if (key.empty()) {
             continue;
         }
-        // The same place found twice counts the first time only.
-        if (!seen.insert(key).second) {
+        // The same place found twice counts the first time only, when that one takes it whole.
+        if (!seen.insert(key).second && holding.contains(key)) {
             nested[i] = true;
             continue;
         }
         for (auto end = key.rfind(SEPARATOR); end != PathText::npos && end > 0; end = key.rfind(SEPARATOR, end - 1)) {
-            if (counted.contains(key.substr(0, end)) || counted.contains(key.substr(0, end + 1))) {
+            if (holding.contains(key.substr(0, end)) || holding.contains(key.substr(0, end + 1))) {
                 nested[i] = true;
                 break;
             }

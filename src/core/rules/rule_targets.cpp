@@ -226,6 +226,7 @@ CleanFilter filter_of(const Plan& plan) {
     for (const Kept& kept : plan.kept) {
         filter.keep_named_in(kept.folder, kept.name, kept.below_too);
     }
+    filter.keep_personal_names(plan.folder, personal_entry_names());
     return filter;
 }
 
@@ -282,7 +283,9 @@ public:
             if (place.placing == Placing::CLIMBS) {
                 refuse(entry, "climbs out of its folder with '..': " + key.folder);
             }
-            if (place.placing != Placing::PLACED) {
+            if (place.placing != Placing::PLACED ||
+                std::any_of(place.components.begin(), place.components.end(),
+                            [](const std::string& part) { return is_personal_folder(path_of_utf8(part)); })) {
                 continue;
             }
             std::vector<std::filesystem::path> links;

@@ -8,6 +8,7 @@
 
 #include "core/detectors/leftover_content.h"
 #include "core/platform/installed_apps.h"
+#include "core/text/glob.h"
 
 namespace sorvanta {
 
@@ -104,7 +105,32 @@ constexpr std::array<std::string_view, 16> BROWSER_LANG_SEC_REFS{
     "3033", "3034", "3035", "3037", "3038", "3039", "3043", "3044",
 };
 
+// Seen swept up by the community's "Caches" entries: Chromium's Visited Links and site storage,
+// Firefox's certificate and key stores, and the like.
+const std::vector<std::string> PERSONAL_ENTRY_NAMES{
+    "visited links", "history", "history-journal", "history provider cache", "cookies", "cookies-journal",
+    "login data*", "web data*", "top sites*", "shortcuts*", "favicons*", "bookmarks*", "preferences",
+    "secure preferences", "local state", "current session", "current tabs", "last session", "last tabs",
+    "transportsecurity", "network persistent state", "cert*.db", "key*.db", "pkcs11.txt", "logins*.json",
+    "places.sqlite*", "formhistory.sqlite*", "cookies.sqlite*", "webappsstore.sqlite*", "permissions.sqlite*",
+    "content-prefs.sqlite*", "favicons.sqlite*", "storage.sqlite*", "sessionstore*", "clientauthrememberlist.txt",
+    "sitesecurityservicestate*", "prefs.js", "user.js", "xulstore.json", "extensions.json", "addons.json",
+    "handlers.json", "containers.json", "parent.lock", "lock", "lockfile", "singletonlock", "*.lock",
+    "service worker", "file system", "gcm store", "platform notifications", "edgepushstorage", "storage",
+    "local storage", "session storage", "indexeddb", "databases", "extension state", "local extension settings",
+    "sync extension settings", "sync data", "sessions", "sessionstore-backups", "bookmarkbackups", "saves",
+    "saved games", "backup", "backups", "*.kdbx", "wallet.dat",
+};
+
 }  // namespace
+
+const std::vector<std::string>& personal_entry_names() { return PERSONAL_ENTRY_NAMES; }
+
+bool is_personal_folder(const std::filesystem::path& name) {
+    const std::string folded = lower_case_name(name);
+    return std::any_of(PERSONAL_ENTRY_NAMES.begin(), PERSONAL_ENTRY_NAMES.end(),
+                       [&](const std::string& pattern) { return glob_matches(pattern, folded); });
+}
 
 bool names_personal_data(std::string_view text) { return holds_any(text, PERSONAL_DATA); }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/records/models.h"
 
@@ -25,6 +27,15 @@ bool is_junk_folder(const std::filesystem::path& name);
 
 // Whether a file pattern takes only logs, temporary files or dumps ("*.log", "*.tmp", "*.dmp").
 bool is_junk_pattern(std::string_view pattern);
+
+// The names, as globs, of files and folders that hold what a person or a program would miss
+// (browsing history, certificates, site data, sign-ins, locks of running programs), which a
+// community rule may sweep up with a cache: kept out of every rule's target, whatever its pattern.
+const std::vector<std::string>& personal_entry_names();
+
+// Whether a folder's name is among personal_entry_names(): a rule that reaches below it is not
+// about junk.
+bool is_personal_folder(const std::filesystem::path& name);
 
 // The group an entry's targets join, from its LangSecRef or Section: browsers, Windows, developer
 // tools, and every other program (games too) among the applications.

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <utility>
 
+#include "core/records/clean_filter.h"
 #include "core/records/models.h"
 
 namespace sorvanta {
@@ -105,6 +108,19 @@ TEST(Models, TotalsCountATargetInsideAnotherOnceAndGroupRowsStayAsTheyAre) {
     const TargetList twice{target(50, true, CategoryType::DEV_CACHE, temp / "x"),
                            target(50, true, CategoryType::DEV_CACHE, temp / "x" / "")};
     EXPECT_EQ(distinct_size_bytes(twice, [](const CleanTarget&) { return true; }), 50);
+
+    // A rule's target that takes only some files of its folder holds nothing of a cache below it;
+    // under the user's own filter alone a folder still holds what lies in it.
+    auto journals = std::make_shared<CleanFilter>();
+    journals->keep_files_not_named({"*-journal"});
+    auto old_only = std::make_shared<CleanFilter>();
+    old_only->keep_changed_within(std::chrono::hours(24), std::chrono::system_clock::now(), "1d");
+    const auto user_data = target(10, true, CategoryType::BROWSER_CACHE, temp / "User Data");
+    const auto gpu_cache = target(700, true, CategoryType::BROWSER_CACHE, temp / "User Data" / "GPUCache");
+    user_data->filter = journals;
+    EXPECT_EQ(distinct_size_bytes({user_data, gpu_cache}, [](const CleanTarget&) { return true; }), 710);
+    user_data->filter = old_only;
+    EXPECT_EQ(distinct_size_bytes({user_data, gpu_cache}, [](const CleanTarget&) { return true; }), 10);
 }
 
 }  // namespace

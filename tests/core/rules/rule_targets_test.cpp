@@ -96,7 +96,10 @@ TEST_F(RuleFixture, ACacheEntryTakesEveryKeyMeasuredExactly) {
     EXPECT_EQ(cache->size_bytes, 120);
     EXPECT_EQ(cache->item_count, 2);
     EXPECT_TRUE(cache->keep_folder);
-    EXPECT_FALSE(cache->filter) << "every file at every depth needs no filter";
+    // Every file at every depth: only the safety net of personal names is left in its filter.
+    ASSERT_TRUE(cache->filter);
+    EXPECT_TRUE(cache->filter->takes_whole_folders());
+    EXPECT_EQ(cache->filter->what_it_keeps(), "");
     EXPECT_EQ(code->size_bytes, 10);
     EXPECT_FALSE(code->keep_folder);
     EXPECT_TRUE(code->named_by_rule);
