@@ -120,6 +120,10 @@ const std::vector<std::string> PERSONAL_ENTRY_NAMES{
     "local storage", "session storage", "indexeddb", "databases", "extension state", "local extension settings",
     "sync extension settings", "sync data", "sessions", "sessionstore-backups", "bookmarkbackups", "saves",
     "saved games", "backup", "backups", "*.kdbx", "wallet.dat",
+    // A database's own parts: a journal may be what recovers it after a crash, and a LevelDB
+    // without its CURRENT or MANIFEST is lost.
+    "*-journal", "*-wal", "*-shm", "current", "manifest-*", "*.ldb", "servercertificate",
+    "notificationstore.json", "serviceworker.txt",
 };
 
 }  // namespace
