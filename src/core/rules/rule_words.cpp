@@ -67,6 +67,10 @@ constexpr std::array<std::string_view, 20> JUNK{
     "tmp",       "temporary", "update files", "updater files", "installer files", "error reports",
 };
 
+constexpr std::array<std::string_view, 9> JUNK_PATTERNS{
+    "*.log*", "*.log.*", "*.log?", "log", "log.old", "*.mdmp", "*.cache", "*.log.old", "*.etl*",
+};
+
 // The last words that make a folder's name plainly junk.
 constexpr std::array<std::string_view, 13> JUNK_FOLDER_WORDS{
     "cache", "caches", "log", "logs", "logfiles", "temp", "tmp", "crashes", "crashdumps", "crashreports", "dumps",
@@ -93,6 +97,27 @@ std::string last_word_of(std::string_view text) {
         if (boundary) {
             break;
         }
+    }
+    std::string word(text.substr(start, end - start));
+    std::transform(word.begin(), word.end(), word.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return word;
+}
+
+// The first word of a name, folded, split as last_word_of splits ("tmpImageFolder" starts with "tmp").
+std::string first_word_of(std::string_view text) {
+    std::size_t start = 0;
+    while (start < text.size() && !std::isalnum(static_cast<unsigned char>(text[start]))) {
+        ++start;
+    }
+    std::size_t end = start;
+    while (end < text.size() && std::isalnum(static_cast<unsigned char>(text[end]))) {
+        const bool boundary = end > start && std::islower(static_cast<unsigned char>(text[end - 1])) &&
+                              std::isupper(static_cast<unsigned char>(text[end]));
+        if (boundary) {
+            break;
+        }
+        ++end;
     }
     std::string word(text.substr(start, end - start));
     std::transform(word.begin(), word.end(), word.begin(),
@@ -153,13 +178,28 @@ bool is_junk_folder(const std::filesystem::path& name) {
     // A rule names its folders one by one, and programs name their caches by what they cache
     // ("EventsCache", "ErrorLogs", "background_cache", "fontcache"). Only the name's last word
     // counts: "LogMeIn" or "TempleRun" are programs, not junk.
+    // "tempDir", "Temporary Files", "tmpImageFolder": a folder a program named for its temporary
+    // files, whatever follows.
+    const std::string first = first_word_of(name_text(name));
+    if (first == "temp" || first == "temporary" || first == "tmp") {
+        return true;
+    }
     const std::string last = last_word_of(name_text(name));
     return std::find(JUNK_FOLDER_WORDS.begin(), JUNK_FOLDER_WORDS.end(), last) != JUNK_FOLDER_WORDS.end() ||
            (last.size() > 5 && (last.ends_with("cache") || last.ends_with("caches")));
 }
 
 bool is_junk_pattern(std::string_view pattern) {
-    return has_junk_extension(std::filesystem::path(std::u8string(pattern.begin(), pattern.end())));
+    if (has_junk_extension(std::filesystem::path(std::u8string(pattern.begin(), pattern.end())))) {
+        return true;
+    }
+    std::string folded(pattern);
+    std::transform(folded.begin(), folded.end(), folded.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    // Rotated logs ("*.log*", "*.log.1"), logs kept as text ("log.txt", "*_log.txt"), LevelDB's
+    // own logs, minidumps and cache files.
+    return std::find(JUNK_PATTERNS.begin(), JUNK_PATTERNS.end(), folded) != JUNK_PATTERNS.end() ||
+           folded.ends_with("log.txt");
 }
 
 CategoryType rule_category(std::string_view lang_sec_ref, std::string_view section) {
