@@ -1,9 +1,11 @@
 #include "ui/app.h"
 
+#include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -13,6 +15,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "ui/accessibility.h"
 #include "ui/app_icon.h"
 #include "ui/background.h"
 #include "ui/display_text.h"
@@ -37,6 +40,14 @@ const QString SCAN_TEXT = QStringLiteral("🔍 Scan System");
 
 QString disk_usage_text(const DiskInfo& disk) {
     return QStringLiteral("%1 currently used (%2%)").arg(from_utf8(disk.used_str), decimal_text(disk.percent_used));
+}
+
+// Keyboard users find their place again where they left it: on the button that opened the dialog.
+void return_focus_on_close(QDialog* dialog, QWidget* opener) {
+    QObject::connect(dialog, &QDialog::finished, opener, [opener] {
+        opener->activateWindow();
+        opener->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 QWidget* tab_page(QWidget* content) {
@@ -75,6 +86,12 @@ SorvantaApp::SorvantaApp(DesktopServices services, QWidget* parent)
 
     // Typing filters the list straight away.
     tree_widget_->search_entry()->setFocus();
+    auto* find = new QShortcut(QKeySequence::Find, this);
+    connect(find, &QShortcut::activated, this, [this] {
+        tabs_->setCurrentIndex(0);
+        tree_widget_->search_entry()->setFocus(Qt::ShortcutFocusReason);
+        tree_widget_->search_entry()->selectAll();
+    });
     QTimer::singleShot(FIRST_SCAN_DELAY_MS, this, [this] {
         // An age chosen, or Scan clicked, in the meantime has started the first scan already.
         if (scans_started_ == 0) {
@@ -115,6 +132,8 @@ QTabWidget* SorvantaApp::build_tabs() {
     boost_tab_ = new GameBoostTab(nullptr, services_->boost, services_->ram_info);
     tabs_->addTab(tab_page(tree_widget_), Theme::shown_as_written(QStringLiteral("🧹 Junk & Cache Cleaner")));
     tabs_->addTab(tab_page(boost_tab_), Theme::shown_as_written(QStringLiteral("🚀 Game & RAM Booster")));
+    tabs_->tabBar()->setAccessibleTabName(0, spoken_name(QStringLiteral("🧹 Junk & Cache Cleaner")));
+    tabs_->tabBar()->setAccessibleTabName(1, spoken_name(QStringLiteral("🚀 Game & RAM Booster")));
     return tabs_;
 }
 
@@ -122,6 +141,7 @@ void SorvantaApp::update_busy_controls() {
     const bool scanning = scans_running_ > 0;
     header_->btn_scan()->setEnabled(!scanning);
     header_->btn_scan()->setText(scanning ? QStringLiteral("⏳ Scanning...") : SCAN_TEXT);
+    name_after_text(header_->btn_scan(), header_->btn_scan()->text());
     tree_widget_->age_filter()->setEnabled(!scanning && cleans_running_ == 0);
 }
 
@@ -182,21 +202,24 @@ TargetList SorvantaApp::get_selected_targets() const {
     return selected;
 }
 
-void SorvantaApp::show_no_targets_notice() {
+void SorvantaApp::show_no_targets_notice(QWidget* opener) {
     auto* notice = new CleanProgressModal(this, QStringLiteral("No Targets Selected"));
     notice->lbl_status()->setText(QStringLiteral("Please check at least one item or category to clean."));
     notice->btn_close()->setEnabled(true);
     Theme::set_tone(notice->btn_close(), "primary");
+    notice->btn_close()->setFocus(Qt::OtherFocusReason);
+    return_focus_on_close(notice, opener);
 }
 
 void SorvantaApp::on_clean_click() {
     TargetList targets = get_selected_targets();
     if (targets.empty()) {
-        show_no_targets_notice();
+        show_no_targets_notice(header_->btn_clean());
         return;
     }
-    new CleanConfirmationModal(this, std::move(targets),
-                               [this](bool use_recycle_bin) { _run_clean_pipeline(false, use_recycle_bin); });
+    auto* confirmation = new CleanConfirmationModal(
+        this, std::move(targets), [this](bool use_recycle_bin) { _run_clean_pipeline(false, use_recycle_bin); });
+    return_focus_on_close(confirmation, header_->btn_clean());
 }
 
 void SorvantaApp::on_dry_run_click() { _run_clean_pipeline(true, false); }
@@ -205,11 +228,12 @@ void SorvantaApp::_run_clean_pipeline(bool dry_run, bool use_recycle_bin) {
     // Taken now, so check marks changed while the confirmation was open count.
     TargetList targets = get_selected_targets();
     if (targets.empty()) {
-        show_no_targets_notice();
+        show_no_targets_notice(dry_run ? header_->btn_dry_run() : header_->btn_clean());
         return;
     }
     auto* dialog = new CleanProgressModal(
         this, dry_run ? QStringLiteral("🧪 Dry-Run Simulation") : QStringLiteral("🧹 System Cache Cleanup"));
+    return_focus_on_close(dialog, dry_run ? header_->btn_dry_run() : header_->btn_clean());
     ++cleans_running_;
     update_busy_controls();
     run_in_background([clean = services_->clean, targets = std::move(targets), dry_run, use_recycle_bin, dialog,

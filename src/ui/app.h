@@ -50,7 +50,8 @@ private:
     QWidget* build_stat_strip();
     QTabWidget* build_tabs();
     void refresh_disk_card();
-    void show_no_targets_notice();
+    // opener gets the focus back when the notice closes.
+    void show_no_targets_notice(QWidget* opener);
     void _on_scan_finished(std::uint64_t scan_number, ScanResult result);
     void _run_clean_pipeline(bool dry_run, bool use_recycle_bin);
     void _on_clean_finished(bool dry_run);

@@ -1,5 +1,7 @@
 #include "ui/theme.h"
 
+#include "ui/accessibility.h"
+
 #include <QApplication>
 #include <QPalette>
 #include <QPushButton>
@@ -215,6 +217,8 @@ void Theme::style_button(QPushButton* button, const char* tone, FontStyle style,
     button->setFixedHeight(height);
     button->setCursor(Qt::PointingHandCursor);
     button->setFocusPolicy(Qt::TabFocus);
+    click_on_enter(button);
+    name_after_text(button, button->text().replace(QStringLiteral("&&"), QStringLiteral("&")));
 }
 
 QString Theme::shown_as_written(QString text) { return text.replace(QLatin1Char('&'), QStringLiteral("&&")); }

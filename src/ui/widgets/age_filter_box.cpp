@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QAbstractItemView>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyledItemDelegate>
@@ -37,6 +38,7 @@ const std::array AGE_CHOICES{
 AgeFilterBox::AgeFilterBox(QWidget* parent) : QComboBox(parent) {
     setObjectName(QStringLiteral("AgeFilter"));
     setAccessibleName(QStringLiteral("Age filter"));
+    view()->setAccessibleName(QStringLiteral("Ages to offer"));
     setToolTip(QStringLiteral("Offer only files not changed within this time"));
     for (const AgeChoice& choice : AGE_CHOICES) {
         addItem(QString::fromLatin1(choice.label));

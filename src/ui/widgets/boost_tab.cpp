@@ -16,6 +16,7 @@
 
 #include "ui/background.h"
 #include "ui/display_text.h"
+#include "ui/accessibility.h"
 #include "ui/theme.h"
 
 namespace sorvanta::ui {
@@ -109,6 +110,7 @@ QWidget* GameBoostTab::build_log_card() {
     log_box_->setObjectName(QStringLiteral("BoostLog"));
     log_box_->setFont(Theme::log_font());
     log_box_->setReadOnly(true);
+    log_box_->setAccessibleName(QStringLiteral("Optimization diagnostics log"));
     log_box_->appendPlainText(QStringLiteral("System Optimizer Ready."));
     log_box_->appendPlainText(
         QStringLiteral("Click 'Run One-Click Game Boost' to optimize RAM, GPU caches, and network latency."));
@@ -140,6 +142,7 @@ void GameBoostTab::append_log(const QString& line) {
 void GameBoostTab::on_boost_click() {
     btn_boost_->setEnabled(false);
     btn_boost_->setText(QStringLiteral("⏳ Optimizing Performance..."));
+    name_after_text(btn_boost_, btn_boost_->text());
     append_log(QString());
     append_log(QStringLiteral("[BOOST] Starting Game Boost pipeline..."));
     run_in_background([run_boost = run_boost_, poster = post_target_.poster(), tab = this] {
@@ -151,6 +154,7 @@ void GameBoostTab::on_boost_click() {
 void GameBoostTab::_on_boost_complete(const BoostResult& res) {
     btn_boost_->setEnabled(true);
     btn_boost_->setText(BOOST_TEXT);
+    name_after_text(btn_boost_, BOOST_TEXT);
     refresh_ram_gauge();
     append_log(QStringLiteral("[RAM] Trimmed memory across %1 active background processes.").arg(res.processes_trimmed));
     if (res.ram_freed_bytes > 0) {

@@ -44,10 +44,6 @@ CategoryGroupWidget::CategoryGroupWidget(QWidget* parent, CategoryGroup& group,
     header->setFixedHeight(40);
     const QString category_name = from_utf8(to_string(group_.category));
     master_check_->setParent(header);
-    // The box says whether every row is ticked, and Caution rows start unticked.
-    group_.checked = std::all_of(group_.targets.begin(), group_.targets.end(),
-                                 [](const TargetPtr& target) { return target->checked; });
-    master_check_->setChecked(group_.checked);
     master_check_->setAccessibleName(category_name);
     connect(master_check_, &ThemedCheckBox::clicked, this, [this] { _on_master_check_changed(); });
 
@@ -59,6 +55,7 @@ CategoryGroupWidget::CategoryGroupWidget(QWidget* parent, CategoryGroup& group,
                                   .arg(group_.total_count()),
                               header);
     Theme::apply_text_style(totals_label_, Theme::FONT_TITLE, Theme::PRIMARY);
+    master_check_->setAccessibleDescription(totals_label_->text());
 
     auto* header_layout = new QHBoxLayout(header);
     header_layout->setContentsMargins(12, 0, 12, 0);
@@ -77,6 +74,9 @@ CategoryGroupWidget::CategoryGroupWidget(QWidget* parent, CategoryGroup& group,
         rows_layout->addWidget(row);
         rows_.push_back(row);
     }
+    // Caution rows start unticked, so from the first look the box tells its rows, not the flag
+    // the group was made with.
+    reflect_rows();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 10, 0, 0);
@@ -85,7 +85,15 @@ CategoryGroupWidget::CategoryGroupWidget(QWidget* parent, CategoryGroup& group,
     layout->addWidget(rows_box_);
 }
 
-bool CategoryGroupWidget::master_chk_var() const { return master_check_->isChecked(); }
+bool CategoryGroupWidget::master_chk_var() const { return master_check_->check_state() == Qt::Checked; }
+
+void CategoryGroupWidget::reflect_rows() {
+    const auto ticked = std::count_if(rows_.begin(), rows_.end(),
+                                      [](const TargetRowItem* row) { return row->target()->checked; });
+    const bool all_ticked = static_cast<std::size_t>(ticked) == rows_.size();
+    master_check_->set_check_state(all_ticked ? Qt::Checked : ticked == 0 ? Qt::Unchecked : Qt::PartiallyChecked);
+    group_.checked = all_ticked;
+}
 
 void CategoryGroupWidget::_on_master_check_changed() {
     const bool checked = master_check_->isChecked();
@@ -99,10 +107,7 @@ void CategoryGroupWidget::_on_master_check_changed() {
 }
 
 void CategoryGroupWidget::_on_item_toggled() {
-    const bool all_checked =
-        std::all_of(rows_.begin(), rows_.end(), [](const TargetRowItem* row) { return row->target()->checked; });
-    master_check_->setChecked(all_checked);
-    group_.checked = all_checked;
+    reflect_rows();
     if (on_selection_changed_) {
         on_selection_changed_();
     }

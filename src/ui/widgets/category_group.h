@@ -15,7 +15,8 @@ class TargetRowItem;
 class ThemedCheckBox;
 
 // One category of the tree: a header bar with the master check box, the category's name and its
-// totals, then one row per target. The group record must outlive the section.
+// totals, then one row per target. The box is ticked when every row is, partly ticked when some
+// are; the group's flag says whether every row is. The group record must outlive the section.
 class CategoryGroupWidget : public QWidget {
     Q_OBJECT
 
@@ -28,6 +29,7 @@ public:
 
     CategoryGroup& group() const { return group_; }
     const std::vector<TargetRowItem*>& rows() const { return rows_; }
+    // Whether the box is fully ticked.
     bool master_chk_var() const;
     ThemedCheckBox* master_check() const { return master_check_; }
     QLabel* totals_label() const { return totals_label_; }
@@ -35,6 +37,7 @@ public:
 private:
     friend class CategoryTreeWidget;
 
+    void reflect_rows();
     void _on_master_check_changed();
     void _on_item_toggled();
 

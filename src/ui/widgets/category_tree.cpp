@@ -8,8 +8,11 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
+#include "ui/accessibility.h"
 #include "ui/theme.h"
 #include "ui/widgets/age_filter_box.h"
 #include "ui/widgets/category_group.h"
@@ -40,6 +43,8 @@ CategoryTreeWidget::CategoryTreeWidget(QWidget* parent, std::function<void()> on
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll_->viewport()->setAutoFillBackground(false);
+    // Its rows take the focus and show it; the area itself would be a Tab stop showing nothing.
+    scroll_->setFocusPolicy(Qt::NoFocus);
     scroll_->setWidget(make_page());
 
     auto* list_box = new QWidget(this);
@@ -65,6 +70,8 @@ QWidget* CategoryTreeWidget::build_toolbar() {
     search_entry_->setFont(Theme::font(Theme::FONT_BODY));
     search_entry_->setFixedHeight(34);
     search_entry_->installEventFilter(this);
+    search_entry_->setAccessibleName(QStringLiteral("Search targets"));
+    search_entry_->setAccessibleDescription(spoken_name(search_entry_->placeholderText()));
 
     age_filter_ = new AgeFilterBox(toolbar);
     age_filter_->setFixedHeight(34);
@@ -101,6 +108,7 @@ QPushButton* CategoryTreeWidget::make_preset_button(const QString& text, int wid
 void CategoryTreeWidget::load_groups(std::map<CategoryType, CategoryGroup>& groups) {
     group_widgets_.clear();
     empty_message_ = nullptr;
+    tab_stop_ = nullptr;
     QWidget* page = make_page();
     auto* page_layout = static_cast<QVBoxLayout*>(page->layout());
     bool any_group = false;
@@ -125,11 +133,87 @@ void CategoryTreeWidget::load_groups(std::map<CategoryType, CategoryGroup>& grou
         page_layout->addSpacing(60);
     }
     page_layout->addStretch(1);
+    for (CategoryGroupWidget* section : group_widgets_) {
+        section->master_check()->setFocusPolicy(Qt::NoFocus);
+        section->master_check()->installEventFilter(this);
+        for (TargetRowItem* row : section->rows()) {
+            row->setFocusPolicy(Qt::NoFocus);
+            row->installEventFilter(this);
+        }
+    }
+    if (!group_widgets_.empty()) {
+        move_tab_stop(group_widgets_.front()->master_check(), false);
+    }
     // The previous page, with every section and message on it, goes with the swap.
     scroll_->setWidget(page);
 }
 
+std::vector<QWidget*> CategoryTreeWidget::shown_stops() const {
+    std::vector<QWidget*> stops;
+    for (CategoryGroupWidget* section : group_widgets_) {
+        if (section->isHidden()) {
+            continue;
+        }
+        stops.push_back(section->master_check());
+        for (TargetRowItem* row : section->rows()) {
+            if (!row->isHidden()) {
+                stops.push_back(row);
+            }
+        }
+    }
+    return stops;
+}
+
+void CategoryTreeWidget::move_tab_stop(QWidget* stop, bool focus) {
+    if (tab_stop_ != nullptr && tab_stop_ != stop) {
+        tab_stop_->setFocusPolicy(Qt::NoFocus);
+    }
+    tab_stop_ = stop;
+    if (stop == nullptr) {
+        return;
+    }
+    // Tab only, as the buttons: a click ticks a row without leaving a focus ring on it.
+    stop->setFocusPolicy(Qt::TabFocus);
+    if (focus) {
+        stop->setFocus(Qt::TabFocusReason);
+        scroll_->ensureWidgetVisible(stop, 0, 8);
+    }
+}
+
+bool CategoryTreeWidget::navigate(QWidget* from, int key) {
+    const std::vector<QWidget*> stops = shown_stops();
+    const auto at = std::find(stops.begin(), stops.end(), from);
+    if (at == stops.end()) {
+        return false;
+    }
+    auto to = at;
+    switch (key) {
+        case Qt::Key_Down:
+            to = std::next(at) == stops.end() ? at : std::next(at);
+            break;
+        case Qt::Key_Up:
+            to = at == stops.begin() ? at : std::prev(at);
+            break;
+        case Qt::Key_Home:
+            to = stops.begin();
+            break;
+        case Qt::Key_End:
+            to = std::prev(stops.end());
+            break;
+        default:
+            return false;
+    }
+    move_tab_stop(*to, true);
+    return true;
+}
+
 bool CategoryTreeWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && watched != search_entry_) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() == Qt::NoModifier && navigate(static_cast<QWidget*>(watched), key->key())) {
+            return true;
+        }
+    }
     if (watched == search_entry_) {
         if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
             !search_entry_->text().isEmpty()) {
@@ -147,6 +231,11 @@ void CategoryTreeWidget::_on_search_key() {
     const QString query = search_entry_->text().trimmed().toLower();
     for (CategoryGroupWidget* section : group_widgets_) {
         section->filter_items(query);
+    }
+    // The Tab stop never hides with its row: Tab would then pass the list by.
+    const std::vector<QWidget*> stops = shown_stops();
+    if (std::find(stops.begin(), stops.end(), tab_stop_) == stops.end()) {
+        move_tab_stop(stops.empty() ? nullptr : stops.front(), false);
     }
 }
 

@@ -19,8 +19,10 @@ class AgeFilterBox;
 class CategoryGroupWidget;
 
 // The cleaner tab: a search entry, the age filter and three selection presets above a scrolling
-// list of category sections. The window owns what the age filter does: it scans again. Check marks are written straight into the targets and groups of the loaded result;
-// on_selection_changed runs after every change.
+// list of category sections. The window owns what the age filter does: it scans again. Check
+// marks are written straight into the targets and groups of the loaded result; on_selection_changed
+// runs after every change. The list is one Tab stop, as a list is on Windows: the arrows move
+// between section boxes and rows, Home and End to the first and the last, Space ticks.
 class CategoryTreeWidget : public QFrame {
     Q_OBJECT
 
@@ -39,6 +41,9 @@ public:
     QPushButton* btn_recommended_only() const { return btn_recommended_only_; }
     // The "Click 'Scan System' ..." message while the loaded result is empty, otherwise null.
     QLabel* empty_message() const { return empty_message_; }
+    // The one widget of the list that Tab stops at: the last one the arrows reached, or the first
+    // shown; null when the list shows nothing to tick.
+    QWidget* tab_stop() const { return tab_stop_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -46,6 +51,10 @@ protected:
 private:
     QWidget* build_toolbar();
     QPushButton* make_preset_button(const QString& text, int width, const char* tone);
+    // The section boxes and rows in screen order, those the search hides left out.
+    std::vector<QWidget*> shown_stops() const;
+    void move_tab_stop(QWidget* stop, bool focus);
+    bool navigate(QWidget* from, int key);
     void _on_search_key();
     void _set_all_selection(bool checked);
     void _select_recommended_only();
@@ -59,6 +68,7 @@ private:
     QScrollArea* scroll_ = nullptr;
     QLabel* empty_message_ = nullptr;
     std::vector<CategoryGroupWidget*> group_widgets_;
+    QWidget* tab_stop_ = nullptr;
 };
 
 }  // namespace sorvanta::ui

@@ -14,24 +14,29 @@ namespace {
 constexpr int TEXT_GAP = 8;
 }
 
-void paint_check_box(QPainter& painter, const QRectF& box, bool checked, bool hovered, bool enabled,
+void paint_check_box(QPainter& painter, const QRectF& box, Qt::CheckState state, bool hovered, bool enabled,
                      const CheckBoxColors& colors) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     const qreal radius = box.width() / 4.0;
     const QColor accent = !enabled ? QColor(Theme::BORDER_COLOR) : hovered ? colors.hover : colors.fill;
-    if (checked) {
+    if (state != Qt::Unchecked) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(accent);
         painter.drawRoundedRect(box, radius, radius);
-        QPainterPath tick;
-        tick.moveTo(box.left() + box.width() * 0.24, box.top() + box.height() * 0.52);
-        tick.lineTo(box.left() + box.width() * 0.43, box.top() + box.height() * 0.70);
-        tick.lineTo(box.left() + box.width() * 0.77, box.top() + box.height() * 0.32);
+        QPainterPath mark;
+        if (state == Qt::Checked) {
+            mark.moveTo(box.left() + box.width() * 0.24, box.top() + box.height() * 0.52);
+            mark.lineTo(box.left() + box.width() * 0.43, box.top() + box.height() * 0.70);
+            mark.lineTo(box.left() + box.width() * 0.77, box.top() + box.height() * 0.32);
+        } else {
+            mark.moveTo(box.left() + box.width() * 0.27, box.center().y());
+            mark.lineTo(box.left() + box.width() * 0.73, box.center().y());
+        }
         QPen pen(QColor(Theme::BADGE_TEXT), box.width() / 8.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
         painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);
-        painter.drawPath(tick);
+        painter.drawPath(mark);
     } else {
         const qreal pen_width = 2.0;
         painter.setPen(QPen(hovered && enabled ? colors.hover : QColor(Theme::TEXT_MUTED), pen_width));
@@ -50,6 +55,37 @@ ThemedCheckBox::ThemedCheckBox(int widget_size, int box_size, CheckBoxColors col
     // Tab reaches it; a mouse click does not leave a focus ring behind.
     setFocusPolicy(Qt::TabFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    register_accessible_widgets();
+}
+
+void ThemedCheckBox::set_check_state(Qt::CheckState state) {
+    setChecked(state == Qt::Checked);
+    if (state == Qt::PartiallyChecked) {
+        partial_ = true;
+        announce_check_change(this, true);
+        update();
+    }
+}
+
+Qt::CheckState ThemedCheckBox::check_state() const {
+    return partial_ ? Qt::PartiallyChecked : isChecked() ? Qt::Checked : Qt::Unchecked;
+}
+
+// A setChecked from the program ends here, and leaves the box fully ticked or not.
+void ThemedCheckBox::checkStateSet() { clear_partial(); }
+
+// A click does not pass through checkStateSet; from partly checked it ticks the box.
+void ThemedCheckBox::nextCheckState() {
+    clear_partial();
+    QAbstractButton::nextCheckState();
+}
+
+void ThemedCheckBox::clear_partial() {
+    if (partial_) {
+        partial_ = false;
+        announce_check_change(this, true);
+        update();
+    }
 }
 
 QSize ThemedCheckBox::sizeHint() const {
@@ -69,7 +105,7 @@ void ThemedCheckBox::paintEvent(QPaintEvent*) {
     const qreal offset = (widget_size_ - box_size_) / 2.0;
     const qreal top = (height() - widget_size_) / 2.0 + offset;
     const QRectF box(offset, top, box_size_, box_size_);
-    paint_check_box(painter, box, isChecked(), underMouse(), isEnabled(), colors_);
+    paint_check_box(painter, box, check_state(), underMouse(), isEnabled(), colors_);
     if (hasFocus()) {
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(QPen(QColor(Theme::TEXT_MAIN), 1.0, Qt::DotLine));

@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "ui/display_text.h"
+#include "ui/accessibility.h"
 #include "ui/theme.h"
 #include "ui/widgets/credit_link.h"
 
@@ -36,10 +37,12 @@ CleanProgressModal::CleanProgressModal(QWidget* parent, const QString& title)
       btn_close_(new QPushButton(QStringLiteral("Close"), this)) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(title);
+    name_after_text(this, title);
     setModal(false);
     setFixedSize(560, 470);
 
     Theme::apply_text_style(lbl_title_, Theme::FONT_HEADER, Theme::TEXT_MAIN);
+    name_after_text(lbl_title_, title);
     auto* credit = new CreditButton(QStringLiteral("Developed by @tovelbranck ↗"), "link", 22, this);
     Theme::apply_text_style(lbl_status_, Theme::FONT_BODY, Theme::TEXT_MUTED);
 
@@ -52,6 +55,7 @@ CleanProgressModal::CleanProgressModal(QWidget* parent, const QString& title)
     log_box_->setObjectName(QStringLiteral("CleanLog"));
     log_box_->setFont(Theme::log_font());
     log_box_->setReadOnly(true);
+    log_box_->setAccessibleName(QStringLiteral("Cleanup log"));
     log_box_->setFixedSize(500, 210);
 
     Theme::style_button(btn_close_, "neutral", Theme::FONT_TITLE, 34);
@@ -79,7 +83,12 @@ CleanProgressModal::CleanProgressModal(QWidget* parent, const QString& title)
     QTimer::singleShot(10, this, [this] {
         raise();
         activateWindow();
-        setFocus(Qt::ActiveWindowFocusReason);
+        // A run that ended in the meantime, or a notice, has its button ready for Enter.
+        if (btn_close_->isEnabled()) {
+            btn_close_->setFocus(Qt::ActiveWindowFocusReason);
+        } else {
+            setFocus(Qt::ActiveWindowFocusReason);
+        }
     });
 }
 
@@ -118,6 +127,7 @@ void CleanProgressModal::show_summary(const CleanProgressReport& report) {
     finished_ = true;
     progress_->setValue(BAR_STEPS);
     lbl_title_->setText(QStringLiteral("✅ Cleanup Operation Complete!"));
+    name_after_text(lbl_title_, lbl_title_->text());
     Theme::apply_text_style(lbl_title_, Theme::FONT_HEADER, Theme::SUCCESS);
     const QString freed = size_text(report.freed_bytes);
     const QString recycled = size_text(report.recycled_bytes);
@@ -151,6 +161,7 @@ void CleanProgressModal::show_summary(const CleanProgressReport& report) {
     }
     btn_close_->setEnabled(true);
     btn_close_->setText(QStringLiteral("Done"));
+    name_after_text(btn_close_, btn_close_->text());
     Theme::set_tone(btn_close_, "primary");
     btn_close_->setFocus(Qt::OtherFocusReason);
 }

@@ -42,6 +42,12 @@ ConfirmEntry::ConfirmEntry(QWidget* parent, const CleanTarget& target)
       headline_color_(is_marked(target) ? Theme::WARNING : Theme::TEXT_MAIN) {
     setFixedHeight(entry_height());
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // The folder symbol's warning, said in words.
+    setAccessibleName(QStringLiteral("%1 (%2)%3")
+                          .arg(from_utf8(target.name), from_utf8(target.formatted_size()),
+                               is_marked(target) ? QStringLiteral(", check before cleaning") : QString()));
+    setAccessibleDescription(path_line_);
+    register_accessible_widgets();
 }
 
 QSize ConfirmEntry::sizeHint() const { return {400, entry_height()}; }

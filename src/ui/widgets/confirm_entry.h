@@ -3,19 +3,22 @@
 #include <QWidget>
 
 #include "core/records/models.h"
+#include "ui/accessibility.h"
 
 namespace sorvanta::ui {
 
 // One line of the confirmation list: "{symbol} {name} ({size})" over "Path: {path}". Riskier
 // targets (Caution, orphaned application data, suspicious temporary files) are marked with a
 // folder symbol in the warning colour. Painted in one widget so long selections open quickly.
-class ConfirmEntry : public QWidget {
+class ConfirmEntry : public QWidget, public AccessibleText {
     Q_OBJECT
 
 public:
     ConfirmEntry(QWidget* parent, const CleanTarget& target);
 
     static bool is_marked(const CleanTarget& target);
+
+    QAccessible::Role accessible_role() const override { return QAccessible::ListItem; }
 
     const QString& headline() const { return headline_; }
     const QString& path_line() const { return path_line_; }

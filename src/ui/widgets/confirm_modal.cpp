@@ -13,6 +13,7 @@
 
 #include "core/platform/recycle_bin.h"
 #include "ui/display_text.h"
+#include "ui/accessibility.h"
 #include "ui/theme.h"
 #include "ui/widgets/check_box.h"
 #include "ui/widgets/confirm_entry.h"
@@ -53,6 +54,7 @@ CleanConfirmationModal::CleanConfirmationModal(QWidget* parent, TargetList targe
 
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("🧹 Confirm System Cleanup - Sorvanta Studio"));
+    name_after_text(this, windowTitle());
     setModal(false);
     resize(660, 570);
     setMinimumSize(600, 480);
@@ -117,6 +119,7 @@ QWidget* CleanConfirmationModal::build_header() {
     auto* header = transparent_box(this);
     auto* title = new QLabel(QStringLiteral("🧹 Confirm System Cleanup"), header);
     Theme::apply_text_style(title, Theme::FONT_HEADER, Theme::TEXT_MAIN);
+    name_after_text(title, title->text());
     auto* credit = new CreditButton(QStringLiteral("Developed by @tovelbranck ↗"), "link", 18, header);
     auto* layout = new QVBoxLayout(header);
     layout->setContentsMargins(20, 16, 20, 2);
@@ -174,6 +177,8 @@ QWidget* CleanConfirmationModal::build_list() {
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->viewport()->setAutoFillBackground(false);
+    // A reader reaches the entries by name; Tab would stop here and show nothing.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidget(page);
 
     auto* card_layout = new QVBoxLayout(card);

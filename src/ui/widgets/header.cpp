@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "ui/display_text.h"
+#include "ui/accessibility.h"
 #include "ui/theme.h"
 #include "ui/widgets/credit_link.h"
 #include "ui/widgets/flow_row.h"
@@ -44,6 +45,7 @@ QWidget* HeaderFrame::build_left_column(bool admin) {
 
     auto* title = new QLabel(QStringLiteral("⚡ Sorvanta Studio"), column);
     Theme::apply_text_style(title, Theme::FONT_HEADER, Theme::TEXT_MAIN);
+    name_after_text(title, title->text());
 
     badge_ = new QLabel(admin ? QStringLiteral(" ADMINISTRATOR ") : QStringLiteral(" USER MODE "), column);
     badge_->setObjectName(QStringLiteral("PrivilegeBadge"));

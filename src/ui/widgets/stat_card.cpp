@@ -9,7 +9,7 @@ namespace sorvanta::ui {
 
 StatCard::StatCard(QWidget* parent, const QString& title, const QString& initial_value, const QString& subtitle,
                    const char* accent_color)
-    : QFrame(parent), lbl_value_(new QLabel(initial_value, this)), lbl_sub_(new QLabel(subtitle, this)) {
+    : QFrame(parent), title_(title), lbl_value_(new QLabel(initial_value, this)), lbl_sub_(new QLabel(subtitle, this)) {
     setObjectName(QStringLiteral("StatCard"));
     auto* caption = new QLabel(title.toUpper(), this);
     Theme::apply_text_style(caption, Theme::FONT_TITLE, Theme::TEXT_MUTED);
@@ -25,6 +25,14 @@ StatCard::StatCard(QWidget* parent, const QString& title, const QString& initial
     layout->addWidget(lbl_value_);
     layout->addSpacing(2);
     layout->addWidget(lbl_sub_);
+    name_after_figures();
+    register_accessible_widgets();
+}
+
+void StatCard::name_after_figures() {
+    setAccessibleName(QStringLiteral("%1: %2, %3").arg(title_, lbl_value_->text(), lbl_sub_->text()));
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 void StatCard::update_metrics(const QString& value, const QString& subtitle) {
@@ -32,6 +40,7 @@ void StatCard::update_metrics(const QString& value, const QString& subtitle) {
     if (!subtitle.isEmpty()) {
         lbl_sub_->setText(subtitle);
     }
+    name_after_figures();
 }
 
 }  // namespace sorvanta::ui

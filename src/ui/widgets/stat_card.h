@@ -2,12 +2,15 @@
 
 #include <QFrame>
 
+#include "ui/accessibility.h"
+
 class QLabel;
 
 namespace sorvanta::ui {
 
-// A card with an upper-case caption, a large value in the accent colour and a subtitle.
-class StatCard : public QFrame {
+// A card with an upper-case caption, a large value in the accent colour and a subtitle; a screen
+// reader reads it as one sentence, caption first.
+class StatCard : public QFrame, public AccessibleText {
     Q_OBJECT
 
 public:
@@ -17,10 +20,15 @@ public:
     // Replaces the value; the subtitle only when the given one is not empty.
     void update_metrics(const QString& value, const QString& subtitle = {});
 
+    QAccessible::Role accessible_role() const override { return QAccessible::StaticText; }
+
     QLabel* lbl_value() const { return lbl_value_; }
     QLabel* lbl_sub() const { return lbl_sub_; }
 
 private:
+    void name_after_figures();
+
+    QString title_;
     QLabel* lbl_value_;
     QLabel* lbl_sub_;
 };

@@ -53,8 +53,10 @@ TargetRowItem::TargetRowItem(QWidget* parent, TargetPtr target, std::function<vo
     setCursor(Qt::PointingHandCursor);
     setFixedHeight(row_height());
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    setAccessibleName(name_);
+    // What the user sees on the row, in reading order, without the padding of the badge.
+    setAccessibleName(QStringLiteral("%1, %2, %3, %4").arg(name_, badge_text_.trimmed(), size_text_, count_text_));
     setAccessibleDescription(path_);
+    register_accessible_widgets();
 }
 
 void TargetRowItem::set_checked(bool checked) {
@@ -62,7 +64,15 @@ void TargetRowItem::set_checked(bool checked) {
     if (checked_ != checked) {
         checked_ = checked;
         update();
+        announce_check_change(this, false);
     }
+}
+
+void TargetRowItem::toggle() {
+    checked_ = !checked_;
+    update();
+    announce_check_change(this, false);
+    _on_check_changed();
 }
 
 bool TargetRowItem::matches(const QString& query) const {
@@ -121,9 +131,7 @@ void TargetRowItem::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && pressed_) {
         pressed_ = false;
         if (rect().contains(event->position().toPoint())) {
-            checked_ = !checked_;
-            update();
-            _on_check_changed();
+            toggle();
         }
         event->accept();
         return;
@@ -134,15 +142,7 @@ void TargetRowItem::mouseReleaseEvent(QMouseEvent* event) {
 void TargetRowItem::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
         case Qt::Key_Space:
-            checked_ = !checked_;
-            update();
-            _on_check_changed();
-            return;
-        case Qt::Key_Down:
-            focusNextChild();
-            return;
-        case Qt::Key_Up:
-            focusPreviousChild();
+            toggle();
             return;
         default:
             QWidget::keyPressEvent(event);
@@ -159,7 +159,8 @@ void TargetRowItem::paintEvent(QPaintEvent*) {
 
     const qreal check_offset = (CHECK_WIDGET - CHECK_BOX) / 2.0;
     const QRectF box(CHECK_LEFT + check_offset, (height() - CHECK_BOX) / 2.0, CHECK_BOX, CHECK_BOX);
-    paint_check_box(painter, box, checked_, underMouse(), isEnabled(), ROW_CHECK_COLORS);
+    paint_check_box(painter, box, checked_ ? Qt::Checked : Qt::Unchecked, underMouse(), isEnabled(),
+                    ROW_CHECK_COLORS);
 
     const QFont title_font = Theme::font(Theme::FONT_TITLE);
     const QFont muted_font = Theme::font(Theme::FONT_MUTED);

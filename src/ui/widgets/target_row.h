@@ -5,13 +5,15 @@
 #include <functional>
 
 #include "core/records/models.h"
+#include "ui/accessibility.h"
 
 namespace sorvanta::ui {
 
 // One target of the category tree: check box, name over path, safety badge, item count and size.
 // The row paints itself instead of holding child widgets, so a tree of thousands of targets
 // builds, filters and scrolls quickly. A click anywhere on the row, or Space, toggles the box.
-class TargetRowItem : public QWidget {
+// To a screen reader the row is one check box named by everything it shows but the path.
+class TargetRowItem : public QWidget, public AccessibleCheck {
     Q_OBJECT
 
 public:
@@ -25,6 +27,9 @@ public:
     const QString& badge_text() const { return badge_text_; }
     const QString& count_text() const { return count_text_; }
     const QString& size_text() const { return size_text_; }
+
+    Qt::CheckState accessible_check_state() const override { return checked_ ? Qt::Checked : Qt::Unchecked; }
+    void toggle_for_reader() override { toggle(); }
 
     // query is already trimmed and lower-cased; it matches within the name or the path.
     bool matches(const QString& query) const;
@@ -43,6 +48,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void toggle();
     void _on_check_changed();
 
     TargetPtr target_;
