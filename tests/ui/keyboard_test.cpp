@@ -1,0 +1,152 @@
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include <algorithm>
+#include <memory>
+
+#include "support/fake_engine.h"
+#include "support/window_fixture.h"
+#include "ui/app.h"
+#include "ui/theme.h"
+#include "ui/widgets/category_group.h"
+#include "ui/widgets/category_tree.h"
+#include "ui/widgets/check_box.h"
+#include "ui/widgets/clean_progress.h"
+#include "ui/widgets/header.h"
+#include "ui/widgets/target_row.h"
+
+using namespace sorvanta;
+using namespace sorvanta::ui;
+
+namespace {
+
+QWidget* focused() { return QApplication::focusWidget(); }
+
+// Presses a key where the focus is, as the keyboard does.
+void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QVERIFY(focused() != nullptr);
+    QTest::keyClick(focused(), static_cast<Qt::Key>(key), modifiers);
+}
+
+// The Tabs it takes from the focus to the widget; -1 when the chain never reaches it.
+int tabs_to(const QWidget* widget) {
+    for (int tabs = 1; tabs <= 60; ++tabs) {
+        press(Qt::Key_Tab);
+        if (focused() == widget) {
+            return tabs;
+        }
+    }
+    return -1;
+}
+
+bool in_list(const CategoryTreeWidget& tree, const QWidget* widget) {
+    for (const CategoryGroupWidget* section : tree.group_widgets()) {
+        if (widget == section->master_check()) {
+            return true;
+        }
+        for (const TargetRowItem* row : section->rows()) {
+            if (widget == row) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+class KeyboardTest : public QObject, private test::WindowFixture {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { Theme::load(*qApp); }
+
+    void init() { new_engine(); }
+
+    void cleanup() { close_window(); }
+
+    void scan_untick_a_row_dry_run_and_done_without_a_mouse() {
+        start_scanned_app();
+        QVERIFY(QTest::qWaitForWindowActive(app_.get()));
+        CategoryTreeWidget* tree = app_->tree_widget();
+        HeaderFrame* header = app_->header();
+        QCOMPARE(focused(), tree->search_entry());
+
+        // Scan: Tab to the button, Enter.
+        QVERIFY(tabs_to(header->btn_scan()) > 0);
+        press(Qt::Key_Return);
+        QTRY_COMPARE(engine_->scans.load(), 2);
+        QTRY_VERIFY(header->btn_scan()->isEnabled());
+
+        // Ctrl+F goes to the search; the list is the one stop after the presets.
+        press(Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(focused(), tree->search_entry());
+        QVERIFY(tabs_to(tree->btn_recommended_only()) > 0);
+        press(Qt::Key_Tab);
+        CategoryGroupWidget* first = tree->group_widgets().front();
+        QCOMPARE(focused(), first->master_check());
+        press(Qt::Key_Tab);
+        QVERIFY(!in_list(*tree, focused()));
+        press(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(focused(), first->master_check());
+
+        // Arrows, End and Home walk the sections' boxes and rows; Space unticks the row.
+        press(Qt::Key_End);
+        QCOMPARE(focused(), tree->group_widgets().back()->rows().back());
+        press(Qt::Key_Home);
+        QCOMPARE(focused(), first->master_check());
+        press(Qt::Key_Down);
+        TargetRowItem* row = first->rows().front();
+        QCOMPARE(focused(), row);
+        QVERIFY(row->target()->checked);
+        press(Qt::Key_Space);
+        QVERIFY(!row->target()->checked);
+        QCOMPARE(first->master_check()->check_state(), Qt::PartiallyChecked);
+        // Tab leaves the list from the row and comes back to it.
+        press(Qt::Key_Tab);
+        QVERIFY(!in_list(*tree, focused()));
+        press(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(focused(), row);
+
+        // Dry Run, then Done once the run has ended, and the focus is back on Dry Run.
+        QVERIFY(tabs_to(header->btn_dry_run()) > 0);
+        press(Qt::Key_Return);
+        QTRY_VERIFY(newest<CleanProgressModal>() != nullptr);
+        CleanProgressModal* progress = newest<CleanProgressModal>();
+        QTRY_COMPARE(progress->btn_close()->text(), QStringLiteral("Done"));
+        QTRY_COMPARE(focused(), progress->btn_close());
+        press(Qt::Key_Return);
+        QTRY_VERIFY(dialogs<CleanProgressModal>().isEmpty());
+        QTRY_COMPARE(focused(), header->btn_dry_run());
+
+        QCOMPARE(engine_->clean_calls().size(), std::size_t{1});
+        const test::CleanCall call = engine_->clean_calls().front();
+        QVERIFY(call.dry_run);
+        QVERIFY(std::find(call.targets.begin(), call.targets.end(), row->target()) == call.targets.end());
+    }
+
+    void enter_clicks_a_focused_button_outside_a_dialog() {
+        start_scanned_app();
+        QVERIFY(QTest::qWaitForWindowActive(app_.get()));
+        CategoryTreeWidget* tree = app_->tree_widget();
+        QVERIFY(tabs_to(tree->btn_deselect_all()) > 0);
+        press(Qt::Key_Enter);
+        QVERIFY(app_->get_selected_targets().empty());
+    }
+
+    void the_list_keeps_a_tab_stop_the_search_leaves_shown() {
+        start_scanned_app();
+        CategoryTreeWidget* tree = app_->tree_widget();
+        QTest::keyClicks(tree->search_entry(), QStringLiteral("zzz-no-such-target"));
+        QCOMPARE(tree->tab_stop(), nullptr);
+        tree->search_entry()->clear();
+        QTest::keyClick(tree->search_entry(), Qt::Key_Backspace);
+        QCOMPARE(tree->tab_stop(), tree->group_widgets().front()->master_check());
+        QCOMPARE(tree->tab_stop()->focusPolicy(), Qt::TabFocus);
+    }
+};
+
+QTEST_MAIN(KeyboardTest)
+#include "keyboard_test.moc"
