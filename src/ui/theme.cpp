@@ -44,7 +44,7 @@ QTabWidget#MainTabs QTabBar::tab:last { border-top-right-radius: 6px; border-bot
 QTabWidget#MainTabs QTabBar::tab:!selected:hover { color: @TEXT_MAIN; }
 QTabWidget#MainTabs QTabBar::tab:selected { background-color: @PRIMARY; color: @TEXT_MAIN; }
 QTabWidget#MainTabs QTabBar::tab:selected:hover { background-color: @PRIMARY_HOVER; }
-QTabWidget#MainTabs QTabBar::tab:focus { text-decoration: underline; }
+QTabWidget#MainTabs QTabBar::tab:focus { border: 2px solid @FOCUS_RING; padding: 5px 20px; }
 
 QScrollArea { background: transparent; border: none; }
 QScrollBar:vertical { background: transparent; width: 12px; margin: 2px 0px 2px 2px; }
@@ -55,11 +55,12 @@ QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none;
 
 QLineEdit#SearchEntry { background-color: @BG_DARK; color: @TEXT_MAIN; border: 1px solid @BORDER_COLOR;
     border-radius: 6px; padding: 0px 10px; selection-background-color: @PRIMARY; }
-QLineEdit#SearchEntry:focus { border-color: @PRIMARY; }
+QLineEdit#SearchEntry:focus { border: 2px solid @FOCUS_RING; padding: 0px 9px; }
 
 QComboBox#AgeFilter { background-color: @BG_DARK; color: @TEXT_MAIN; border: 1px solid @BORDER_COLOR;
     border-radius: 6px; padding: 0px 4px 0px 10px; }
-QComboBox#AgeFilter:hover, QComboBox#AgeFilter:focus { border-color: @PRIMARY; }
+QComboBox#AgeFilter:hover { border-color: @PRIMARY; }
+QComboBox#AgeFilter:focus { border: 2px solid @FOCUS_RING; padding: 0px 3px 0px 9px; }
 QComboBox#AgeFilter:disabled { color: @TEXT_MUTED; }
 QComboBox#AgeFilter::drop-down { border: none; width: 22px; }
 QComboBox#AgeFilter::down-arrow { image: none; }
@@ -80,6 +81,7 @@ QPlainTextEdit { color: @TEXT_MAIN; border: 1px solid @BORDER_COLOR; border-radi
     selection-background-color: @PRIMARY; }
 QPlainTextEdit#CleanLog { background-color: @CARD_BG; }
 QPlainTextEdit#BoostLog { background-color: @BG_DARK; }
+QPlainTextEdit:focus { border: 2px solid @FOCUS_RING; padding: 3px; }
 
 QPushButton { color: @TEXT_MAIN; border: none; border-radius: 6px; padding: 0px 14px; }
 QPushButton[tone="primary"] { background-color: @PRIMARY; }
@@ -96,7 +98,7 @@ QPushButton[tone="chip"] { background-color: @BORDER_COLOR; color: @PRIMARY; pad
 QPushButton[tone="chip"]:hover { background-color: @CARD_HOVER; }
 QPushButton[tone="link"] { background: transparent; color: @PRIMARY; padding: 0px 6px; }
 QPushButton[tone="link"]:hover { background-color: @CARD_BG; }
-QPushButton:focus { border: 1px solid @TEXT_MAIN; }
+QPushButton:focus { border: 2px solid @FOCUS_RING; }
 QPushButton:disabled, QPushButton:disabled:hover { background-color: @BORDER_COLOR; color: @TEXT_MUTED; }
 
 QPushButton#ScanButton, QPushButton#DryRunButton, QPushButton#CleanButton { border-radius: 8px; padding: 0px 9px; }
@@ -123,6 +125,7 @@ const std::vector<std::pair<QString, QString>>& style_tokens() {
             {"@WARNING", Theme::WARNING},       {"@PURPLE", Theme::PURPLE},
             {"@PURPLE_HOVER", Theme::PURPLE_HOVER}, {"@TEXT_MAIN", Theme::TEXT_MAIN},
             {"@TEXT_MUTED", Theme::TEXT_MUTED}, {"@BADGE_TEXT", Theme::BADGE_TEXT},
+            {"@FOCUS_RING", Theme::FOCUS_RING},
         };
         std::sort(list.begin(), list.end(),
                   [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });

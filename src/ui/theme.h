@@ -34,6 +34,10 @@ public:
     // The two colours used by one widget each: the dry-run button's hover and the text on badges.
     static constexpr const char* PURPLE_HOVER = "#7C3AED";
     static constexpr const char* BADGE_TEXT = "#FFFFFF";
+    // The keyboard focus: a solid ring this wide, at least 3:1 against every surface and fill it
+    // sits on (9.9:1 on BORDER_COLOR, the lightest).
+    static constexpr const char* FOCUS_RING = "#F8FAFC";
+    static constexpr int FOCUS_RING_WIDTH = 2;
 
     struct FontStyle {
         int point_size;

@@ -127,6 +127,22 @@ private slots:
         QVERIFY(std::find(call.targets.begin(), call.targets.end(), row->target()) == call.targets.end());
     }
 
+    void every_tab_stop_is_a_control_that_shows_its_focus() {
+        start_scanned_app();
+        QVERIFY(QTest::qWaitForWindowActive(app_.get()));
+        QStringList stops;
+        for (int tabs = 0; tabs < 60 && (tabs == 0 || focused() != app_->tree_widget()->search_entry()); ++tabs) {
+            press(Qt::Key_Tab);
+            stops << QString::fromLatin1(focused()->metaObject()->className());
+        }
+        QVERIFY(stops.size() < 60);
+        // Scroll areas draw no focus; the list and the log scroll through their own keys.
+        QVERIFY2(!stops.contains(QStringLiteral("QScrollArea")), qPrintable(stops.join(QLatin1Char(' '))));
+        QCOMPARE(stops.count(QStringLiteral("sorvanta::ui::TargetRowItem")) +
+                     stops.count(QStringLiteral("sorvanta::ui::ThemedCheckBox")),
+                 1);
+    }
+
     void enter_clicks_a_focused_button_outside_a_dialog() {
         start_scanned_app();
         QVERIFY(QTest::qWaitForWindowActive(app_.get()));

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QAbstractItemView>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include <cstdio>
@@ -77,6 +78,33 @@ void type_search(CategoryTreeWidget* tree, const QString& text) {
     QApplication::sendEvent(tree->search_entry(), &release);
 }
 
+void press(QWidget* widget, int key) {
+    QKeyEvent press_event(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(widget, &press_event);
+    settle();
+}
+
+// The keyboard focus on a section's box, a row, a button and a tab, each with its ring.
+void render_focus(SorvantaApp& window, const QDir& folder) {
+    window.activateWindow();
+    wait_for([&] { return window.isActiveWindow(); }, "the window to take the keyboard");
+    CategoryTreeWidget* tree = window.tree_widget();
+    QWidget* box = tree->tab_stop();
+    box->setFocus(Qt::TabFocusReason);
+    settle();
+    save(tree, folder, "focus_check_box.png");
+    press(box, Qt::Key_Down);
+    save(tree, folder, "focus_row.png");
+    window.header()->btn_scan()->setFocus(Qt::TabFocusReason);
+    settle();
+    save(window.header(), folder, "focus_button.png");
+    window.tabs()->tabBar()->setFocus(Qt::TabFocusReason);
+    settle();
+    save(window.tabs()->tabBar(), folder, "focus_tab.png");
+    tree->search_entry()->setFocus(Qt::TabFocusReason);
+    settle();
+}
+
 void render_all(const QDir& folder) {
     SorvantaApp window(sorvanta::ui::fixture::sample_services());
     window.show();
@@ -84,6 +112,7 @@ void render_all(const QDir& folder) {
     save(&window, folder, "cleaner.png");
 
     CategoryTreeWidget* tree = window.tree_widget();
+    render_focus(window, folder);
     AgeFilterBox* age = tree->age_filter();
     age->setCurrentIndex(2);
     wait_for([&] { return age->isEnabled(); }, "the scan under the age filter");

@@ -111,6 +111,8 @@ QWidget* GameBoostTab::build_log_card() {
     log_box_->setFont(Theme::log_font());
     log_box_->setReadOnly(true);
     log_box_->setAccessibleName(QStringLiteral("Optimization diagnostics log"));
+    // A stop that shows its ring and scrolls with the arrows, never a trap for Tab.
+    log_box_->setTabChangesFocus(true);
     log_box_->appendPlainText(QStringLiteral("System Optimizer Ready."));
     log_box_->appendPlainText(
         QStringLiteral("Click 'Run One-Click Game Boost' to optimize RAM, GPU caches, and network latency."));

@@ -106,17 +106,24 @@ void ThemedCheckBox::paintEvent(QPaintEvent*) {
     const qreal top = (height() - widget_size_) / 2.0 + offset;
     const QRectF box(offset, top, box_size_, box_size_);
     paint_check_box(painter, box, check_state(), underMouse(), isEnabled(), colors_);
-    if (hasFocus()) {
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(QColor(Theme::TEXT_MAIN), 1.0, Qt::DotLine));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRoundedRect(box.adjusted(-2.5, -2.5, 2.5, 2.5), 5, 5);
-    }
+    const QRect text_rect(widget_size_ + TEXT_GAP, 0, width() - widget_size_ - TEXT_GAP, height());
     if (!text().isEmpty()) {
         painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
         painter.setFont(font());
-        const QRect text_rect(widget_size_ + TEXT_GAP, 0, width() - widget_size_ - TEXT_GAP, height());
         painter.drawText(text_rect, Qt::AlignLeft | Qt::AlignVCenter, text());
+    }
+    if (hasFocus()) {
+        // Around the text where there is one, as Windows draws it; else in the margin about the box.
+        const qreal half = Theme::FOCUS_RING_WIDTH / 2.0;
+        const QRectF ring = text().isEmpty()
+                                ? QRectF(rect()).adjusted(half, half, -half, -half)
+                                : QRectF(painter.boundingRect(text_rect, Qt::AlignLeft | Qt::AlignVCenter, text()))
+                                      .adjusted(-3, -1, 3, 1)
+                                      .intersected(QRectF(rect()).adjusted(half, half, -half, -half));
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(QColor(Theme::FOCUS_RING), Theme::FOCUS_RING_WIDTH));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(ring, 4, 4);
     }
 }
 

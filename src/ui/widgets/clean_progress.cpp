@@ -56,6 +56,8 @@ CleanProgressModal::CleanProgressModal(QWidget* parent, const QString& title)
     log_box_->setFont(Theme::log_font());
     log_box_->setReadOnly(true);
     log_box_->setAccessibleName(QStringLiteral("Cleanup log"));
+    // A stop that shows its ring and scrolls with the arrows, never a trap for Tab.
+    log_box_->setTabChangesFocus(true);
     log_box_->setFixedSize(500, 210);
 
     Theme::style_button(btn_close_, "neutral", Theme::FONT_TITLE, 34);

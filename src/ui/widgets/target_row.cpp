@@ -153,9 +153,15 @@ void TargetRowItem::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    painter.setPen(QPen(QColor(hasFocus() ? Theme::PRIMARY : Theme::BORDER_COLOR), BORDER));
+    painter.setPen(QPen(QColor(Theme::BORDER_COLOR), BORDER));
     painter.setBrush(QColor(Theme::CARD_BG));
     painter.drawRoundedRect(frame, RADIUS, RADIUS);
+    if (hasFocus()) {
+        const qreal half = Theme::FOCUS_RING_WIDTH / 2.0;
+        painter.setPen(QPen(QColor(Theme::FOCUS_RING), Theme::FOCUS_RING_WIDTH));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(half, half, -half, -half), RADIUS, RADIUS);
+    }
 
     const qreal check_offset = (CHECK_WIDGET - CHECK_BOX) / 2.0;
     const QRectF box(CHECK_LEFT + check_offset, (height() - CHECK_BOX) / 2.0, CHECK_BOX, CHECK_BOX);
