@@ -42,7 +42,7 @@ QTabWidget#MainTabs QTabBar::tab { background-color: @BG_DARK; color: @TEXT_MUTE
 QTabWidget#MainTabs QTabBar::tab:first { border-top-left-radius: 6px; border-bottom-left-radius: 6px; }
 QTabWidget#MainTabs QTabBar::tab:last { border-top-right-radius: 6px; border-bottom-right-radius: 6px; }
 QTabWidget#MainTabs QTabBar::tab:!selected:hover { color: @TEXT_MAIN; }
-QTabWidget#MainTabs QTabBar::tab:selected { background-color: @PRIMARY; color: @TEXT_MAIN; }
+QTabWidget#MainTabs QTabBar::tab:selected { background-color: @BUTTON_PRIMARY; color: @TEXT_MAIN; }
 QTabWidget#MainTabs QTabBar::tab:selected:hover { background-color: @PRIMARY_HOVER; }
 QTabWidget#MainTabs QTabBar::tab:focus { border: 2px solid @FOCUS_RING; padding: 5px 20px; }
 
@@ -54,7 +54,7 @@ QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0px; }
 QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }
 
 QLineEdit#SearchEntry { background-color: @BG_DARK; color: @TEXT_MAIN; border: 1px solid @BORDER_COLOR;
-    border-radius: 6px; padding: 0px 10px; selection-background-color: @PRIMARY; }
+    border-radius: 6px; padding: 0px 10px; selection-background-color: @BUTTON_PRIMARY; }
 QLineEdit#SearchEntry:focus { border: 2px solid @FOCUS_RING; padding: 0px 9px; }
 
 QComboBox#AgeFilter { background-color: @BG_DARK; color: @TEXT_MAIN; border: 1px solid @BORDER_COLOR;
@@ -68,7 +68,7 @@ QComboBox#AgeFilter QAbstractItemView { background-color: @CARD_BG; color: @TEXT
     outline: none; padding: 2px; }
 QComboBox#AgeFilter QAbstractItemView::item { min-height: 26px; padding: 0px 8px; border-radius: 4px; }
 QComboBox#AgeFilter QAbstractItemView::item:hover { background-color: @CARD_HOVER; }
-QComboBox#AgeFilter QAbstractItemView::item:selected { background-color: @PRIMARY; color: @TEXT_MAIN; }
+QComboBox#AgeFilter QAbstractItemView::item:selected { background-color: @BUTTON_PRIMARY; color: @TEXT_MAIN; }
 
 QProgressBar { background-color: @BORDER_COLOR; border: none; border-radius: 4px; }
 QProgressBar::chunk { background-color: @PRIMARY; border-radius: 4px; }
@@ -78,25 +78,25 @@ QProgressBar#RamBar { border-radius: 7px; }
 QProgressBar#RamBar::chunk { border-radius: 7px; }
 
 QPlainTextEdit { color: @TEXT_MAIN; border: 1px solid @BORDER_COLOR; border-radius: 6px; padding: 4px;
-    selection-background-color: @PRIMARY; }
+    selection-background-color: @BUTTON_PRIMARY; }
 QPlainTextEdit#CleanLog { background-color: @CARD_BG; }
 QPlainTextEdit#BoostLog { background-color: @BG_DARK; }
 QPlainTextEdit:focus { border: 2px solid @FOCUS_RING; padding: 3px; }
 
 QPushButton { color: @TEXT_MAIN; border: none; border-radius: 6px; padding: 0px 14px; }
-QPushButton[tone="primary"] { background-color: @PRIMARY; }
+QPushButton[tone="primary"] { background-color: @BUTTON_PRIMARY; }
 QPushButton[tone="primary"]:hover { background-color: @PRIMARY_HOVER; }
-QPushButton[tone="success"] { background-color: @SUCCESS; }
-QPushButton[tone="success"]:hover { background-color: @SUCCESS_HOVER; }
-QPushButton[tone="purple"] { background-color: @PURPLE; }
+QPushButton[tone="success"] { background-color: @BUTTON_SUCCESS; }
+QPushButton[tone="success"]:hover { background-color: @BUTTON_SUCCESS_HOVER; }
+QPushButton[tone="purple"] { background-color: @BUTTON_PURPLE; }
 QPushButton[tone="purple"]:hover { background-color: @PURPLE_HOVER; }
 QPushButton[tone="neutral"] { background-color: @BORDER_COLOR; }
 QPushButton[tone="neutral"]:hover { background-color: @CARD_HOVER; }
 QPushButton[tone="outline"] { background-color: @CARD_BG; border: 1px solid @BORDER_COLOR; }
 QPushButton[tone="outline"]:hover { background-color: @CARD_HOVER; }
-QPushButton[tone="chip"] { background-color: @BORDER_COLOR; color: @PRIMARY; padding: 0px 6px; }
+QPushButton[tone="chip"] { background-color: @BORDER_COLOR; color: @ACCENT_TEXT; padding: 0px 6px; }
 QPushButton[tone="chip"]:hover { background-color: @CARD_HOVER; }
-QPushButton[tone="link"] { background: transparent; color: @PRIMARY; padding: 0px 6px; }
+QPushButton[tone="link"] { background: transparent; color: @ACCENT_TEXT; padding: 0px 6px; }
 QPushButton[tone="link"]:hover { background-color: @CARD_BG; }
 QPushButton:focus { border: 2px solid @FOCUS_RING; }
 QPushButton:disabled, QPushButton:disabled:hover { background-color: @BORDER_COLOR; color: @TEXT_MUTED; }
@@ -125,7 +125,9 @@ const std::vector<std::pair<QString, QString>>& style_tokens() {
             {"@WARNING", Theme::WARNING},       {"@PURPLE", Theme::PURPLE},
             {"@PURPLE_HOVER", Theme::PURPLE_HOVER}, {"@TEXT_MAIN", Theme::TEXT_MAIN},
             {"@TEXT_MUTED", Theme::TEXT_MUTED}, {"@BADGE_TEXT", Theme::BADGE_TEXT},
-            {"@FOCUS_RING", Theme::FOCUS_RING},
+            {"@FOCUS_RING", Theme::FOCUS_RING}, {"@ACCENT_TEXT", Theme::ACCENT_TEXT},
+            {"@BUTTON_PRIMARY", Theme::BUTTON_PRIMARY}, {"@BUTTON_SUCCESS", Theme::BUTTON_SUCCESS},
+            {"@BUTTON_SUCCESS_HOVER", Theme::BUTTON_SUCCESS_HOVER}, {"@BUTTON_PURPLE", Theme::BUTTON_PURPLE},
         };
         std::sort(list.begin(), list.end(),
                   [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
@@ -148,7 +150,7 @@ QPalette dark_palette() {
     palette.setColor(QPalette::PlaceholderText, muted);
     palette.setColor(QPalette::Button, QColor(Theme::BORDER_COLOR));
     palette.setColor(QPalette::ButtonText, text);
-    palette.setColor(QPalette::BrightText, QColor(Theme::BADGE_TEXT));
+    palette.setColor(QPalette::BrightText, QColor(Theme::CHECK_MARK));
     palette.setColor(QPalette::Highlight, QColor(Theme::PRIMARY));
     palette.setColor(QPalette::HighlightedText, text);
     palette.setColor(QPalette::Link, QColor(Theme::PRIMARY));

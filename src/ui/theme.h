@@ -31,9 +31,19 @@ public:
     static constexpr const char* PURPLE = "#8B5CF6";
     static constexpr const char* TEXT_MAIN = "#F8FAFC";
     static constexpr const char* TEXT_MUTED = "#94A3B8";
-    // The two colours used by one widget each: the dry-run button's hover and the text on badges.
     static constexpr const char* PURPLE_HOVER = "#7C3AED";
-    static constexpr const char* BADGE_TEXT = "#FFFFFF";
+    // Text on the badges (safety, privilege): dark, as white on their light fills reads at 2.2-3.7:1.
+    static constexpr const char* BADGE_TEXT = "#0F172A";
+    // The tick and dash inside a check box.
+    static constexpr const char* CHECK_MARK = "#FFFFFF";
+    // Blue text on the lighter surfaces (BORDER_COLOR, CARD_HOVER), where PRIMARY reads at 2.8:1.
+    static constexpr const char* ACCENT_TEXT = "#93C5FD";
+    // Fills under white text: darker shades of PRIMARY, SUCCESS and PURPLE, which themselves give
+    // white text 3.5, 2.4 and 4.1:1; PRIMARY_HOVER and PURPLE_HOVER pass as they are.
+    static constexpr const char* BUTTON_PRIMARY = "#1D4ED8";
+    static constexpr const char* BUTTON_SUCCESS = "#047857";
+    static constexpr const char* BUTTON_SUCCESS_HOVER = "#065F46";
+    static constexpr const char* BUTTON_PURPLE = "#6D28D9";
     // The keyboard focus: a solid ring this wide, at least 3:1 against every surface and fill it
     // sits on (9.9:1 on BORDER_COLOR, the lightest).
     static constexpr const char* FOCUS_RING = "#F8FAFC";

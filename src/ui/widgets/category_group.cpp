@@ -54,7 +54,7 @@ CategoryGroupWidget::CategoryGroupWidget(QWidget* parent, CategoryGroup& group,
                                   .arg(size_text(group_.total_size_bytes()))
                                   .arg(group_.total_count()),
                               header);
-    Theme::apply_text_style(totals_label_, Theme::FONT_TITLE, Theme::PRIMARY);
+    Theme::apply_text_style(totals_label_, Theme::FONT_TITLE, Theme::ACCENT_TEXT);
     master_check_->setAccessibleDescription(totals_label_->text());
 
     auto* header_layout = new QHBoxLayout(header);

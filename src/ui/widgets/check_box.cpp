@@ -33,7 +33,7 @@ void paint_check_box(QPainter& painter, const QRectF& box, Qt::CheckState state,
             mark.moveTo(box.left() + box.width() * 0.27, box.center().y());
             mark.lineTo(box.left() + box.width() * 0.73, box.center().y());
         }
-        QPen pen(QColor(Theme::BADGE_TEXT), box.width() / 8.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        QPen pen(QColor(Theme::CHECK_MARK), box.width() / 8.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
         painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);
         painter.drawPath(mark);
