@@ -137,6 +137,9 @@ void render_all(const QDir& folder) {
     CleanConfirmationModal* confirm = newest<CleanConfirmationModal>(window);
     wait_for([&] { return confirm != nullptr && confirm->isVisible(); }, "the confirmation dialog");
     save(confirm, folder, "confirm.png");
+    confirm->recycle_check()->setFocus(Qt::TabFocusReason);
+    settle();
+    save(confirm, folder, "focus_confirm_check_box.png");
     confirm->recycle_check()->click();
     settle();
     save(confirm, folder, "confirm_recycle.png");

@@ -12,6 +12,8 @@ namespace sorvanta::ui {
 
 namespace {
 constexpr int TEXT_GAP = 8;
+// Room after the text for the focus ring that surrounds it.
+constexpr int RING_ROOM = 4;
 }
 
 void paint_check_box(QPainter& painter, const QRectF& box, Qt::CheckState state, bool hovered, bool enabled,
@@ -93,7 +95,7 @@ QSize ThemedCheckBox::sizeHint() const {
         return {widget_size_, widget_size_};
     }
     const int text_width = fontMetrics().horizontalAdvance(text());
-    return {widget_size_ + TEXT_GAP + text_width, std::max(widget_size_, fontMetrics().height())};
+    return {widget_size_ + TEXT_GAP + text_width + RING_ROOM, std::max(widget_size_, fontMetrics().height())};
 }
 
 QSize ThemedCheckBox::minimumSizeHint() const { return sizeHint(); }
@@ -118,7 +120,7 @@ void ThemedCheckBox::paintEvent(QPaintEvent*) {
         const QRectF ring = text().isEmpty()
                                 ? QRectF(rect()).adjusted(half, half, -half, -half)
                                 : QRectF(painter.boundingRect(text_rect, Qt::AlignLeft | Qt::AlignVCenter, text()))
-                                      .adjusted(-3, -1, 3, 1)
+                                      .adjusted(-RING_ROOM + 1, -1, RING_ROOM - 1, 1)
                                       .intersected(QRectF(rect()).adjusted(half, half, -half, -half));
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(QPen(QColor(Theme::FOCUS_RING), Theme::FOCUS_RING_WIDTH));
