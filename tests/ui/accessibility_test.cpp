@@ -26,6 +26,7 @@
 #include "ui/widgets/clean_progress.h"
 #include "ui/widgets/confirm_entry.h"
 #include "ui/widgets/confirm_modal.h"
+#include "ui/widgets/credit_link.h"
 #include "ui/widgets/header.h"
 #include "ui/widgets/stat_card.h"
 #include "ui/widgets/target_row.h"
@@ -195,6 +196,11 @@ private slots:
         QCOMPARE(search->text(QAccessible::Name), QStringLiteral("Search targets"));
         QCOMPARE(app_->tree_widget()->search_entry()->placeholderText(),
                  QStringLiteral("🔎 Search targets by name, path, or extension..."));
+
+        CreditButton* credit = app_->header()->findChild<CreditButton*>();
+        QVERIFY(credit != nullptr);
+        QCOMPARE(iface_of(credit)->text(QAccessible::Name), QStringLiteral("by @tovelbranck"));
+        QVERIFY(iface_of(credit)->text(QAccessible::Description).contains(QLatin1String(AUTHOR_URL)));
 
         // One sentence, caption first, and nothing more to read inside.
         QAccessibleInterface* card = iface_of(app_->card_scanned());

@@ -13,6 +13,8 @@ CreditButton::CreditButton(const QString& text, const char* tone, int height, QW
     : QPushButton(text, parent) {
     Theme::style_button(this, tone, Theme::FONT_MUTED, height);
     setToolTip(QString::fromLatin1(AUTHOR_URL));
+    // The arrow on screen says the link leaves the program; the reader says where to.
+    setAccessibleDescription(QStringLiteral("Opens %1 in the browser").arg(QString::fromLatin1(AUTHOR_URL)));
     connect(this, &QPushButton::clicked, this, [] { open_author_link(); });
 }
 
