@@ -74,7 +74,7 @@ button_text_pixels() {
   convert "$image" -crop "$area" +repage -crop "$box" +repage -fuzz 12% -fill black +opaque white \
     -fill white -opaque white -format '%[fx:int(mean*w*h+0.5)]' info: 2>/dev/null
 }
-for button in 'Scan System:#3B82F6' 'Dry Run:#8B5CF6' 'Clean Selected:#10B981'; do
+for button in 'Scan System:#1D4ED8' 'Dry Run:#6D28D9' 'Clean Selected:#047857'; do
   pixels=$(button_text_pixels "$fixture/scan.png" "${button#*:}")
   check "the ${button%:*} button shows its text (${pixels:-0} text pixels)" \
     $([ "${pixels:-0}" -ge 100 ] 2>/dev/null; echo $?)
