@@ -230,6 +230,20 @@ CleanFilter filter_of(const Plan& plan) {
     return filter;
 }
 
+// "%LocalAppData%\*|*.*|RECURSE" takes every program's folder whole, settings and all. A key
+// whose last folder is a wildcard may take whole folders only below a folder of junk
+// ("...\Cache\*"); otherwise it keeps to files at its folders' tops or to its patterns.
+bool sweeps_every_folder(const Winapp2FileKey& key, const Place& place) {
+    // Only a bare wildcard ("*"): "*Cache" or "Log*" names what it takes.
+    if (!key.recurse || !takes_whole_folder(key.patterns) || place.components.empty() ||
+        place.components.back().find_first_not_of("*?.") != std::string::npos) {
+        return false;
+    }
+    return std::none_of(place.components.begin(), place.components.end(), [](const std::string& part) {
+        return part.find('*') == std::string::npos && is_junk_folder(path_of_utf8(part));
+    });
+}
+
 std::string slug_of(std::string_view name) {
     std::string slug;
     for (const char c : folded(name)) {
@@ -290,6 +304,10 @@ public:
             }
             std::vector<std::filesystem::path> links;
             const std::vector<std::filesystem::path> folders = existing_paths(place, true, &links);
+            if (!folders.empty() && sweeps_every_folder(key, place)) {
+                refuse(entry, "would take whole every folder " + key.folder + " matches; a rule must name its junk");
+                continue;
+            }
             for (const auto& link : links) {
                 refuse(entry, "names a link, which is never followed: " + path_to_utf8(link));
             }

@@ -264,6 +264,24 @@ TEST_F(RuleFixture, ProtectedFoldersAndClimbingRulesAreRefusedWithALineEach) {
                      "Rule 'Climbing Logs' climbs out of its folder with '..': %LocalAppData%\\App\\..\\..; left out."}));
 }
 
+// A rule names the junk it cleans: a wildcard that takes whole every folder it matches would take
+// every program's settings with it, unless it lies below a folder of junk.
+TEST_F(RuleFixture, AWildcardThatTakesEveryFolderWholeIsRefused) {
+    test::write_file(fake_.local / "Editor" / "settings.json", 100);
+    test::write_file(fake_.local / "Editor" / "Cache" / "old" / "blob", 40);
+    const RuleScan scan = rules_scan(
+        "[Everything Cache *]\n"
+        "FileKey1=%LocalAppData%\\*|*.*|RECURSE\n"
+        "FileKey2=%LocalAppData%\\Editor\\Cache\\*|*.*|RECURSE\n"
+        "FileKey3=%LocalAppData%\\*|*.log|RECURSE\n");
+    EXPECT_EQ(scan.refusals,
+              Lines{"Rule 'Everything Cache' would take whole every folder %LocalAppData%\\* matches; a rule must "
+                    "name its junk; left out."});
+    ASSERT_EQ(scan.targets.size(), 1U);
+    EXPECT_EQ(scan.targets[0]->path, fake_.local / "Editor" / "Cache" / "old");
+    EXPECT_EQ(scan.targets[0]->size_bytes, 40);
+}
+
 TEST_F(RuleFixture, AnExclusionThatCannotBePlacedLeavesTheWholeEntryOut) {
     test::write_file(fake_.local / "App" / "cache" / "a", 100);
     const RuleScan scan = rules_scan(
