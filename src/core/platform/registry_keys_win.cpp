@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/platform/registry_keys.h"
+#include "core/text/path_text.h"
 
 namespace sorvanta {
 
@@ -74,7 +75,7 @@ bool registry_key_exists(std::string_view key) {
         return false;
     }
     const std::string_view rest = slash == std::string_view::npos ? std::string_view{} : key.substr(slash + 1);
-    const std::wstring subkey = std::filesystem::path(std::u8string(rest.begin(), rest.end())).native();
+    const std::wstring subkey = path_from_utf8(rest).native();
     if (root != HKEY_LOCAL_MACHINE) {
         return static_cast<bool>(OpenedKey(root, subkey, 0));
     }

@@ -4,26 +4,15 @@
 
 #include "core/text/glob.h"
 #include "core/text/path_text.h"
+#include "core/text/utf8.h"
 
 namespace sorvanta {
 
 namespace {
 
-std::filesystem::path path_of_utf8(std::string_view text) {
-    return std::filesystem::path(std::u8string(text.begin(), text.end()));
-}
-
 // The form a rule's pattern and a path are compared in: the system's matching form with ASCII
 // letters folded too, so a Windows rule matches a Windows profile read on any system.
-std::string folded(const std::filesystem::path& path) {
-    std::string text = matching_form(path.lexically_normal());
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return text;
-}
+std::string folded(const std::filesystem::path& path) { return ascii_lower(matching_form(path.lexically_normal())); }
 
 constexpr char SEPARATOR = std::filesystem::path::preferred_separator == '\\' ? '\\' : '/';
 
@@ -56,7 +45,7 @@ bool CleanFilter::add_exclusion(std::string_view pattern, std::string& error) {
         return false;
     }
     Exclusion exclusion{std::string(pattern), {}, holds_separator(pattern)};
-    std::filesystem::path path = path_of_utf8(pattern);
+    std::filesystem::path path = path_from_utf8(pattern);
     if (exclusion.whole_path) {
         // Against whatever the working folder happens to be, a relative path would name a different
         // place each run.
@@ -100,7 +89,7 @@ bool CleanFilter::excludes(const std::filesystem::path& path) const {
 
 void CleanFilter::keep_files_not_named(std::vector<std::string> patterns) {
     for (std::string& pattern : patterns) {
-        pattern = folded(path_of_utf8(pattern));
+        pattern = folded(path_from_utf8(pattern));
     }
     name_rules_.push_back(std::move(patterns));
 }
@@ -110,13 +99,13 @@ void CleanFilter::keep_folders_inside(const std::filesystem::path& folder) {
 }
 
 void CleanFilter::keep_named_in(const std::filesystem::path& folder, std::string_view name, bool below_too) {
-    kept_names_.push_back(KeptName{folded(without_trailing_separator(folder)), folded(path_of_utf8(name)), below_too});
+    kept_names_.push_back(KeptName{folded(without_trailing_separator(folder)), folded(path_from_utf8(name)), below_too});
 }
 
 void CleanFilter::keep_personal_names(const std::filesystem::path& folder, const std::vector<std::string>& names) {
     const std::string root = folded(without_trailing_separator(folder));
     for (const std::string& name : names) {
-        kept_names_.push_back(KeptName{root, folded(path_of_utf8(name)), true, false});
+        kept_names_.push_back(KeptName{root, folded(path_from_utf8(name)), true, false});
     }
 }
 

@@ -14,22 +14,11 @@
 #include "core/platform/dir_stats.h"
 #include "core/rules/rule_words.h"
 #include "core/text/path_text.h"
+#include "core/text/utf8.h"
 
 namespace sorvanta {
 
 namespace {
-
-std::string folded(std::string_view text) {
-    std::string result(text);
-    for (char& c : result) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return result;
-}
-
-std::filesystem::path path_of_utf8(std::string_view text) { return std::filesystem::path(std::u8string(text.begin(), text.end())); }
 
 using FolderMember = std::filesystem::path RuleFolders::*;
 
@@ -70,7 +59,7 @@ Place place_of(std::string_view text, const RuleFolders& folders) {
     if (!text.starts_with('%') || close == std::string_view::npos) {
         return place;
     }
-    const std::string name = folded(text.substr(1, close - 1));
+    const std::string name = ascii_lower(text.substr(1, close - 1));
     const auto variable = std::find_if(VARIABLES.begin(), VARIABLES.end(), [&](const Variable& v) { return v.name == name; });
     if (variable == VARIABLES.end()) {
         return place;
@@ -108,7 +97,7 @@ std::vector<std::filesystem::path> existing_paths(const Place& place, bool folde
                                                   std::vector<std::filesystem::path>* links = nullptr) {
     std::vector<std::filesystem::path> paths = place.bases;
     for (std::size_t at = 0; at < place.components.size(); ++at) {
-        const std::filesystem::path component = path_of_utf8(place.components[at]);
+        const std::filesystem::path component = path_from_utf8(place.components[at]);
         const bool last = at + 1 == place.components.size();
         std::vector<std::filesystem::path> next;
         for (const auto& path : paths) {
@@ -166,7 +155,7 @@ bool detected(const Winapp2Entry& entry, const RuleFolders& folders, const Regis
     }
     return std::any_of(entry.special_detect.begin(), entry.special_detect.end(), [&](const std::string& code) {
         const auto special = std::find_if(SPECIAL_FOLDERS.begin(), SPECIAL_FOLDERS.end(),
-                                          [&](const SpecialFolder& s) { return folded(s.code) == folded(code); });
+                                          [&](const SpecialFolder& s) { return ascii_lower(s.code) == ascii_lower(code); });
         return special != SPECIAL_FOLDERS.end() && exists(special->place);
     });
 }
@@ -208,7 +197,7 @@ void merge_into(Plan& plan, const Plan& other) {
     }
     for (const std::string& pattern : other.patterns) {
         const bool known = std::any_of(plan.patterns.begin(), plan.patterns.end(),
-                                       [&](const std::string& p) { return folded(p) == folded(pattern); });
+                                       [&](const std::string& p) { return ascii_lower(p) == ascii_lower(pattern); });
         if (!known) {
             plan.patterns.push_back(pattern);
         }
@@ -240,13 +229,13 @@ bool sweeps_every_folder(const Winapp2FileKey& key, const Place& place) {
         return false;
     }
     return std::none_of(place.components.begin(), place.components.end(), [](const std::string& part) {
-        return part.find('*') == std::string::npos && is_junk_folder(path_of_utf8(part));
+        return part.find('*') == std::string::npos && is_junk_folder(path_from_utf8(part));
     });
 }
 
 std::string slug_of(std::string_view name) {
     std::string slug;
-    for (const char c : folded(name)) {
+    for (const char c : ascii_lower(name)) {
         const bool plain = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
         if (plain) {
             slug += c;
@@ -299,7 +288,7 @@ public:
             }
             if (place.placing != Placing::PLACED ||
                 std::any_of(place.components.begin(), place.components.end(),
-                            [](const std::string& part) { return is_personal_folder(path_of_utf8(part)); })) {
+                            [](const std::string& part) { return is_personal_folder(path_from_utf8(part)); })) {
                 continue;
             }
             std::vector<std::filesystem::path> links;
@@ -377,7 +366,7 @@ private:
             }
             for (std::filesystem::path folder : place.bases) {
                 for (const std::string& component : place.components) {
-                    folder /= path_of_utf8(component);
+                    folder /= path_from_utf8(component);
                 }
                 kept.push_back(Kept{folder, exclude.pattern, !exclude.file});
             }

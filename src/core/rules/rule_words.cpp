@@ -9,6 +9,8 @@
 #include "core/detectors/leftover_content.h"
 #include "core/platform/installed_apps.h"
 #include "core/text/glob.h"
+#include "core/text/path_text.h"
+#include "core/text/utf8.h"
 
 namespace sorvanta {
 
@@ -77,11 +79,6 @@ constexpr std::array<std::string_view, 13> JUNK_FOLDER_WORDS{
     "minidumps", "crashpad",
 };
 
-std::string name_text(const std::filesystem::path& name) {
-    const std::u8string text = name.u8string();
-    return std::string(text.begin(), text.end());
-}
-
 // The last word of a name, folded: words end at anything but letters and digits and where a
 // lower-case letter meets an upper-case one ("ErrorLogs" ends with "logs", "LogMeIn" with "in").
 std::string last_word_of(std::string_view text) {
@@ -98,10 +95,7 @@ std::string last_word_of(std::string_view text) {
             break;
         }
     }
-    std::string word(text.substr(start, end - start));
-    std::transform(word.begin(), word.end(), word.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return word;
+    return ascii_lower(text.substr(start, end - start));
 }
 
 // The first word of a name, folded, split as last_word_of splits ("tmpImageFolder" starts with "tmp").
@@ -119,10 +113,7 @@ std::string first_word_of(std::string_view text) {
         }
         ++end;
     }
-    std::string word(text.substr(start, end - start));
-    std::transform(word.begin(), word.end(), word.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return word;
+    return ascii_lower(text.substr(start, end - start));
 }
 
 constexpr std::array<std::string_view, 16> BROWSER_LANG_SEC_REFS{
@@ -180,22 +171,20 @@ bool is_junk_folder(const std::filesystem::path& name) {
     // counts: "LogMeIn" or "TempleRun" are programs, not junk.
     // "tempDir", "Temporary Files", "tmpImageFolder": a folder a program named for its temporary
     // files, whatever follows.
-    const std::string first = first_word_of(name_text(name));
+    const std::string first = first_word_of(path_to_utf8(name));
     if (first == "temp" || first == "temporary" || first == "tmp") {
         return true;
     }
-    const std::string last = last_word_of(name_text(name));
+    const std::string last = last_word_of(path_to_utf8(name));
     return std::find(JUNK_FOLDER_WORDS.begin(), JUNK_FOLDER_WORDS.end(), last) != JUNK_FOLDER_WORDS.end() ||
            (last.size() > 5 && (last.ends_with("cache") || last.ends_with("caches")));
 }
 
 bool is_junk_pattern(std::string_view pattern) {
-    if (has_junk_extension(std::filesystem::path(std::u8string(pattern.begin(), pattern.end())))) {
+    if (has_junk_extension(path_from_utf8(pattern))) {
         return true;
     }
-    std::string folded(pattern);
-    std::transform(folded.begin(), folded.end(), folded.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string folded = ascii_lower(pattern);
     // Rotated logs ("*.log*", "*.log.1"), logs kept as text ("log.txt", "*_log.txt"), LevelDB's
     // own logs, minidumps and cache files.
     return std::find(JUNK_PATTERNS.begin(), JUNK_PATTERNS.end(), folded) != JUNK_PATTERNS.end() ||

@@ -17,14 +17,6 @@ std::string_view trimmed(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
-std::string lowered(std::string_view text) {
-    std::string result(text);
-    for (char& c : result) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return result;
-}
-
 std::vector<std::string_view> split(std::string_view text, char separator) {
     std::vector<std::string_view> parts;
     for (;;) {
@@ -59,7 +51,7 @@ std::string key_kind(std::string_view key) {
             return {};
         }
     }
-    return lowered(key.substr(0, letters));
+    return ascii_lower(key.substr(0, letters));
 }
 
 class Reader {
@@ -178,7 +170,7 @@ private:
             return;
         }
         for (std::size_t at = 2; at < parts.size(); ++at) {
-            const std::string flag = lowered(parts[at]);
+            const std::string flag = ascii_lower(parts[at]);
             if (flag == "recurse") {
                 file_key.recurse = true;
             } else if (flag == "removeself") {
@@ -194,7 +186,7 @@ private:
 
     void read_exclude_key(std::string_view key, std::string_view value, Winapp2Entry& entry) {
         const std::vector<std::string_view> parts = split(value, '|');
-        const std::string kind = lowered(parts[0]);
+        const std::string kind = ascii_lower(parts[0]);
         if (kind == "reg") {
             return;
         }

@@ -2,12 +2,18 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace sorvanta {
 
 // UTF-8 text of a path, for display only. Never throws: bytes or UTF-16 units that are not valid
 // Unicode become U+FFFD, while the path itself (used for every file operation) stays untouched.
 std::string path_to_utf8(const std::filesystem::path& path);
+
+// The path UTF-8 text names (a rule's folder, a pattern given on the command line).
+inline std::filesystem::path path_from_utf8(std::string_view text) {
+    return std::filesystem::path(std::u8string(text.begin(), text.end()));
+}
 
 // The UTF-8 text of the last component ("DXCache" for ...\NVIDIA\DXCache).
 std::string last_component_utf8(const std::filesystem::path& path);
