@@ -1,6 +1,7 @@
-// bare_tree walk <folder>     the sizes of the regular files below folder
-// bare_tree remove <folder>   removes folder and everything below it, counting the bytes removed
-// The least a program can do to measure or remove a tree on this machine, on every core: one
+// bare_tree walk <folder> [threads]     the sizes of the regular files below folder
+// bare_tree remove <folder> [threads]   removes folder and everything below it, counting the bytes removed
+// The least a program can do to measure or remove a tree on this machine, on every core (or on as
+// many threads as given: a cold disk answers faster with more requests in flight than cores): one
 // listing per folder, one fstatat per file (the size), one unlinkat per entry, no safety check of
 // any kind. run_terminal_bench.sh runs it beside the real program as the floor of each phase, so
 // the program's numbers read against what the machine allows, not only against du and rm -rf.
@@ -17,6 +18,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -49,8 +51,7 @@ class BareTree {
 public:
     BareTree(std::string top, bool remove) : remove_(remove) { pending_.push_back({nullptr, std::move(top)}); }
 
-    void run() {
-        const unsigned threads = std::max(1U, std::thread::hardware_concurrency());
+    void run(unsigned threads) {
         std::vector<std::jthread> helpers;
         for (unsigned i = 1; i < threads; ++i) {
             helpers.emplace_back([this] { work(); });
@@ -164,13 +165,15 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::string mode = argc == 3 ? argv[1] : "";
-    if (mode != "walk" && mode != "remove") {
-        std::fprintf(stderr, "usage: %s walk|remove <folder>\n", argv[0]);
+    const std::string mode = argc == 3 || argc == 4 ? argv[1] : "";
+    const long threads = argc == 4 ? std::strtol(argv[3], nullptr, 10)
+                                   : static_cast<long>(std::max(1U, std::thread::hardware_concurrency()));
+    if ((mode != "walk" && mode != "remove") || threads < 1 || threads > 1024) {
+        std::fprintf(stderr, "usage: %s walk|remove <folder> [threads]\n", argv[0]);
         return 2;
     }
     BareTree tree(argv[2], mode == "remove");
-    tree.run();
+    tree.run(static_cast<unsigned>(threads));
     std::printf("bytes %" PRId64 " files %" PRId64 "\n", tree.bytes(), tree.files());
     return 0;
 }

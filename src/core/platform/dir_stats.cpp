@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "core/platform/dir_stats_walk.h"
+#include "core/platform/thread_budget.h"
 
 namespace sorvanta {
 
@@ -12,9 +13,16 @@ namespace {
 
 std::atomic<ListingReadHook> listing_read_hook{nullptr};
 
-std::atomic<int>& spare_helper_threads() {
-    static std::atomic<int> spare{static_cast<int>(std::max(2U, std::thread::hardware_concurrency())) - 1};
-    return spare;
+// A walker waiting for the disk costs no CPU, and a cold disk answers many requests at once: the
+// walks share a budget sized to keep the disk's queue full, not the cores busy. Warm, the extra
+// walkers only take turns on the cores (measured no slower on two cores than two walkers).
+// Each holds at most one descriptor per level below its folder, so the whole budget stays far
+// under the usual limit of 1,024.
+constexpr unsigned IO_WALKERS = 32;
+
+ThreadBudget& helper_threads() {
+    static ThreadBudget budget(static_cast<int>(std::max(IO_WALKERS, std::thread::hardware_concurrency())) - 1);
+    return budget;
 }
 
 }  // namespace
@@ -42,18 +50,9 @@ void set_listing_read_hook(ListingReadHook hook) { listing_read_hook.store(hook)
 
 namespace dir_walk {
 
-bool borrow_helper_thread() {
-    auto& spare = spare_helper_threads();
-    int available = spare.load();
-    while (available > 0) {
-        if (spare.compare_exchange_weak(available, available - 1)) {
-            return true;
-        }
-    }
-    return false;
-}
+bool borrow_helper_thread() { return helper_threads().borrow(); }
 
-void return_helper_thread() { spare_helper_threads().fetch_add(1); }
+void return_helper_thread() { helper_threads().give_back(); }
 
 void run_listing_read_hook() {
     if (const ListingReadHook hook = listing_read_hook.load(std::memory_order_relaxed)) {

@@ -19,8 +19,8 @@ inline constexpr int DEFAULT_MAX_DEPTH = 10;
 // Sums the sizes of the regular files below path, the folder itself being depth 1: a folder
 // deeper than max_depth is not listed. Links are neither followed nor counted (a path that is
 // itself a link measures zero), and whatever cannot be listed or examined is passed over. Sizes
-// come from the listings; no file is opened. A large tree is shared with helper threads while
-// cores are free.
+// come from the listings; no file is opened. A large tree is shared with helper threads, more
+// than there are cores: on a cold disk they wait side by side.
 DirStats get_dir_stats(const std::filesystem::path& path, int max_depth = DEFAULT_MAX_DEPTH);
 
 // What a listing says an entry is. Links, junctions, devices and the like are OTHER.

@@ -16,8 +16,8 @@ namespace sorvanta::dir_walk {
 // Sums a folder known to be a directory (not a link), max_depth being at least 1.
 DirStats measure_tree(const std::filesystem::path& path, int max_depth);
 
-// Helper threads come from one process-wide budget, one less than the cores (but at least one),
-// so measurements running side by side never add more threads than the machine has cores.
+// Helper threads come from one process-wide budget sized for the disk (dir_stats.cpp), so
+// measurements running side by side never add more threads than that together.
 bool borrow_helper_thread();
 void return_helper_thread();
 

@@ -75,7 +75,7 @@ std::error_code open_folder_at(int parent_fd, const std::string& name, ScopedFd&
     return fd.valid() ? std::error_code{} : last_error();
 }
 
-std::error_code read_entries(int fd, std::vector<char>& buffer, std::vector<Entry>& entries) {
+std::error_code read_entries(int fd, std::span<char> buffer, std::vector<Entry>& entries) {
     entries.clear();
     if (::lseek(fd, 0, SEEK_SET) != 0) {
         return last_error();

@@ -58,7 +58,7 @@ RemovalResult remove_tree(const std::filesystem::path& path, const ProtectedLoca
         return {RemovalOutcome::top_is_link, {}};
     }
     // A filtered removal asks about every entry, which the side-by-side share of the top does not.
-    const RemoverOptions options{.split_top = !keep,
+    const RemoverOptions options{.shared_levels = keep ? 0 : tree_removal::SHARED_LEVELS,
                                  .keep_top = top == TopFolder::keep,
                                  .holder_in_target = false,
                                  .spare_top_entries = top == TopFolder::keep && spare ? &spare : nullptr,

@@ -7,7 +7,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -73,7 +75,7 @@ std::optional<RemovalResult> open_top(int parent_fd, const std::string& name,
 std::error_code open_folder_at(int parent_fd, const std::string& name, ScopedFd& fd);
 
 // Reads the whole listing of the folder behind fd into entries, "." and ".." left out.
-std::error_code read_entries(int fd, std::vector<char>& buffer, std::vector<Entry>& entries);
+std::error_code read_entries(int fd, std::span<char> buffer, std::vector<Entry>& entries);
 
 // Adds the owner's write permission to the folder behind fd: on POSIX that is what stands
 // between a read-only folder and the removal of its entries.
@@ -133,9 +135,12 @@ std::error_code remove_empty_folder(int parent_fd, const std::string& name);
 
 // --- The walk (remove_tree_walker_posix.cpp) ---
 
+inline constexpr int SHARED_LEVELS = 5;
+
 struct RemoverOptions {
-    // Share the folders right under the top with a helper thread.
-    bool split_top = true;
+    // Share the folders right under the top between threads, and theirs in turn, this many
+    // levels down: deep enough to reach the wide levels of a cache's tree.
+    int shared_levels = SHARED_LEVELS;
     // Empty the top folder but leave it in place.
     bool keep_top = false;
     // The folder holding the top belongs to the target too (a helper's share of the target), so
@@ -173,15 +178,19 @@ private:
     std::int64_t removed_bytes_ = 0;
     std::int64_t spared_entries_ = 0;
     std::int64_t kept_entries_ = 0;
-    std::vector<char> buffer_ = std::vector<char>(64 * 1024);
+    // Not cleared: a remover is made for every folder of the levels it shares.
+    static constexpr std::size_t BUFFER_SIZE = 64 * 1024;
+    std::unique_ptr<char[]> buffer_ = std::make_unique_for_overwrite<char[]>(BUFFER_SIZE);
 };
 
-// --- Two threads (remove_tree_side_by_side_posix.cpp) ---
+// --- Side by side (remove_tree_side_by_side_posix.cpp) ---
 
-// Removes the folders listed right under the top, each as a target of its own, on this thread
-// and one helper, and takes them off top.entries; the other entries stay for the caller. Gives
-// the bytes removed; top.kept is set when anything stayed.
+// Removes the folders listed right under the top, each as a target of its own sharing its
+// subfolders below to shared_levels - 1, on this thread and helpers recruited while folders wait,
+// and takes them off top.entries; the other entries stay for the caller. Gives the bytes removed;
+// top.kept is set when anything stayed.
 std::int64_t remove_subfolders_side_by_side(Frame& top, const std::filesystem::path& top_path,
-                                            const ProtectedLocations& protected_locations, const RetryHook& hook);
+                                            const ProtectedLocations& protected_locations, const RetryHook& hook,
+                                            int shared_levels);
 
 }  // namespace sorvanta::tree_removal

@@ -2,22 +2,51 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <mutex>
-#include <optional>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 #include "core/platform/remove_tree_posix_walk.h"
+#include "core/platform/thread_budget.h"
 
 namespace sorvanta::tree_removal {
 
-// Removing is bound by the kernel's work per entry, so the folders right under the target are
-// shared between this thread and one helper. Each is removed as a target of its own, with the
-// same link, mount and identity checks; the retry hook is never called by both at once.
+namespace {
+
+// Removing a tree from a cold disk waits on one read after another: many walkers side by side
+// keep the disk busy, and warm they only take turns on the cores.
+constexpr rlim_t IO_WALKERS = 32;
+// What a walker may hold open: its own branch, and the two folders of each level it shares.
+constexpr rlim_t DESCRIPTORS_PER_WALKER = FolderBranch::OPEN_FOLDER_BUDGET + 2 * SHARED_LEVELS;
+// Left for the rest of the program, whatever it has open.
+constexpr rlim_t DESCRIPTORS_KEPT_FREE = 128;
+
+// The helpers every removal of the process shares, as many as the descriptor limit found at the
+// first removal lets walk at once.
+ThreadBudget& removal_helpers() {
+    static ThreadBudget budget([] {
+        struct rlimit limit {};
+        if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur <= DESCRIPTORS_KEPT_FREE) {
+            return 0;
+        }
+        const rlim_t walkers = std::min(IO_WALKERS, (limit.rlim_cur - DESCRIPTORS_KEPT_FREE) / DESCRIPTORS_PER_WALKER);
+        return static_cast<int>(walkers) - 1;
+    }());
+    return budget;
+}
+
+}  // namespace
+
+// The folders right under the target are shared between this thread and helpers drawn from one
+// budget. Each is removed as a target of its own, with the same link, mount and identity checks,
+// sharing its own subfolders in turn; the retry hook is never called by two at once.
 std::int64_t remove_subfolders_side_by_side(Frame& top, const std::filesystem::path& top_path,
-                                            const ProtectedLocations& protected_locations, const RetryHook& hook) {
+                                            const ProtectedLocations& protected_locations, const RetryHook& hook,
+                                            int shared_levels) {
     std::vector<std::string> folders;
     std::vector<Entry> rest;
     for (Entry& entry : top.entries) {
@@ -32,7 +61,7 @@ std::int64_t remove_subfolders_side_by_side(Frame& top, const std::filesystem::p
     struct rlimit limit {};
     const bool few_descriptors =
         ::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur < 4 * FolderBranch::OPEN_FOLDER_BUDGET;
-    if (folders.size() < 2 || few_descriptors) {
+    if (folders.empty() || few_descriptors) {
         for (std::string& name : folders) {
             top.entries.push_back({std::move(name), DT_DIR});
         }
@@ -48,40 +77,48 @@ std::int64_t remove_subfolders_side_by_side(Frame& top, const std::filesystem::p
     std::atomic<bool> kept{false};
     std::atomic<std::int64_t> removed{0};
     const int top_fd = top.fd.get();
-    const RemoverOptions share{.split_top = false, .keep_top = false, .holder_in_target = true};
-    const auto work = [&] {
-        for (std::size_t i = next++; i < folders.size(); i = next++) {
-            const std::filesystem::path sub_path = top_path / folders[i];
-            const RemovalResult result =
-                PosixTreeRemover(sub_path, protected_locations, serialized, share).run(top_fd, folders[i]);
-            removed += result.removed_bytes;
-            if (result.outcome == RemovalOutcome::top_is_link) {
-                // A link put in the folder's place since the listing goes as a link.
-                if (::unlinkat(top_fd, folders[i].c_str(), 0) != 0 && errno != ENOENT) {
-                    kept = true;
-                }
-            } else if (result.outcome != RemovalOutcome::removed) {
+    const RemoverOptions share{
+        .shared_levels = shared_levels - 1, .keep_top = false, .holder_in_target = true};
+    const auto remove_one = [&](std::size_t i) {
+        const std::filesystem::path sub_path = top_path / folders[i];
+        const RemovalResult result =
+            PosixTreeRemover(sub_path, protected_locations, serialized, share).run(top_fd, folders[i]);
+        removed += result.removed_bytes;
+        if (result.outcome == RemovalOutcome::top_is_link) {
+            // A link put in the folder's place since the listing goes as a link.
+            if (::unlinkat(top_fd, folders[i].c_str(), 0) != 0 && errno != ENOENT) {
                 kept = true;
             }
-        }
-    };
-    // Whatever goes wrong on the helper stays there: its folders count as kept and the calling
-    // thread takes over the rest of the list.
-    const auto helper_work = [&] {
-        try {
-            work();
-        } catch (...) {
+        } else if (result.outcome != RemovalOutcome::removed) {
             kept = true;
         }
     };
-    {
-        std::optional<std::jthread> helper;
-        try {
-            helper.emplace(helper_work);
-        } catch (const std::system_error&) {
-            // No thread to be had (a process limit): this thread does it all.
+    // Whatever goes wrong on a helper stays there: its folder counts as kept and the others go on.
+    const auto helper_work = [&] {
+        for (std::size_t i = next++; i < folders.size(); i = next++) {
+            try {
+                remove_one(i);
+            } catch (...) {
+                kept = true;
+            }
         }
-        work();
+        removal_helpers().give_back();
+    };
+    {
+        std::vector<std::jthread> helpers;
+        // A helper is recruited, while the budget has one, each time this thread takes a folder
+        // and others still wait: helpers freed elsewhere join a removal already under way.
+        for (std::size_t i = next++; i < folders.size(); i = next++) {
+            if (i + 1 < folders.size() && removal_helpers().borrow()) {
+                try {
+                    helpers.emplace_back(helper_work);
+                } catch (const std::system_error&) {
+                    // No thread to be had (a process limit): this thread goes on alone.
+                    removal_helpers().give_back();
+                }
+            }
+            remove_one(i);
+        }
     }
     if (kept) {
         top.kept = true;

@@ -11,7 +11,7 @@
 namespace sorvanta::tree_removal {
 
 bool PosixTreeRemover::list(Frame& frame) {
-    const auto read_all = [&] { return read_entries(frame.fd.get(), buffer_, frame.entries); };
+    const auto read_all = [&] { return read_entries(frame.fd.get(), {buffer_.get(), BUFFER_SIZE}, frame.entries); };
     std::error_code error = read_all();
     // A folder removed by someone else meanwhile lists as ENOENT: nothing is left to do in it.
     if (error && error != std::errc::no_such_file_or_directory) {
@@ -167,14 +167,18 @@ RemovalResult PosixTreeRemover::run(int parent_fd, const std::string& name) {
     }
     branch_.descend(std::move(holder));
     branch_.descend(std::move(top));
+    if (const FolderOpenedHook hook = folder_opened_hook()) {
+        hook(top_);
+    }
     if (!list(branch_.innermost())) {
         branch_.innermost().kept = true;
     }
     if (options_.spare_top_entries) {
         spare_top_entries(branch_.innermost());
     }
-    if (options_.split_top) {
-        removed_bytes_ += remove_subfolders_side_by_side(branch_.innermost(), top_, protected_, hook_);
+    if (options_.shared_levels > 0) {
+        removed_bytes_ +=
+            remove_subfolders_side_by_side(branch_.innermost(), top_, protected_, hook_, options_.shared_levels);
     }
     while (branch_.size() > 1) {
         Frame& frame = branch_.innermost();

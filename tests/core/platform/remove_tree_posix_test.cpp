@@ -127,6 +127,37 @@ TEST(RemoveTreePosix, LinksInsideTheTargetAreRemovedAsLinksAndNeverFollowed) {
     EXPECT_TRUE(sentinel.intact());
 }
 
+// A cache's shape (a few folders, then many, four levels down) brings in many walkers at every
+// level; links at each level and a mount deep inside must fare as in a walk on one thread, and
+// the bytes counted are exactly those that went.
+TEST(RemoveTreePosix, AWideTreeSharedBetweenWalkersGoesExactlyAroundWhatMustStay) {
+    test::TempDir dir;
+    const test::Sentinel sentinel(dir / "sentinel");
+    const auto target = dir / "cache";
+    std::int64_t expected = 0;
+    for (const char* half : {"content", "index"}) {
+        for (int a = 0; a < 12; ++a) {
+            for (int b = 0; b < 12; ++b) {
+                const fs::path leaf = target / half / "sha" / std::to_string(a) / std::to_string(b);
+                test::write_file(leaf / "blob", static_cast<std::uintmax_t>(a * 12 + b + 1));
+                expected += a * 12 + b + 1;
+            }
+            fs::create_directory_symlink(sentinel.root(), target / half / "sha" / std::to_string(a) / "link");
+        }
+        fs::create_symlink(sentinel / "keep.txt", target / half / "file-link");
+    }
+    // The sentinel itself appears a second time, mounted deep inside: it is another filesystem.
+    const BindMount mount(sentinel.root(), target / "index" / "sha" / "7" / "mounted");
+
+    const RemovalResult result = remove_with_hook(target);
+    EXPECT_EQ(result.outcome, mount.mounted() ? RemovalOutcome::incomplete : RemovalOutcome::removed);
+    EXPECT_EQ(result.removed_bytes, expected);
+    EXPECT_FALSE(path_exists(target / "content"));
+    EXPECT_FALSE(path_exists(target / "index" / "sha" / "8"));
+    EXPECT_EQ(path_exists(target / "index" / "sha" / "7" / "mounted"), mount.mounted());
+    EXPECT_TRUE(sentinel.intact());
+}
+
 TEST(RemoveTreePosix, ATargetThatIsItselfALinkIsLeftInPlace) {
     test::TempDir dir;
     const test::Sentinel sentinel(dir / "sentinel");
