@@ -16,7 +16,13 @@
 # anything outside the image.
 # The files hold real contents, as npm's do; with CONTENTS=sparse they only have the sizes, which
 # makes every removal cheaper for the kernel and so weighs the remover's own work more.
-# Usage: flock /tmp/sorvanta-build.lock [CONTENTS=sparse] [PROGRAM=...] bench/run_terminal_bench.sh
+# COLD=1 times the first scan after a boot instead: the image lies on the real disk (bench/out),
+# and every timed command starts with nothing of the tree in memory (page cache, names and inodes
+# dropped). A cold walk is bound by how many reads are in flight, so the floor then runs on
+# FLOOR_THREADS threads (default: whichever of 8, 16, 32 and 64 walks fastest, tried once each
+# before the timed runs; 32 for removals, the best measured here). Goals cold: scan and clean
+# within 1.10 x the floor; warm: scan within 1.05 x the floor.
+# Usage: flock /tmp/sorvanta-build.lock [COLD=1] [CONTENTS=sparse] [PROGRAM=...] bench/run_terminal_bench.sh
 #            [build=build/linux] [scan files=297000] [clean files=150000] [runs=5]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -26,6 +32,7 @@ scan_files=${2:-297000}
 clean_files=${3:-150000}
 runs=${4:-5}
 contents=${CONTENTS:-filled}
+cold=${COLD:-0}
 out=$source_dir/bench/out/terminal
 mkdir -p "$out"
 
@@ -44,7 +51,9 @@ mkdir -p "$work"
 as_user=()
 # The image lies in memory (/dev/shm) unless IMAGE_DIR says otherwise: this machine's disk is shared,
 # and its latency, which every journal write waits for, varied twofold from one run to the next.
-image=${IMAGE_DIR:-/dev/shm}/sorvanta-terminal-bench.img
+# A cold run needs the real disk under the image: a drop of the caches empties /dev/shm's too.
+if [ "$cold" = 1 ]; then default_image_dir=$out; else default_image_dir=/dev/shm; fi
+image=${IMAGE_DIR:-$default_image_dir}/sorvanta-terminal-bench.img
 if [ "$(id -u)" = 0 ]; then
   rm -f "$image"
   truncate -s 12G "$image"
@@ -57,6 +66,12 @@ fi
 echo "filesystem: $([ "$mounted" = yes ] && echo "loop-mounted ext4 image in $(dirname "$image"), no discard" ||
   df -T "$work" | awk 'NR==2 {print $2}')"
 echo "file contents: $contents"
+if [ "$cold" = 1 ]; then
+  [ -w /proc/sys/vm/drop_caches ] || { echo "COLD=1 needs root, to drop the caches" >&2; exit 1; }
+  echo "caches: dropped before every timed command (cold)"
+else
+  echo "caches: warm"
+fi
 echo "cores: $(nproc), load average: $(cut -d' ' -f1-3 /proc/loadavg)"
 
 # A command run as the bench user with nothing of this shell's environment but PATH and HOME.
@@ -74,7 +89,7 @@ find_sum() {
 }
 now_ns() { date +%s%N; }
 # Forgets every cached name and inode, so that what earlier runs left in the caches weighs on no
-# measurement; the trees are then read once (warm, as the goals ask) before anything is timed.
+# measurement; warm, the trees are then read once before anything is timed.
 fresh_caches() {
   sync
   # Freezing the image writes back all the journal holds: else the first removal after the trees
@@ -116,8 +131,29 @@ echo "scan of $gen_files files: generator $gen_bytes bytes, find $find_bytes byt
 [ "$scan_bytes" = "$gen_bytes" ] && [ "$find_bytes" = "$gen_bytes" ] || { echo "SCAN MISMATCH" >&2; exit 1; }
 cache=$scan_home/.npm/_cacache
 fresh_caches
-run "$scan_home" du -s --apparent-size -B1 "$cache" >/dev/null
-run "$scan_home" "$program" --cli scan --color never >/dev/null
+if [ "$cold" = 1 ]; then
+  # The floor gets the thread count that walks this tree fastest from a cold start.
+  if [ -z "${FLOOR_THREADS:-}" ]; then
+    best_ns=
+    for threads in 8 16 32 64; do
+      fresh_caches
+      start=$(now_ns)
+      run "$scan_home" "$bare_tree" walk "$cache" "$threads" >/dev/null
+      elapsed=$(($(now_ns) - start))
+      echo "  floor walk on $threads threads, cold: $(awk -v n="$elapsed" 'BEGIN {printf "%.3f", n / 1e9}') s"
+      if [ -z "$best_ns" ] || [ "$elapsed" -lt "$best_ns" ]; then best_ns=$elapsed walk_threads=$threads; fi
+    done
+  else
+    walk_threads=$FLOOR_THREADS
+  fi
+  remove_threads=${FLOOR_THREADS:-32}
+else
+  walk_threads=$(nproc)
+  remove_threads=$(nproc)
+  run "$scan_home" du -s --apparent-size -B1 "$cache" >/dev/null
+  run "$scan_home" "$program" --cli scan --color never >/dev/null
+fi
+echo "floor threads: walk $walk_threads, remove $remove_threads"
 scan_ratios=()
 scan_floor_ratios=()
 scan_to_floor=()
@@ -129,11 +165,12 @@ for r in $(seq "$runs"); do
     *) order="floor du scan" ;;
   esac
   for what in $order; do
+    if [ "$cold" = 1 ]; then fresh_caches; fi
     start=$(now_ns)
     case $what in
       du) run "$scan_home" du -s --apparent-size -B1 "$cache" >/dev/null ;;
       scan) run "$scan_home" "$program" --cli scan --color never >/dev/null ;;
-      floor) floor_bytes=$(run "$scan_home" "$bare_tree" walk "$cache" | awk '{print $2}') ;;
+      floor) floor_bytes=$(run "$scan_home" "$bare_tree" walk "$cache" "$walk_threads" | awk '{print $2}') ;;
     esac
     elapsed=$(($(now_ns) - start))
     case $what in du) du_ns=$elapsed ;; scan) scan_ns=$elapsed ;; floor) floor_ns=$elapsed ;; esac
@@ -184,11 +221,11 @@ clean_once() {  # <run> <files>: one run; sets clean_ns, rm_ns, floor_ns, clean_
       floor) home=$bare ;;
       *) home=$ours ;;
     esac
-    run "$home" du -s "$home" >/dev/null
+    if [ "$cold" != 1 ]; then run "$home" du -s "$home" >/dev/null; fi
     start=$(now_ns)
     case $what in
       rm) run "$home" rm -rf "$home/.npm/_cacache" ;;
-      floor) floor_freed=$(run "$home" "$bare_tree" remove "$home/.npm/_cacache" | awk '{print $2}') ;;
+      floor) floor_freed=$(run "$home" "$bare_tree" remove "$home/.npm/_cacache" "$remove_threads" | awk '{print $2}') ;;
       *) run "$home" /usr/bin/time -f '%M' -o "$work/.rss" "$program" --cli clean --yes --json --category developer \
            >"$out/clean.json" ;;
     esac
@@ -221,4 +258,7 @@ echo "peak RSS, scan:  ${scan_rss_large} KiB at $scan_files files, ${scan_rss_sm
 echo "peak RSS, clean: ${clean_rss_large} KiB at $clean_files files, ${clean_rss_small} KiB at $((clean_files / 4)) files"
 echo "median ratio scan / du:         $(median_of "${scan_ratios[@]}")   (floor / du $(median_of "${scan_floor_ratios[@]}"), scan / floor $(median_of "${scan_to_floor[@]}"))"
 echo "median ratio clean / rm -rf:    $(median_of "${clean_ratios[@]}")   (floor / rm -rf $(median_of "${clean_floor_ratios[@]}"), clean / floor $(median_of "${clean_to_floor[@]}"))"
+if [ "$cold" = 1 ]; then scan_goal=1.10; else scan_goal=1.05; fi
+echo "median scan / floor:  $(median_of "${scan_to_floor[@]}")   (goal <= $scan_goal)"
+if [ "$cold" = 1 ]; then echo "median clean / floor: $(median_of "${clean_to_floor[@]}")   (goal <= 1.10)"; fi
 echo "canary intact"
