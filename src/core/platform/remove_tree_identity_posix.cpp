@@ -34,14 +34,20 @@ bool belongs_to_target(const FolderFacts& facts, const FileIdentity& holder,
 }
 
 std::optional<RemovalResult> open_top(int parent_fd, const std::string& name,
-                                      const ProtectedLocations& protected_locations, Frame& holder, Frame& top) {
-    struct stat parent_info {};
-    if (::fstat(parent_fd, &parent_info) != 0) {
-        return RemovalResult{RemovalOutcome::failed, last_error()};
+                                      const ProtectedLocations& protected_locations, Frame& holder, Frame& top,
+                                      const std::optional<FileIdentity>& parent_identity) {
+    if (parent_identity) {
+        holder.identity = *parent_identity;
+    } else {
+        struct stat parent_info {};
+        if (::fstat(parent_fd, &parent_info) != 0) {
+            return RemovalResult{RemovalOutcome::failed, last_error()};
+        }
+        holder.identity = {static_cast<std::uint64_t>(parent_info.st_dev),
+                           static_cast<std::uint64_t>(parent_info.st_ino)};
     }
     // The top folder lives in a folder outside the target: only its own entry is ever changed.
     holder.fd = ScopedFd(::dup(parent_fd));
-    holder.identity = {static_cast<std::uint64_t>(parent_info.st_dev), static_cast<std::uint64_t>(parent_info.st_ino)};
     if (!holder.fd.valid()) {
         return RemovalResult{RemovalOutcome::failed, last_error()};
     }

@@ -66,10 +66,12 @@ bool belongs_to_target(const FolderFacts& facts, const FileIdentity& holder,
                        const ProtectedLocations& protected_locations);
 
 // Opens the top folder of a removal, name inside parent_fd, into top and the folder holding it
-// into holder, both with their identities; gives the outcome of the removal instead when the top
-// is gone, a link, another filesystem or a protected location, or cannot be opened.
+// into holder, both with their identities (the holder's read from parent_fd unless given); gives
+// the outcome of the removal instead when the top is gone, a link, another filesystem or a
+// protected location, or cannot be opened.
 std::optional<RemovalResult> open_top(int parent_fd, const std::string& name,
-                                      const ProtectedLocations& protected_locations, Frame& holder, Frame& top);
+                                      const ProtectedLocations& protected_locations, Frame& holder, Frame& top,
+                                      const std::optional<FileIdentity>& parent_identity = std::nullopt);
 
 // Opens the folder name inside parent_fd for listing; a link in its place is never followed.
 std::error_code open_folder_at(int parent_fd, const std::string& name, ScopedFd& fd);
@@ -159,7 +161,9 @@ public:
                      const RetryHook& hook, RemoverOptions options)
         : top_(top), protected_(protected_locations), hook_(hook), options_(options), branch_(top) {}
 
-    RemovalResult run(int parent_fd, const std::string& name);
+    // parent_identity, when the caller has it open already, saves reading it again.
+    RemovalResult run(int parent_fd, const std::string& name,
+                      const std::optional<FileIdentity>& parent_identity = std::nullopt);
 
 private:
     bool list(Frame& frame);

@@ -1,4 +1,5 @@
 #include <dirent.h>
+#include <sched.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -6,7 +7,6 @@
 #include <atomic>
 #include <cerrno>
 #include <mutex>
-#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -18,25 +18,47 @@ namespace sorvanta::tree_removal {
 namespace {
 
 // Removing a tree from a cold disk waits on one read after another: many walkers side by side
-// keep the disk busy, and warm they only take turns on the cores.
+// keep the disk busy. Warm, walkers beyond the cores only contend for the filesystem's locks
+// (measured 10% slower on two cores), so those join only while walkers wait for the disk.
 constexpr rlim_t IO_WALKERS = 32;
 // What a walker may hold open: its own branch, and the two folders of each level it shares.
 constexpr rlim_t DESCRIPTORS_PER_WALKER = FolderBranch::OPEN_FOLDER_BUDGET + 2 * SHARED_LEVELS;
 // Left for the rest of the program, whatever it has open.
 constexpr rlim_t DESCRIPTORS_KEPT_FREE = 128;
 
-// The helpers every removal of the process shares, as many as the descriptor limit found at the
-// first removal lets walk at once.
-ThreadBudget& removal_helpers() {
-    static ThreadBudget budget([] {
-        struct rlimit limit {};
-        if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur <= DESCRIPTORS_KEPT_FREE) {
-            return 0;
-        }
-        const rlim_t walkers = std::min(IO_WALKERS, (limit.rlim_cur - DESCRIPTORS_KEPT_FREE) / DESCRIPTORS_PER_WALKER);
-        return static_cast<int>(walkers) - 1;
-    }());
-    return budget;
+// As many walkers as the descriptor limit found at the first removal lets walk at once.
+rlim_t walkers_allowed() {
+    struct rlimit limit {};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur <= DESCRIPTORS_KEPT_FREE) {
+        return 1;
+    }
+    return std::max<rlim_t>(1, std::min(IO_WALKERS, (limit.rlim_cur - DESCRIPTORS_KEPT_FREE) / DESCRIPTORS_PER_WALKER));
+}
+
+rlim_t cores() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    return ::sched_getaffinity(0, sizeof(set), &set) == 0 ? std::max(1, CPU_COUNT(&set)) : 1;
+}
+
+// The helpers every removal of the process shares: one less than the cores, and those beyond the
+// cores, up to the walkers allowed.
+struct RemovalHelpers {
+    rlim_t walkers = walkers_allowed();
+    rlim_t on_cores = std::min(walkers, cores());
+    ThreadBudget for_cores{static_cast<int>(on_cores) - 1};
+    ThreadBudget for_disk{static_cast<int>(walkers - on_cores)};
+};
+
+RemovalHelpers& removal_helpers() {
+    static RemovalHelpers helpers;
+    return helpers;
+}
+
+// Blocks this thread has had read from a disk: a removal that reads none is working from memory.
+long blocks_read() {
+    struct rusage usage {};
+    return ::getrusage(RUSAGE_THREAD, &usage) == 0 ? usage.ru_inblock : 0;
 }
 
 }  // namespace
@@ -57,11 +79,13 @@ std::int64_t remove_subfolders_side_by_side(Frame& top, const std::filesystem::p
         }
     }
     top.entries = std::move(rest);
-    // Under a low descriptor limit two walkers would take each other's descriptors away.
-    struct rlimit limit {};
-    const bool few_descriptors =
-        ::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur < 4 * FolderBranch::OPEN_FOLDER_BUDGET;
-    if (folders.empty() || few_descriptors) {
+    // Under a low descriptor limit two walkers would take each other's descriptors away. The
+    // limit is read by the removal's first share: the shares below happen only when it allowed.
+    const auto few_descriptors = [] {
+        struct rlimit limit {};
+        return ::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur < 4 * FolderBranch::OPEN_FOLDER_BUDGET;
+    };
+    if (folders.empty() || (shared_levels == SHARED_LEVELS && few_descriptors())) {
         for (std::string& name : folders) {
             top.entries.push_back({std::move(name), DT_DIR});
         }
@@ -77,12 +101,13 @@ std::int64_t remove_subfolders_side_by_side(Frame& top, const std::filesystem::p
     std::atomic<bool> kept{false};
     std::atomic<std::int64_t> removed{0};
     const int top_fd = top.fd.get();
+    const FileIdentity top_identity = top.identity;
     const RemoverOptions share{
         .shared_levels = shared_levels - 1, .keep_top = false, .holder_in_target = true};
     const auto remove_one = [&](std::size_t i) {
         const std::filesystem::path sub_path = top_path / folders[i];
         const RemovalResult result =
-            PosixTreeRemover(sub_path, protected_locations, serialized, share).run(top_fd, folders[i]);
+            PosixTreeRemover(sub_path, protected_locations, serialized, share).run(top_fd, folders[i], top_identity);
         removed += result.removed_bytes;
         if (result.outcome == RemovalOutcome::top_is_link) {
             // A link put in the folder's place since the listing goes as a link.
@@ -94,7 +119,7 @@ std::int64_t remove_subfolders_side_by_side(Frame& top, const std::filesystem::p
         }
     };
     // Whatever goes wrong on a helper stays there: its folder counts as kept and the others go on.
-    const auto helper_work = [&] {
+    const auto helper_work = [&](ThreadBudget* budget) {
         for (std::size_t i = next++; i < folders.size(); i = next++) {
             try {
                 remove_one(i);
@@ -102,22 +127,34 @@ std::int64_t remove_subfolders_side_by_side(Frame& top, const std::filesystem::p
                 kept = true;
             }
         }
-        removal_helpers().give_back();
+        budget->give_back();
     };
     {
         std::vector<std::jthread> helpers;
-        // A helper is recruited, while the budget has one, each time this thread takes a folder
-        // and others still wait: helpers freed elsewhere join a removal already under way.
+        RemovalHelpers& budgets = removal_helpers();
+        bool waited_for_disk = false;
+        // A helper is recruited, while a budget has one, each time this thread takes a folder and
+        // others still wait: helpers freed elsewhere join a removal already under way.
         for (std::size_t i = next++; i < folders.size(); i = next++) {
-            if (i + 1 < folders.size() && removal_helpers().borrow()) {
-                try {
-                    helpers.emplace_back(helper_work);
-                } catch (const std::system_error&) {
-                    // No thread to be had (a process limit): this thread goes on alone.
-                    removal_helpers().give_back();
+            ThreadBudget* budget = nullptr;
+            if (i + 1 < folders.size()) {
+                if (budgets.for_cores.borrow()) {
+                    budget = &budgets.for_cores;
+                } else if (waited_for_disk && budgets.for_disk.borrow()) {
+                    budget = &budgets.for_disk;
                 }
             }
+            if (budget != nullptr) {
+                try {
+                    helpers.emplace_back(helper_work, budget);
+                } catch (...) {
+                    // No thread to be had (a process limit): this thread goes on alone.
+                    budget->give_back();
+                }
+            }
+            const long blocks_before = blocks_read();
             remove_one(i);
+            waited_for_disk = blocks_read() != blocks_before;
         }
     }
     if (kept) {

@@ -159,10 +159,11 @@ bool PosixTreeRemover::keeps(Frame& frame, const Entry& entry) {
     return true;
 }
 
-RemovalResult PosixTreeRemover::run(int parent_fd, const std::string& name) {
+RemovalResult PosixTreeRemover::run(int parent_fd, const std::string& name,
+                                    const std::optional<FileIdentity>& parent_identity) {
     Frame holder;
     Frame top;
-    if (const auto refused = open_top(parent_fd, name, protected_, holder, top)) {
+    if (const auto refused = open_top(parent_fd, name, protected_, holder, top, parent_identity)) {
         return *refused;
     }
     branch_.descend(std::move(holder));
