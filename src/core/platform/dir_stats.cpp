@@ -1,8 +1,6 @@
 #include "core/platform/dir_stats.h"
 
-#include <algorithm>
 #include <atomic>
-#include <thread>
 
 #include "core/platform/dir_stats_walk.h"
 #include "core/platform/thread_budget.h"
@@ -13,15 +11,8 @@ namespace {
 
 std::atomic<ListingReadHook> listing_read_hook{nullptr};
 
-// A walker waiting for the disk costs no CPU, and a cold disk answers many requests at once: the
-// walks share a budget sized to keep the disk's queue full, not the cores busy. Warm, the extra
-// walkers only take turns on the cores (measured no slower on two cores than two walkers).
-// Each holds at most one descriptor per level below its folder, so the whole budget stays far
-// under the usual limit of 1,024.
-constexpr unsigned IO_WALKERS = 32;
-
 ThreadBudget& helper_threads() {
-    static ThreadBudget budget(static_cast<int>(std::max(IO_WALKERS, std::thread::hardware_concurrency())) - 1);
+    static ThreadBudget budget(dir_walk::walkers_allowed() - 1);
     return budget;
 }
 

@@ -16,8 +16,15 @@ namespace sorvanta::dir_walk {
 // Sums a folder known to be a directory (not a link), max_depth being at least 1.
 DirStats measure_tree(const std::filesystem::path& path, int max_depth);
 
-// Helper threads come from one process-wide budget sized for the disk (dir_stats.cpp), so
-// measurements running side by side never add more threads than that together.
+// A walker waiting for the disk costs no CPU, and a cold disk answers many requests at once: the
+// walks of the process share WALKERS_FOR_THE_DISK walkers, sized to keep a disk's queue full, not
+// the cores busy (fewer where the descriptor limit is low). Warm, the extra walkers only take
+// turns on the cores: measured no slower on two cores than two walkers.
+inline constexpr int WALKERS_FOR_THE_DISK = 64;
+int walkers_allowed();
+
+// Helper threads come from that one process-wide budget, so measurements running side by side
+// never add more threads than it holds together.
 bool borrow_helper_thread();
 void return_helper_thread();
 

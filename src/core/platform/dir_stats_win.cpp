@@ -117,6 +117,9 @@ private:
 
 namespace dir_walk {
 
+// Handles are not limited the way POSIX descriptors are.
+int walkers_allowed() { return WALKERS_FOR_THE_DISK; }
+
 DirStats measure_tree(const std::filesystem::path& path, int max_depth) {
     std::wstring extended = extended_path(path);
     if (extended.empty()) {
