@@ -25,6 +25,7 @@
 #include "ui/widgets/age_filter_box.h"
 #include "ui/widgets/boost_tab.h"
 #include "ui/widgets/category_tree.h"
+#include "ui/widgets/category_view.h"
 #include "ui/widgets/check_box.h"
 #include "ui/widgets/clean_progress.h"
 #include "ui/widgets/confirm_modal.h"
@@ -89,11 +90,12 @@ void render_focus(SorvantaApp& window, const QDir& folder) {
     window.activateWindow();
     wait_for([&] { return window.isActiveWindow(); }, "the window to take the keyboard");
     CategoryTreeWidget* tree = window.tree_widget();
-    QWidget* box = tree->tab_stop();
-    box->setFocus(Qt::TabFocusReason);
+    // The list's Tab stop is the first section's box.
+    QWidget* list = tree->view();
+    list->setFocus(Qt::TabFocusReason);
     settle();
     save(tree, folder, "focus_check_box.png");
-    press(box, Qt::Key_Down);
+    press(list, Qt::Key_Down);
     save(tree, folder, "focus_row.png");
     window.header()->btn_scan()->setFocus(Qt::TabFocusReason);
     settle();
