@@ -15,8 +15,10 @@
 
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "ui/app.h"
 #include "ui/theme.h"
@@ -160,6 +162,16 @@ void render_all(const QDir& folder) {
     save(notice, folder, "no_targets.png");
 }
 
+// A scan that found nothing: its message stands in for the list.
+void render_empty(const QDir& folder) {
+    sorvanta::ui::DesktopServices services = sorvanta::ui::fixture::sample_services();
+    services.scan = [](const std::shared_ptr<const sorvanta::CleanFilter>&) { return sorvanta::ScanResult{}; };
+    SorvantaApp window(std::move(services));
+    window.show();
+    wait_for([&] { return window.last_scan_result().has_value(); }, "the scan that finds nothing");
+    save(&window, folder, "cleaner_empty.png");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -183,6 +195,7 @@ int main(int argc, char** argv) {
     }
     try {
         render_all(folder);
+        render_empty(folder);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "render_screens: %s\n", error.what());
         return 1;
