@@ -240,6 +240,35 @@ private slots:
         QCOMPARE(changes_, 1);
     }
 
+    void the_mouse_lights_the_box_it_would_tick() {
+        QVERIFY(QTest::qWaitForWindowExposed(tree_.get()));
+        CategoryListView* list = tree_->view();
+        QWidget* viewport = list->viewport();
+        const QModelIndex header = section_at(*tree_, 0);
+        const QModelIndex row = row_at(*tree_, 0, 0);
+        // A corner of each ticked box, which the tick leaves in the box's fill.
+        const QRect row_rect = list->visualRect(row);
+        const QPoint row_box = row_rect.topLeft() + QPoint(10 + 3 + 3, (row_rect.height() - 18) / 2 + 3);
+        const QPoint header_box = list->check_rect(header).topLeft() + QPoint(2 + 3, 2 + 3);
+        const auto fill_at = [&](const QPoint& point) { return viewport->grab().toImage().pixelColor(point); };
+        const QColor plain(Theme::PRIMARY);
+        const QColor lit(Theme::PRIMARY_HOVER);
+
+        // Anywhere on a row lights its box.
+        QTest::mouseMove(viewport, row_rect.center() + QPoint(200, 0));
+        QCOMPARE(fill_at(row_box), lit);
+        QCOMPARE(fill_at(header_box), plain);
+        QCOMPARE(viewport->cursor().shape(), Qt::PointingHandCursor);
+        // A section's bar does not, but its box does.
+        QTest::mouseMove(viewport, list->visualRect(header).center());
+        QCOMPARE(fill_at(row_box), plain);
+        QCOMPARE(fill_at(header_box), plain);
+        QCOMPARE(viewport->cursor().shape(), Qt::ArrowCursor);
+        QTest::mouseMove(viewport, list->check_rect(header).center());
+        QCOMPARE(fill_at(header_box), lit);
+        QCOMPARE(viewport->cursor().shape(), Qt::PointingHandCursor);
+    }
+
     void the_keyboard_scrolls_to_the_item_it_moves_to() {
         tree_->resize(900, 260);
         settle();
