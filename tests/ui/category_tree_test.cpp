@@ -1,6 +1,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QtTest>
 
 #include <memory>
@@ -331,6 +332,21 @@ private slots:
         QTest::keyClicks(tree_->search_entry(), typed);
         settle();
         QCOMPARE(visible_rows(*tree_), rows);
+    }
+
+    void a_new_result_starts_at_the_top() {
+        tree_->resize(900, 260);
+        settle();
+        QScrollBar* bar = tree_->view()->verticalScrollBar();
+        bar->setValue(100);
+        QCOMPARE(bar->value(), 100);
+        QTest::keyClicks(tree_->search_entry(), QStringLiteral("c"));
+        QCOMPARE(bar->value(), 100);
+        ScanResult again = mixed_result();
+        tree_->load_groups(again.groups);
+        settle();
+        QCOMPARE(bar->value(), 0);
+        result_ = std::move(again);
     }
 
     void loading_replaces_the_whole_list() {

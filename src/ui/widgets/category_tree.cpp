@@ -99,6 +99,8 @@ void CategoryTreeWidget::load_groups(std::map<CategoryType, CategoryGroup>& grou
         show_empty_message();
     }
     view_->setVisible(any_group);
+    // A new result starts at the top, as a new page of sections did; a search keeps the scroll.
+    view_->scrollToTop();
 }
 
 void CategoryTreeWidget::show_empty_message() {
