@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 
 #include "ui/accessible_list.h"
 #include "ui/widgets/category_delegate.h"
@@ -190,6 +191,7 @@ void CategoryListView::reset() {
     viewport()->update();
 }
 
+// Through headers and rows in reading order, staying put at either end.
 QModelIndex CategoryListView::moveCursor(CursorAction cursor_action, Qt::KeyboardModifiers) {
     const int last = accessible_item_count() - 1;
     const int at = accessible_position(currentIndex());
@@ -204,9 +206,12 @@ QModelIndex CategoryListView::moveCursor(CursorAction cursor_action, Qt::Keyboar
         case MoveLeft:
         case MovePrevious:
             return accessible_item(std::max(at - 1, 0));
-        default:
-            return accessible_item(at < 0 ? 0 : std::min(at + 1, last));
+        case MoveDown:
+        case MoveRight:
+        case MoveNext:
+            break;
     }
+    return accessible_item(at < 0 ? 0 : std::min(at + 1, last));
 }
 
 int CategoryListView::verticalOffset() const { return verticalScrollBar()->value(); }
@@ -297,27 +302,25 @@ void CategoryListView::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (current.isValid() && event->modifiers() == Qt::NoModifier) {
-        const int last = accessible_item_count() - 1;
-        const int at = accessible_position(current);
-        int to = -1;
+        std::optional<CursorAction> move;
         switch (event->key()) {
             case Qt::Key_Down:
-                to = std::min(at + 1, last);
+                move = MoveDown;
                 break;
             case Qt::Key_Up:
-                to = std::max(at - 1, 0);
+                move = MoveUp;
                 break;
             case Qt::Key_Home:
-                to = 0;
+                move = MoveHome;
                 break;
             case Qt::Key_End:
-                to = last;
+                move = MoveEnd;
                 break;
             default:
                 break;
         }
-        if (to >= 0) {
-            const QModelIndex target = accessible_item(to);
+        if (move) {
+            const QModelIndex target = moveCursor(*move, Qt::NoModifier);
             selectionModel()->setCurrentIndex(target, QItemSelectionModel::NoUpdate);
             scrollTo(target);
             event->accept();
