@@ -1,12 +1,15 @@
-// Measures the cleaner tab with a large scan result: loading it into the tree, and filtering it
-// on each key of a search, each figure up to the moment the window has laid out and painted.
-// Runs offscreen unless QT_QPA_PLATFORM says otherwise.
+// Measures the cleaner tab with a large scan result: loading it into the tree, filtering it on
+// each key of a search, and the presets with the selection totals the window shows after each,
+// every figure up to the moment the window has laid out and painted. Runs offscreen unless
+// QT_QPA_PLATFORM says otherwise.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -14,9 +17,9 @@
 
 #include "ui/theme.h"
 #include "ui/tools/fixture_scan.h"
-#include "ui/widgets/category_group.h"
+#include "ui/widgets/category_model.h"
 #include "ui/widgets/category_tree.h"
-#include "ui/widgets/target_row.h"
+#include "ui/widgets/category_view.h"
 
 namespace {
 
@@ -44,12 +47,31 @@ double press_key(QWidget& window, QLineEdit* entry, Qt::Key key, const QString& 
     return static_cast<double>(timer.nsecsElapsed()) / 1e6;
 }
 
+double click(QWidget& window, QPushButton* button) {
+    QElapsedTimer timer;
+    timer.start();
+    button->click();
+    settle_and_paint(window);
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+// The rows the search keeps.
 std::size_t visible_rows(const CategoryTreeWidget& tree) {
+    const sorvanta::ui::CategoryTreeModel& model = *tree.model();
     std::size_t count = 0;
-    for (const auto* section : tree.group_widgets()) {
-        for (const auto* row : section->rows()) {
-            count += row->isVisible() ? 1 : 0;
-        }
+    for (int section = 0; section < model.rowCount(); ++section) {
+        count += static_cast<std::size_t>(model.rowCount(model.index(section, 0)));
+    }
+    return count;
+}
+
+// The rows on screen.
+std::size_t painted_rows(const CategoryTreeWidget& tree) {
+    const sorvanta::ui::CategoryListView& view = *tree.view();
+    std::size_t count = 0;
+    for (int position = 0; position < view.accessible_item_count(); ++position) {
+        const QModelIndex item = view.accessible_item(position);
+        count += item.parent().isValid() && view.visualRect(item).intersects(view.viewport()->rect()) ? 1 : 0;
     }
     return count;
 }
@@ -64,12 +86,24 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     sorvanta::ui::Theme::load(app);
 
-    CategoryTreeWidget tree(nullptr, [] {});
+    // What the window does after every change of check marks: the totals of its stat card.
+    const sorvanta::ScanResult* loaded = nullptr;
+    std::int64_t selected_bytes = 0;
+    std::int64_t selected_count = 0;
+    double totals_ms = 0.0;
+    CategoryTreeWidget tree(nullptr, [&] {
+        QElapsedTimer totals;
+        totals.start();
+        selected_bytes = loaded->selected_size_bytes();
+        selected_count = loaded->selected_targets();
+        totals_ms = std::max(totals_ms, static_cast<double>(totals.nsecsElapsed()) / 1e6);
+    });
     tree.resize(1100, 520);
     tree.show();
     settle_and_paint(tree);
 
     sorvanta::ScanResult result = sorvanta::ui::fixture::large_scan_result(target_count);
+    loaded = &result;
     QElapsedTimer timer;
     timer.start();
     tree.load_groups(result.groups);
@@ -98,14 +132,26 @@ int main(int argc, char** argv) {
     }
     std::printf("search keystroke over %zu targets: slowest %.1f ms, mean %.1f ms over %zu keys (budget %.0f ms)\n",
                 target_count, slowest, total / static_cast<double>(keys.size()), keys.size(), KEY_BUDGET_MS);
-    std::printf("rows visible: %zu after \"%s\", %zu after clearing it\n", narrowed, query.c_str(), restored);
+    std::printf("rows visible: %zu after \"%s\", %zu after clearing it; %zu on screen\n", narrowed, query.c_str(),
+                restored, painted_rows(tree));
+
+    // Each preset ticks or unticks every target, those out of sight too, and the totals follow.
+    std::vector<double> presets;
+    for (QPushButton* button : {tree.btn_deselect_all(), tree.btn_select_all(), tree.btn_recommended_only()}) {
+        presets.push_back(click(tree, button));
+    }
+    std::printf("presets over %zu targets with the selection totals: slowest %.1f ms (budget %.0f ms), the totals "
+                "alone %.1f ms; %lld targets, %lld bytes selected\n",
+                target_count, *std::max_element(presets.begin(), presets.end()), KEY_BUDGET_MS, totals_ms,
+                static_cast<long long>(selected_count), static_cast<long long>(selected_bytes));
 
     // A rescan replaces the whole list, the old rows going with it.
     sorvanta::ScanResult next = sorvanta::ui::fixture::large_scan_result(target_count);
+    loaded = &next;
     timer.restart();
     tree.load_groups(next.groups);
     settle_and_paint(tree);
-    std::printf("replace them with a new result of %zu targets: %.1f ms\n", target_count,
-                static_cast<double>(timer.nsecsElapsed()) / 1e6);
+    std::printf("replace them with a new result of %zu targets: %.1f ms (budget %.0f ms)\n", target_count,
+                static_cast<double>(timer.nsecsElapsed()) / 1e6, LOAD_BUDGET_MS);
     return 0;
 }

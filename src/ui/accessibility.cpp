@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "ui/accessible_list.h"
+
 namespace sorvanta::ui {
 
 namespace {
@@ -104,6 +106,9 @@ QAccessibleInterface* interface_for(const QString&, QObject* object) {
     }
     if (const auto* text = dynamic_cast<const AccessibleText*>(widget)) {
         return new TextInterface(widget, text->accessible_role());
+    }
+    if (dynamic_cast<const AccessibleCheckList*>(widget) != nullptr) {
+        return check_list_interface(widget);
     }
     return nullptr;
 }

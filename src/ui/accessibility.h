@@ -1,7 +1,12 @@
 #pragma once
 
 #include <QAccessible>
+#include <QModelIndex>
+#include <QPoint>
+#include <QRect>
 #include <QString>
+
+#include <cstdint>
 
 class QAbstractButton;
 class QWidget;
@@ -39,7 +44,35 @@ protected:
     ~AccessibleText() = default;
 };
 
-// Lets Qt's accessibility bridge (AT-SPI, UI Automation) build the interfaces of the two kinds
+// Widgets that paint a list of items, each a check box to a screen reader: named and described
+// by the item's Qt::AccessibleTextRole and Qt::AccessibleDescriptionRole, ticked, partly ticked
+// or not by its Qt::CheckStateRole.
+class AccessibleCheckList {
+public:
+    // The items shown, in reading order.
+    virtual int accessible_item_count() const = 0;
+    virtual QModelIndex accessible_item(int position) const = 0;
+    // The item's place in reading order; -1 when it is not shown.
+    virtual int accessible_position(const QModelIndex& item) const = 0;
+    virtual QRect accessible_screen_rect(const QModelIndex& item) const = 0;
+    // The item painted at a point of the screen; invalid where there is none.
+    virtual QModelIndex accessible_item_at(const QPoint& screen_point) const = 0;
+    // The item that has the keyboard focus while the list has it.
+    virtual QModelIndex accessible_focus() const = 0;
+    // Changes whenever the items are counted anew (a search, a load): positions and indexes of
+    // before then mean nothing.
+    virtual std::uint64_t accessible_generation() const = 0;
+    virtual void toggle_for_reader(const QModelIndex& item) = 0;
+    virtual void focus_for_reader(const QModelIndex& item) = 0;
+
+protected:
+    AccessibleCheckList() = default;
+    AccessibleCheckList(const AccessibleCheckList&) = default;
+    AccessibleCheckList& operator=(const AccessibleCheckList&) = default;
+    ~AccessibleCheckList() = default;
+};
+
+// Lets Qt's accessibility bridge (AT-SPI, UI Automation) build the interfaces of the three kinds
 // above. Idempotent; every such widget calls it before it can be queried.
 void register_accessible_widgets();
 

@@ -16,20 +16,20 @@
 #include <vector>
 
 #include "support/fake_engine.h"
+#include "support/tree_items.h"
 #include "support/window_fixture.h"
 #include "ui/accessibility.h"
 #include "ui/app.h"
 #include "ui/theme.h"
-#include "ui/widgets/category_group.h"
+#include "ui/widgets/category_model.h"
 #include "ui/widgets/category_tree.h"
-#include "ui/widgets/check_box.h"
+#include "ui/widgets/category_view.h"
 #include "ui/widgets/clean_progress.h"
 #include "ui/widgets/confirm_entry.h"
 #include "ui/widgets/confirm_modal.h"
 #include "ui/widgets/credit_link.h"
 #include "ui/widgets/header.h"
 #include "ui/widgets/stat_card.h"
-#include "ui/widgets/target_row.h"
 
 using namespace sorvanta;
 using namespace sorvanta::ui;
@@ -38,23 +38,26 @@ using sorvanta::ui::test::Gate;
 
 namespace {
 
-// What a screen reader was told, as the bridge would hear it.
+// What a screen reader was told, as the bridge would hear it: of a widget, or of an item a
+// widget paints.
 struct StateChange {
     QObject* object;
+    QAccessibleInterface* item;
     QAccessible::State changed;
 };
 std::vector<StateChange> heard;
 
 void hear(QAccessibleEvent* event) {
     if (event->type() == QAccessible::StateChanged) {
-        heard.push_back({event->object(), static_cast<QAccessibleStateChangeEvent*>(event)->changedStates()});
+        heard.push_back({event->object(), event->child() >= 0 ? event->accessibleInterface() : nullptr,
+                         static_cast<QAccessibleStateChangeEvent*>(event)->changedStates()});
     }
 }
 
-int checked_changes_of(const QObject* object) {
+int checked_changes_of(const QAccessibleInterface* item) {
     int count = 0;
     for (const StateChange& change : heard) {
-        count += change.object == object && change.changed.checked ? 1 : 0;
+        count += change.item == item && change.changed.checked ? 1 : 0;
     }
     return count;
 }
@@ -213,16 +216,26 @@ private slots:
 
     void a_row_reads_as_a_check_box_with_what_the_row_shows() {
         start_scanned_app();
-        TargetRowItem* row = app_->tree_widget()->group_widgets().front()->rows().front();
-        QAccessibleInterface* iface = iface_of(row);
+        const CategoryTreeWidget& tree = *app_->tree_widget();
+        const QModelIndex row = test::row_at(tree, 0, 0);
+        QAccessibleInterface* iface = test::accessible_item(tree, row);
         QCOMPARE(iface->role(), QAccessible::CheckBox);
         QCOMPARE(iface->text(QAccessible::Name),
                  QStringLiteral("%1, %2, %3, %4")
-                     .arg(QString::fromStdString(row->target()->name), row->badge_text().trimmed(), row->size_text(),
-                          row->count_text()));
+                     .arg(QString::fromStdString(test::target_of(tree, row)->name),
+                          row.data(CategoryTreeModel::BadgeTextRole).toString().trimmed(),
+                          row.data(CategoryTreeModel::SizeTextRole).toString(),
+                          row.data(CategoryTreeModel::CountTextRole).toString()));
         QVERIFY(iface->text(QAccessible::Name).endsWith(QStringLiteral(" items")));
+        QCOMPARE(iface->text(QAccessible::Description), row.data(CategoryTreeModel::PathRole).toString());
         QVERIFY(iface->state().checkable);
         QVERIFY(iface->state().checked);
+        // The list reads as a list of such boxes, each section's before its rows.
+        QAccessibleInterface* list = iface_of(tree.view());
+        QCOMPARE(list->role(), QAccessible::List);
+        QCOMPARE(iface->parent(), list);
+        QCOMPARE(list->indexOfChild(iface), 1);
+        QCOMPARE(list->child(0)->text(QAccessible::Name), QStringLiteral("Developer Caches"));
 
         // A reader's Toggle ticks the row as a click does, and the card follows.
         QAccessibleActionInterface* actions = iface->actionInterface();
@@ -230,28 +243,51 @@ private slots:
         QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::toggleAction()));
         const QString selected = app_->card_selected()->lbl_value()->text();
         actions->doAction(QAccessibleActionInterface::toggleAction());
-        QVERIFY(!row->target()->checked);
+        QVERIFY(!test::target_of(tree, row)->checked);
         QVERIFY(!iface->state().checked);
         QVERIFY(app_->card_selected()->lbl_value()->text() != selected);
-        QCOMPARE(checked_changes_of(row), 1);
+        QCOMPARE(checked_changes_of(iface), 1);
+    }
+
+    void the_reader_follows_the_keyboard_through_the_list() {
+        start_scanned_app();
+        QVERIFY(QTest::qWaitForWindowActive(app_.get()));
+        CategoryTreeWidget& tree = *app_->tree_widget();
+        CategoryListView* view = tree.view();
+        view->setFocus(Qt::TabFocusReason);
+        QAccessibleInterface* list = iface_of(view);
+        QCOMPARE(list->focusChild(), test::accessible_item(tree, test::section_at(tree, 0)));
+        QVERIFY(list->focusChild()->state().focused);
+        QTest::keyClick(view, Qt::Key_Down);
+        QAccessibleInterface* row = test::accessible_item(tree, test::row_at(tree, 0, 0));
+        QCOMPARE(list->focusChild(), row);
+        QVERIFY(row->state().focused);
+        QVERIFY(!test::accessible_item(tree, test::section_at(tree, 0))->state().focused);
+        // A reader's SetFocus moves the keyboard there.
+        QAccessibleInterface* second = test::accessible_item(tree, test::row_at(tree, 0, 1));
+        second->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+        QCOMPARE(view->currentIndex(), test::row_at(tree, 0, 1));
+        QCOMPARE(list->focusChild(), second);
     }
 
     void every_way_of_toggling_a_row_is_heard() {
         start_scanned_app();
         CategoryTreeWidget* tree = app_->tree_widget();
-        TargetRowItem* row = tree->group_widgets().front()->rows().front();
-        QTest::mouseClick(row, Qt::LeftButton);
-        QCOMPARE(checked_changes_of(row), 1);
-        row->setFocus();
-        QTest::keyClick(row, Qt::Key_Space);
-        QCOMPARE(checked_changes_of(row), 2);
+        const QModelIndex row = test::row_at(*tree, 0, 0);
+        QAccessibleInterface* iface = test::accessible_item(*tree, row);
+        test::click(*tree, row);
+        QCOMPARE(checked_changes_of(iface), 1);
+        tree->view()->setFocus();
+        tree->view()->setCurrentIndex(row);
+        QTest::keyClick(tree->view(), Qt::Key_Space);
+        QCOMPARE(checked_changes_of(iface), 2);
         tree->btn_deselect_all()->click();
-        QCOMPARE(checked_changes_of(row), 3);
+        QCOMPARE(checked_changes_of(iface), 3);
         tree->btn_select_all()->click();
-        QCOMPARE(checked_changes_of(row), 4);
+        QCOMPARE(checked_changes_of(iface), 4);
         // A row already as asked says nothing.
         tree->btn_select_all()->click();
-        QCOMPARE(checked_changes_of(row), 4);
+        QCOMPARE(checked_changes_of(iface), 4);
     }
 
     void category_boxes_tell_their_rows_from_the_first_look() {
@@ -271,45 +307,40 @@ private slots:
             return result;
         };
         start_scanned_app();
-        const auto section_of = [&](CategoryType category) {
-            for (CategoryGroupWidget* section : app_->tree_widget()->group_widgets()) {
-                if (section->group().category == category) {
-                    return section;
-                }
-            }
-            return static_cast<CategoryGroupWidget*>(nullptr);
-        };
+        const CategoryTreeWidget& tree = *app_->tree_widget();
         // The category whose only row starts unticked shows its box unticked.
-        CategoryGroupWidget* system = section_of(CategoryType::SYSTEM_JUNK);
-        QCOMPARE(system->master_check()->check_state(), Qt::Unchecked);
-        QVERIFY(!system->group().checked);
-        QVERIFY(!iface_of(system->master_check())->state().checked);
+        const QModelIndex system = test::section_of(tree, CategoryType::SYSTEM_JUNK);
+        QCOMPARE(test::check_state(system), Qt::Unchecked);
+        QVERIFY(!test::group_of(tree, system).checked);
+        QVERIFY(!test::accessible_item(tree, system)->state().checked);
 
-        CategoryGroupWidget* developer = section_of(CategoryType::DEV_CACHE);
-        QAccessibleInterface* box = iface_of(developer->master_check());
-        QCOMPARE(developer->master_check()->check_state(), Qt::PartiallyChecked);
+        const QModelIndex developer = test::section_of(tree, CategoryType::DEV_CACHE);
+        QAccessibleInterface* box = test::accessible_item(tree, developer);
+        QCOMPARE(test::check_state(developer), Qt::PartiallyChecked);
         QCOMPARE(box->role(), QAccessible::CheckBox);
+        QCOMPARE(box->text(QAccessible::Name), QStringLiteral("Developer Caches"));
+        QCOMPARE(box->text(QAccessible::Description), developer.data(CategoryTreeModel::TotalsTextRole).toString());
         QVERIFY(box->state().checkStateMixed);
         QVERIFY(!box->state().checked);
-        QVERIFY(!developer->group().checked);
+        QVERIFY(!test::group_of(tree, developer).checked);
 
         heard.clear();
-        QTest::mouseClick(developer->rows()[1], Qt::LeftButton);
-        QCOMPARE(developer->master_check()->check_state(), Qt::Checked);
+        test::click(tree, test::row_at(tree, 0, 1));
+        QCOMPARE(test::check_state(developer), Qt::Checked);
         QVERIFY(box->state().checked);
         QVERIFY(!box->state().checkStateMixed);
         const bool mixed_heard = std::any_of(heard.begin(), heard.end(), [&](const StateChange& change) {
-            return change.object == developer->master_check() && change.changed.checkStateMixed;
+            return change.item == box && change.changed.checkStateMixed;
         });
         QVERIFY(mixed_heard);
 
         // Unticking one row of two leaves the box partly ticked; a click on that ticks every row.
-        QTest::mouseClick(developer->rows()[0], Qt::LeftButton);
-        QCOMPARE(developer->master_check()->check_state(), Qt::PartiallyChecked);
-        QTest::mouseClick(developer->master_check(), Qt::LeftButton);
-        QCOMPARE(developer->master_check()->check_state(), Qt::Checked);
-        QVERIFY(developer->rows()[0]->target()->checked);
-        QVERIFY(developer->rows()[1]->target()->checked);
+        test::click(tree, test::row_at(tree, 0, 0));
+        QCOMPARE(test::check_state(developer), Qt::PartiallyChecked);
+        test::click(tree, developer);
+        QCOMPARE(test::check_state(developer), Qt::Checked);
+        QVERIFY(test::target_of(tree, test::row_at(tree, 0, 0))->checked);
+        QVERIFY(test::target_of(tree, test::row_at(tree, 0, 1))->checked);
     }
 
     void confirmation_entries_are_named() {

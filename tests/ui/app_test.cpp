@@ -12,18 +12,18 @@
 #include <memory>
 
 #include "support/fake_engine.h"
+#include "support/tree_items.h"
 #include "support/window_fixture.h"
 #include "ui/app.h"
 #include "ui/background.h"
 #include "ui/display_text.h"
 #include "ui/theme.h"
-#include "ui/widgets/category_group.h"
+#include "ui/widgets/category_model.h"
 #include "ui/widgets/category_tree.h"
 #include "ui/widgets/clean_progress.h"
 #include "ui/widgets/confirm_modal.h"
 #include "ui/widgets/header.h"
 #include "ui/widgets/stat_card.h"
-#include "ui/widgets/target_row.h"
 
 using namespace sorvanta;
 using namespace sorvanta::ui;
@@ -94,24 +94,26 @@ private slots:
         QCOMPARE(app_->card_scanned()->lbl_sub()->text(), QStringLiteral("15 total targets found in 3.42s"));
         QCOMPARE(app_->card_selected()->lbl_value()->text(), size_text(result.selected_size_bytes()));
         QCOMPARE(app_->card_selected()->lbl_sub()->text(), QStringLiteral("12 targets selected for purge"));
-        QCOMPARE(app_->tree_widget()->group_widgets().size(), result.groups.size());
+        QCOMPARE(static_cast<std::size_t>(app_->tree_widget()->model()->rowCount()), result.groups.size());
         QCOMPARE(engine_->scans.load(), 1);
     }
 
     void caution_rows_start_unticked_under_an_unticked_master() {
         start_scanned_app();
         QStringList unticked;
-        for (const CategoryGroupWidget* section : app_->tree_widget()->group_widgets()) {
+        const CategoryTreeWidget& tree = *app_->tree_widget();
+        for (const QModelIndex& section : test::sections(tree)) {
             bool all_ticked = true;
-            for (const TargetRowItem* row : section->rows()) {
-                QCOMPARE(row->is_checked(), row->target()->safety_level != SafetyLevel::CAUTION);
-                all_ticked = all_ticked && row->is_checked();
-                if (!row->is_checked()) {
-                    unticked << QString::fromStdString(row->target()->name);
+            for (const QModelIndex& row : test::rows_of(section)) {
+                const bool ticked = test::check_state(row) == Qt::Checked;
+                QCOMPARE(ticked, test::target_of(tree, row)->safety_level != SafetyLevel::CAUTION);
+                all_ticked = all_ticked && ticked;
+                if (!ticked) {
+                    unticked << QString::fromStdString(test::target_of(tree, row)->name);
                 }
             }
-            QCOMPARE(section->master_chk_var(), all_ticked);
-            QCOMPARE(section->group().checked, all_ticked);
+            QCOMPARE(test::check_state(section) == Qt::Checked, all_ticked);
+            QCOMPARE(test::group_of(tree, section).checked, all_ticked);
         }
         QCOMPARE(unticked, (QStringList{"Prefetch Data", "Orphaned: RetroLauncher", "Temp Executable: setup_4821.exe"}));
         QVERIFY(!names(app_->get_selected_targets()).contains(QStringLiteral("Prefetch Data")));
@@ -119,15 +121,16 @@ private slots:
 
     void selected_card_follows_every_toggle() {
         start_scanned_app();
-        for (CategoryGroupWidget* section : app_->tree_widget()->group_widgets()) {
-            const QString totals = section->totals_label()->text();
-            for (TargetRowItem* row : section->rows()) {
-                QTest::mouseClick(row, Qt::LeftButton);
+        const CategoryTreeWidget& tree = *app_->tree_widget();
+        for (const QModelIndex& section : test::sections(tree)) {
+            const QString totals = section.data(CategoryTreeModel::TotalsTextRole).toString();
+            for (const QModelIndex& row : test::rows_of(section)) {
+                test::click(tree, row);
                 const ScanResult& result = *app_->last_scan_result();
                 QCOMPARE(app_->card_selected()->lbl_value()->text(), size_text(result.selected_size_bytes()));
                 QCOMPARE(app_->card_selected()->lbl_sub()->text(),
                          QStringLiteral("%1 targets selected for purge").arg(result.selected_targets()));
-                QCOMPARE(section->totals_label()->text(), totals);
+                QCOMPARE(section.data(CategoryTreeModel::TotalsTextRole).toString(), totals);
             }
         }
         // Every row flipped once: the Caution targets are now the only checked ones.
@@ -154,7 +157,7 @@ private slots:
         QCOMPARE(app_->card_selected()->lbl_value()->text(), size_text(5000));
         QCOMPARE(app_->card_scanned()->lbl_sub()->text().left(2), QStringLiteral("2 "));
         // With the folder holding it left out, the item counts on its own.
-        QTest::mouseClick(app_->tree_widget()->group_widgets().front()->rows().front(), Qt::LeftButton);
+        test::click(*app_->tree_widget(), test::row_at(*app_->tree_widget(), 0, 0));
         QCOMPARE(app_->card_selected()->lbl_value()->text(), size_text(700));
     }
 
@@ -247,8 +250,7 @@ private slots:
         start_scanned_app();
         app_->header()->btn_clean()->click();
         CleanConfirmationModal* confirm = dialogs<CleanConfirmationModal>().front();
-        TargetRowItem* first = app_->tree_widget()->group_widgets().front()->rows().front();
-        QTest::mouseClick(first, Qt::LeftButton);
+        test::click(*app_->tree_widget(), test::row_at(*app_->tree_widget(), 0, 0));
         const QStringList selected_now = names(app_->get_selected_targets());
         QCOMPARE(confirm->targets().size(), std::size_t(selected_now.size() + 1));
 

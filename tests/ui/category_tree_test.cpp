@@ -1,20 +1,21 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QtTest>
 
 #include <memory>
 
 #include "support/fake_engine.h"
+#include "support/tree_items.h"
 #include "ui/theme.h"
-#include "ui/widgets/category_group.h"
+#include "ui/widgets/category_model.h"
 #include "ui/widgets/category_tree.h"
-#include "ui/widgets/check_box.h"
-#include "ui/widgets/target_row.h"
+#include "ui/widgets/category_view.h"
 
 using namespace sorvanta;
 using namespace sorvanta::ui;
-using sorvanta::ui::test::fake_target;
+using namespace sorvanta::ui::test;
 
 namespace {
 
@@ -44,10 +45,10 @@ ScanResult mixed_result() {
     return result;
 }
 
-QStringList target_names(const CategoryGroupWidget* section) {
+QStringList target_names(const QModelIndex& section) {
     QStringList names;
-    for (const TargetRowItem* row : section->rows()) {
-        names << QString::fromStdString(row->target()->name);
+    for (const QModelIndex& row : rows_of(section)) {
+        names << name_of(row);
     }
     return names;
 }
@@ -55,27 +56,22 @@ QStringList target_names(const CategoryGroupWidget* section) {
 QStringList visible_sections(const CategoryTreeWidget& tree) {
     QStringList names;
     int last_y = -1;
-    for (const CategoryGroupWidget* section : tree.group_widgets()) {
-        if (section->isVisible()) {
-            // Shown sections keep the order of the result from top to bottom.
-            if (section->y() <= last_y) {
-                return {QStringLiteral("out of order")};
-            }
-            last_y = section->y();
-            names << QString::fromUtf8(to_string(section->group().category).data());
+    for (const QModelIndex& section : sections(tree)) {
+        // Shown sections keep the order of the result from top to bottom.
+        const int y = tree.view()->visualRect(section).y();
+        if (y <= last_y) {
+            return {QStringLiteral("out of order")};
         }
+        last_y = y;
+        names << QString::fromUtf8(to_string(group_of(tree, section).category).data());
     }
     return names;
 }
 
 QStringList visible_rows(const CategoryTreeWidget& tree) {
     QStringList names;
-    for (const CategoryGroupWidget* section : tree.group_widgets()) {
-        for (const TargetRowItem* row : section->rows()) {
-            if (row->isVisible()) {
-                names << QString::fromStdString(row->target()->name);
-            }
-        }
+    for (const QModelIndex& row : shown_rows(tree)) {
+        names << QString::fromStdString(target_of(tree, row)->name);
     }
     return names;
 }
@@ -109,73 +105,77 @@ private slots:
     void sections_follow_the_result() {
         QCOMPARE(visible_sections(*tree_),
                  (QStringList{"Developer Caches", "System Junk", "App Leftovers & Logs"}));
-        QCOMPARE(target_names(tree_->group_widgets()[1]),
+        QCOMPARE(target_names(section_at(*tree_, 1)),
                  (QStringList{"User Temp Files", "Crash Dumps", "Prefetch Data"}));
-        QCOMPARE(tree_->group_widgets()[1]->totals_label()->text(), QStringLiteral("Total: 3.5 KB (3 targets)"));
+        QCOMPARE(section_at(*tree_, 1).data(CategoryTreeModel::TotalsTextRole).toString(),
+                 QStringLiteral("Total: 3.5 KB (3 targets)"));
         QCOMPARE(tree_->empty_message(), nullptr);
-        const TargetRowItem* prefetch = tree_->group_widgets()[1]->rows()[2];
-        QCOMPARE(prefetch->badge_text(), QStringLiteral(" Caution "));
-        QCOMPARE(prefetch->count_text(), QStringLiteral("1 items"));
-        QCOMPARE(prefetch->size_text(), QStringLiteral("512.0 B"));
+        const QModelIndex prefetch = row_at(*tree_, 1, 2);
+        QCOMPARE(prefetch.data(CategoryTreeModel::BadgeTextRole).toString(), QStringLiteral(" Caution "));
+        QCOMPARE(prefetch.data(CategoryTreeModel::CountTextRole).toString(), QStringLiteral("1 items"));
+        QCOMPARE(prefetch.data(CategoryTreeModel::SizeTextRole).toString(), QStringLiteral("512.0 B"));
     }
 
     void caution_rows_start_unchecked_under_an_unchecked_master() {
         const QList<bool> masters{true, false, false};
-        for (std::size_t i = 0; i < tree_->group_widgets().size(); ++i) {
-            const CategoryGroupWidget* section = tree_->group_widgets()[i];
-            QCOMPARE(section->master_chk_var(), masters[static_cast<qsizetype>(i)]);
-            QCOMPARE(section->group().checked, section->master_chk_var());
-            for (const TargetRowItem* row : section->rows()) {
-                QCOMPARE(row->is_checked(), row->target()->safety_level != SafetyLevel::CAUTION);
-                QCOMPARE(row->target()->checked, row->is_checked());
+        for (int i = 0; i < tree_->model()->rowCount(); ++i) {
+            const QModelIndex section = section_at(*tree_, i);
+            QCOMPARE(check_state(section) == Qt::Checked, masters[i]);
+            QCOMPARE(group_of(*tree_, section).checked, check_state(section) == Qt::Checked);
+            for (const QModelIndex& row : rows_of(section)) {
+                QCOMPARE(check_state(row) == Qt::Checked, target_of(*tree_, row)->safety_level != SafetyLevel::CAUTION);
+                QCOMPARE(target_of(*tree_, row)->checked, check_state(row) == Qt::Checked);
             }
         }
 
         // Ticking the last unticked row ticks the master box.
-        CategoryGroupWidget* leftovers = tree_->group_widgets()[2];
-        QTest::mouseClick(leftovers->rows()[1], Qt::LeftButton);
-        QVERIFY(leftovers->rows()[1]->target()->checked);
-        QVERIFY(leftovers->master_chk_var());
-        QVERIFY(leftovers->group().checked);
-        QTest::mouseClick(leftovers->rows()[0], Qt::LeftButton);
-        QVERIFY(!leftovers->rows()[0]->target()->checked);
-        QVERIFY(!leftovers->master_chk_var());
-        QVERIFY(!leftovers->group().checked);
+        const QModelIndex leftovers = section_at(*tree_, 2);
+        click(*tree_, row_at(*tree_, 2, 1));
+        QVERIFY(target_of(*tree_, row_at(*tree_, 2, 1))->checked);
+        QCOMPARE(check_state(leftovers), Qt::Checked);
+        QVERIFY(group_of(*tree_, leftovers).checked);
+        click(*tree_, row_at(*tree_, 2, 0));
+        QVERIFY(!target_of(*tree_, row_at(*tree_, 2, 0))->checked);
+        QVERIFY(check_state(leftovers) != Qt::Checked);
+        QVERIFY(!group_of(*tree_, leftovers).checked);
         QCOMPARE(changes_, 2);
     }
 
     void last_row_decides_the_master_box() {
-        CategoryGroupWidget* developer = tree_->group_widgets()[0];
-        TargetRowItem* gradle = developer->rows()[1];
-        gradle->setFocus();
-        QTest::keyClick(gradle, Qt::Key_Space);
-        QVERIFY(!gradle->target()->checked);
-        QVERIFY(!developer->master_chk_var());
-        QVERIFY(!developer->group().checked);
-        QTest::keyClick(gradle, Qt::Key_Space);
-        QVERIFY(gradle->target()->checked);
-        QVERIFY(developer->master_chk_var());
-        QVERIFY(developer->group().checked);
+        const QModelIndex developer = section_at(*tree_, 0);
+        const QModelIndex gradle = row_at(*tree_, 0, 1);
+        CategoryListView* list = tree_->view();
+        list->setFocus();
+        list->setCurrentIndex(gradle);
+        QTest::keyClick(list, Qt::Key_Space);
+        QVERIFY(!target_of(*tree_, gradle)->checked);
+        QVERIFY(check_state(developer) != Qt::Checked);
+        QVERIFY(!group_of(*tree_, developer).checked);
+        QTest::keyClick(list, Qt::Key_Space);
+        QVERIFY(target_of(*tree_, gradle)->checked);
+        QCOMPARE(check_state(developer), Qt::Checked);
+        QVERIFY(group_of(*tree_, developer).checked);
         QCOMPARE(changes_, 2);
     }
 
     void master_box_reaches_hidden_rows() {
         QTest::keyClicks(tree_->search_entry(), QStringLiteral("temp"));
         settle();
-        CategoryGroupWidget* system = tree_->group_widgets()[1];
-        QVERIFY(!system->rows()[1]->isVisible());
+        const QModelIndex system = section_of(*tree_, CategoryType::SYSTEM_JUNK);
+        QCOMPARE(target_names(system), QStringList{"User Temp Files"});
+        const CategoryGroup& group = group_of(*tree_, system);
 
         // The Caution row left the box unticked: the first click ticks every row.
-        QTest::mouseClick(system->master_check(), Qt::LeftButton);
+        click(*tree_, system);
         QCOMPARE(changes_, 1);
-        QVERIFY(system->group().checked);
-        for (const TargetRowItem* row : system->rows()) {
-            QVERIFY(row->is_checked());
-            QVERIFY(row->target()->checked);
+        QVERIFY(group.checked);
+        QCOMPARE(group.targets.size(), std::size_t{3});
+        for (const TargetPtr& target : group.targets) {
+            QVERIFY(target->checked);
         }
-        QTest::mouseClick(system->master_check(), Qt::LeftButton);
-        for (const TargetRowItem* row : system->rows()) {
-            QVERIFY(!row->target()->checked);
+        click(*tree_, system);
+        for (const TargetPtr& target : group.targets) {
+            QVERIFY(!target->checked);
         }
         QCOMPARE(changes_, 2);
     }
@@ -205,19 +205,99 @@ private slots:
                 button->click();
             }
         }
+        for (const QModelIndex& row : shown_rows(*tree_)) {
+            QCOMPARE(check_state(row) == Qt::Checked, target_of(*tree_, row)->checked);
+        }
         QList<bool> actual_checked;
-        QList<bool> actual_masters;
-        for (const CategoryGroupWidget* section : tree_->group_widgets()) {
-            actual_masters << section->master_chk_var();
-            QCOMPARE(section->group().checked, section->master_chk_var());
-            for (const TargetRowItem* row : section->rows()) {
-                QCOMPARE(row->is_checked(), row->target()->checked);
-                actual_checked << row->target()->checked;
+        QList<bool> group_flags;
+        for (const auto& [category, group] : result_.groups) {
+            group_flags << group.checked;
+            for (const TargetPtr& target : group.targets) {
+                actual_checked << target->checked;
             }
         }
         QCOMPARE(actual_checked, checked);
+        QCOMPARE(group_flags, masters);
+        // The boxes of the sections the search hid tell the same once they are back.
+        QTest::keyClick(tree_->search_entry(), Qt::Key_Escape);
+        settle();
+        QList<bool> actual_masters;
+        for (const QModelIndex& section : sections(*tree_)) {
+            actual_masters << (check_state(section) == Qt::Checked);
+        }
         QCOMPARE(actual_masters, masters);
-        QCOMPARE(changes_, 3);
+        // One change for the whole preset, however many rows and sections it ticks.
+        QCOMPARE(changes_, 1);
+    }
+
+    void a_section_ticks_from_its_box_only() {
+        const QModelIndex developer = section_at(*tree_, 0);
+        const QRect bar = tree_->view()->visualRect(developer);
+        QTest::mouseClick(tree_->view()->viewport(), Qt::LeftButton, Qt::NoModifier, bar.center());
+        QCOMPARE(changes_, 0);
+        QCOMPARE(check_state(developer), Qt::Checked);
+        click(*tree_, developer);
+        QCOMPARE(check_state(developer), Qt::Unchecked);
+        QCOMPARE(changes_, 1);
+    }
+
+    void the_mouse_lights_the_box_it_would_tick() {
+        QVERIFY(QTest::qWaitForWindowExposed(tree_.get()));
+        CategoryListView* list = tree_->view();
+        QWidget* viewport = list->viewport();
+        const QModelIndex header = section_at(*tree_, 0);
+        const QModelIndex row = row_at(*tree_, 0, 0);
+        // A corner of each ticked box, which the tick leaves in the box's fill.
+        const QRect row_rect = list->visualRect(row);
+        const QPoint row_box = row_rect.topLeft() + QPoint(10 + 3 + 3, (row_rect.height() - 18) / 2 + 3);
+        const QPoint header_box = list->check_rect(header).topLeft() + QPoint(2 + 3, 2 + 3);
+        const auto fill_at = [&](const QPoint& point) { return viewport->grab().toImage().pixelColor(point); };
+        const QColor plain(Theme::PRIMARY);
+        const QColor lit(Theme::PRIMARY_HOVER);
+
+        // Anywhere on a row lights its box.
+        QTest::mouseMove(viewport, row_rect.center() + QPoint(200, 0));
+        QCOMPARE(fill_at(row_box), lit);
+        QCOMPARE(fill_at(header_box), plain);
+        QCOMPARE(viewport->cursor().shape(), Qt::PointingHandCursor);
+        // A section's bar does not, but its box does.
+        QTest::mouseMove(viewport, list->visualRect(header).center());
+        QCOMPARE(fill_at(row_box), plain);
+        QCOMPARE(fill_at(header_box), plain);
+        QCOMPARE(viewport->cursor().shape(), Qt::ArrowCursor);
+        QTest::mouseMove(viewport, list->check_rect(header).center());
+        QCOMPARE(fill_at(header_box), lit);
+        QCOMPARE(viewport->cursor().shape(), Qt::PointingHandCursor);
+    }
+
+    void the_keyboard_scrolls_to_the_item_it_moves_to() {
+        tree_->resize(900, 260);
+        settle();
+        CategoryListView* list = tree_->view();
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_End);
+        const QModelIndex last = row_at(*tree_, 2, 1);
+        QCOMPARE(list->currentIndex(), last);
+        QVERIFY(list->viewport()->rect().contains(list->visualRect(last)));
+        QTest::keyClick(list, Qt::Key_Home);
+        QCOMPARE(list->currentIndex(), section_at(*tree_, 0));
+        QVERIFY(list->viewport()->rect().contains(list->check_rect(section_at(*tree_, 0))));
+        QCOMPARE(changes_, 0);
+    }
+
+    void the_tab_stop_stays_on_its_item_through_a_search() {
+        QCOMPARE(tree_->tab_stop(), section_at(*tree_, 0));
+        const QModelIndex crash_dumps = row_at(*tree_, 1, 1);
+        const TargetPtr crash = target_of(*tree_, crash_dumps);
+        tree_->view()->setCurrentIndex(crash_dumps);
+        QTest::keyClicks(tree_->search_entry(), QStringLiteral("crash"));
+        QCOMPARE(visible_rows(*tree_), QStringList{"Crash Dumps"});
+        QCOMPARE(target_of(*tree_, tree_->tab_stop()), crash);
+        QTest::keyClick(tree_->search_entry(), Qt::Key_Escape);
+        QCOMPARE(target_of(*tree_, tree_->tab_stop()), crash);
+        // Hidden by the search, it gives way to the first item shown.
+        QTest::keyClicks(tree_->search_entry(), QStringLiteral("npm"));
+        QCOMPARE(tree_->tab_stop(), section_at(*tree_, 0));
     }
 
     void search_hides_sections_and_brings_them_back_in_order() {
@@ -254,11 +334,26 @@ private slots:
         QCOMPARE(visible_rows(*tree_), rows);
     }
 
+    void a_new_result_starts_at_the_top() {
+        tree_->resize(900, 260);
+        settle();
+        QScrollBar* bar = tree_->view()->verticalScrollBar();
+        bar->setValue(100);
+        QCOMPARE(bar->value(), 100);
+        QTest::keyClicks(tree_->search_entry(), QStringLiteral("c"));
+        QCOMPARE(bar->value(), 100);
+        ScanResult again = mixed_result();
+        tree_->load_groups(again.groups);
+        settle();
+        QCOMPARE(bar->value(), 0);
+        result_ = std::move(again);
+    }
+
     void loading_replaces_the_whole_list() {
         std::map<CategoryType, CategoryGroup> nothing;
         tree_->load_groups(nothing);
         settle();
-        QVERIFY(tree_->group_widgets().empty());
+        QCOMPARE(tree_->model()->rowCount(), 0);
         QVERIFY(tree_->empty_message() != nullptr);
         QVERIFY(tree_->empty_message()->isVisible());
         QCOMPARE(tree_->empty_message()->text(),

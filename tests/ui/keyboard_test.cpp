@@ -7,15 +7,14 @@
 #include <memory>
 
 #include "support/fake_engine.h"
+#include "support/tree_items.h"
 #include "support/window_fixture.h"
 #include "ui/app.h"
 #include "ui/theme.h"
-#include "ui/widgets/category_group.h"
 #include "ui/widgets/category_tree.h"
-#include "ui/widgets/check_box.h"
+#include "ui/widgets/category_view.h"
 #include "ui/widgets/clean_progress.h"
 #include "ui/widgets/header.h"
-#include "ui/widgets/target_row.h"
 
 using namespace sorvanta;
 using namespace sorvanta::ui;
@@ -42,17 +41,12 @@ int tabs_to(const QWidget* widget) {
 }
 
 bool in_list(const CategoryTreeWidget& tree, const QWidget* widget) {
-    for (const CategoryGroupWidget* section : tree.group_widgets()) {
-        if (widget == section->master_check()) {
-            return true;
-        }
-        for (const TargetRowItem* row : section->rows()) {
-            if (widget == row) {
-                return true;
-            }
-        }
-    }
-    return false;
+    return widget == tree.view() || tree.view()->isAncestorOf(widget);
+}
+
+// The list has the keyboard focus, on this item.
+bool focus_on(const CategoryTreeWidget& tree, const QModelIndex& item) {
+    return focused() == tree.view() && tree.view()->currentIndex() == item;
 }
 
 }  // namespace
@@ -85,30 +79,32 @@ private slots:
         QCOMPARE(focused(), tree->search_entry());
         QVERIFY(tabs_to(tree->btn_recommended_only()) > 0);
         press(Qt::Key_Tab);
-        CategoryGroupWidget* first = tree->group_widgets().front();
-        QCOMPARE(focused(), first->master_check());
+        const QModelIndex first = test::section_at(*tree, 0);
+        QVERIFY(focus_on(*tree, first));
         press(Qt::Key_Tab);
         QVERIFY(!in_list(*tree, focused()));
         press(Qt::Key_Tab, Qt::ShiftModifier);
-        QCOMPARE(focused(), first->master_check());
+        QVERIFY(focus_on(*tree, first));
 
         // Arrows, End and Home walk the sections' boxes and rows; Space unticks the row.
         press(Qt::Key_End);
-        QCOMPARE(focused(), tree->group_widgets().back()->rows().back());
+        const QModelIndex last_section = test::section_at(*tree, tree->model()->rowCount() - 1);
+        QVERIFY(focus_on(*tree, test::rows_of(last_section).back()));
         press(Qt::Key_Home);
-        QCOMPARE(focused(), first->master_check());
+        QVERIFY(focus_on(*tree, first));
         press(Qt::Key_Down);
-        TargetRowItem* row = first->rows().front();
-        QCOMPARE(focused(), row);
-        QVERIFY(row->target()->checked);
+        const QModelIndex row = test::row_at(*tree, 0, 0);
+        QVERIFY(focus_on(*tree, row));
+        const TargetPtr target = test::target_of(*tree, row);
+        QVERIFY(target->checked);
         press(Qt::Key_Space);
-        QVERIFY(!row->target()->checked);
-        QCOMPARE(first->master_check()->check_state(), Qt::PartiallyChecked);
+        QVERIFY(!target->checked);
+        QCOMPARE(test::check_state(first), Qt::PartiallyChecked);
         // Tab leaves the list from the row and comes back to it.
         press(Qt::Key_Tab);
         QVERIFY(!in_list(*tree, focused()));
         press(Qt::Key_Tab, Qt::ShiftModifier);
-        QCOMPARE(focused(), row);
+        QVERIFY(focus_on(*tree, row));
 
         // Dry Run, then Done once the run has ended, and the focus is back on Dry Run.
         QVERIFY(tabs_to(header->btn_dry_run()) > 0);
@@ -124,7 +120,7 @@ private slots:
         QCOMPARE(engine_->clean_calls().size(), std::size_t{1});
         const test::CleanCall call = engine_->clean_calls().front();
         QVERIFY(call.dry_run);
-        QVERIFY(std::find(call.targets.begin(), call.targets.end(), row->target()) == call.targets.end());
+        QVERIFY(std::find(call.targets.begin(), call.targets.end(), target) == call.targets.end());
     }
 
     void every_tab_stop_is_a_control_that_shows_its_focus() {
@@ -138,9 +134,8 @@ private slots:
         QVERIFY(stops.size() < 60);
         // Scroll areas draw no focus; the list and the log scroll through their own keys.
         QVERIFY2(!stops.contains(QStringLiteral("QScrollArea")), qPrintable(stops.join(QLatin1Char(' '))));
-        QCOMPARE(stops.count(QStringLiteral("sorvanta::ui::TargetRowItem")) +
-                     stops.count(QStringLiteral("sorvanta::ui::ThemedCheckBox")),
-                 1);
+        QCOMPARE(stops.count(QStringLiteral("sorvanta::ui::CategoryListView")), 1);
+        QVERIFY2(!stops.contains(QStringLiteral("sorvanta::ui::ThemedCheckBox")), qPrintable(stops.join(QLatin1Char(' '))));
     }
 
     void enter_clicks_a_focused_button_outside_a_dialog() {
@@ -156,11 +151,12 @@ private slots:
         start_scanned_app();
         CategoryTreeWidget* tree = app_->tree_widget();
         QTest::keyClicks(tree->search_entry(), QStringLiteral("zzz-no-such-target"));
-        QCOMPARE(tree->tab_stop(), nullptr);
+        QVERIFY(!tree->tab_stop().isValid());
+        QCOMPARE(tree->view()->focusPolicy(), Qt::NoFocus);
         tree->search_entry()->clear();
         QTest::keyClick(tree->search_entry(), Qt::Key_Backspace);
-        QCOMPARE(tree->tab_stop(), tree->group_widgets().front()->master_check());
-        QCOMPARE(tree->tab_stop()->focusPolicy(), Qt::TabFocus);
+        QCOMPARE(tree->tab_stop(), test::section_at(*tree, 0));
+        QCOMPARE(tree->view()->focusPolicy(), Qt::TabFocus);
     }
 };
 

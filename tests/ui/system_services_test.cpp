@@ -11,17 +11,16 @@
 
 #include "support/fake_engine.h"
 #include "support/fixture.h"
+#include "support/tree_items.h"
 #include "ui/app.h"
 #include "ui/background.h"
 #include "ui/theme.h"
 #include "ui/widgets/age_filter_box.h"
-#include "ui/widgets/category_group.h"
 #include "ui/widgets/category_tree.h"
 #include "ui/widgets/check_box.h"
 #include "ui/widgets/clean_progress.h"
 #include "ui/widgets/confirm_modal.h"
 #include "ui/widgets/header.h"
-#include "ui/widgets/target_row.h"
 
 using namespace sorvanta;
 using namespace sorvanta::ui;
@@ -104,12 +103,10 @@ private slots:
 
         // Only the two planted targets are cleaned, whatever else the picture offers.
         app->tree_widget()->btn_deselect_all()->click();
-        for (CategoryGroupWidget* section : app->tree_widget()->group_widgets()) {
-            for (TargetRowItem* row : section->rows()) {
-                if (row->target() == npm_target || row->target() == cypress_target) {
-                    QTest::mouseClick(row, Qt::LeftButton);
-                }
-            }
+        for (const TargetPtr& planted : {npm_target, cypress_target}) {
+            const QModelIndex row = ui::test::row_of(*app->tree_widget(), planted);
+            QVERIFY(row.isValid());
+            ui::test::click(*app->tree_widget(), row);
         }
         QCOMPARE(app->get_selected_targets().size(), std::size_t{2});
         app->header()->btn_clean()->click();

@@ -15,8 +15,10 @@
 
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "ui/app.h"
 #include "ui/theme.h"
@@ -25,6 +27,7 @@
 #include "ui/widgets/age_filter_box.h"
 #include "ui/widgets/boost_tab.h"
 #include "ui/widgets/category_tree.h"
+#include "ui/widgets/category_view.h"
 #include "ui/widgets/check_box.h"
 #include "ui/widgets/clean_progress.h"
 #include "ui/widgets/confirm_modal.h"
@@ -89,11 +92,12 @@ void render_focus(SorvantaApp& window, const QDir& folder) {
     window.activateWindow();
     wait_for([&] { return window.isActiveWindow(); }, "the window to take the keyboard");
     CategoryTreeWidget* tree = window.tree_widget();
-    QWidget* box = tree->tab_stop();
-    box->setFocus(Qt::TabFocusReason);
+    // The list's Tab stop is the first section's box.
+    QWidget* list = tree->view();
+    list->setFocus(Qt::TabFocusReason);
     settle();
     save(tree, folder, "focus_check_box.png");
-    press(box, Qt::Key_Down);
+    press(list, Qt::Key_Down);
     save(tree, folder, "focus_row.png");
     window.header()->btn_scan()->setFocus(Qt::TabFocusReason);
     settle();
@@ -158,6 +162,16 @@ void render_all(const QDir& folder) {
     save(notice, folder, "no_targets.png");
 }
 
+// A scan that found nothing: its message stands in for the list.
+void render_empty(const QDir& folder) {
+    sorvanta::ui::DesktopServices services = sorvanta::ui::fixture::sample_services();
+    services.scan = [](const std::shared_ptr<const sorvanta::CleanFilter>&) { return sorvanta::ScanResult{}; };
+    SorvantaApp window(std::move(services));
+    window.show();
+    wait_for([&] { return window.last_scan_result().has_value(); }, "the scan that finds nothing");
+    save(&window, folder, "cleaner_empty.png");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -181,6 +195,7 @@ int main(int argc, char** argv) {
     }
     try {
         render_all(folder);
+        render_empty(folder);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "render_screens: %s\n", error.what());
         return 1;

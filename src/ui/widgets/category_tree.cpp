@@ -5,58 +5,42 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
-#include <algorithm>
-#include <iterator>
 #include <utility>
 
 #include "ui/accessibility.h"
 #include "ui/theme.h"
 #include "ui/widgets/age_filter_box.h"
-#include "ui/widgets/category_group.h"
-#include "ui/widgets/check_box.h"
-#include "ui/widgets/target_row.h"
+#include "ui/widgets/category_model.h"
+#include "ui/widgets/category_view.h"
 
 namespace sorvanta::ui {
-
-namespace {
-
-QWidget* make_page() {
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("Transparent"));
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 4, 0, 4);
-    layout->setSpacing(8);
-    return page;
-}
-
-}  // namespace
 
 CategoryTreeWidget::CategoryTreeWidget(QWidget* parent, std::function<void()> on_selection_changed)
     : QFrame(parent), on_selection_changed_(std::move(on_selection_changed)) {
     setObjectName(QStringLiteral("CategoryTree"));
 
-    scroll_ = new QScrollArea(this);
-    scroll_->setWidgetResizable(true);
-    scroll_->setFrameShape(QFrame::NoFrame);
-    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll_->viewport()->setAutoFillBackground(false);
-    // Its rows take the focus and show it; the area itself would be a Tab stop showing nothing.
-    scroll_->setFocusPolicy(Qt::NoFocus);
-    scroll_->setWidget(make_page());
+    model_ = new CategoryTreeModel(this);
+    connect(model_, &CategoryTreeModel::checks_changed, this, [this] {
+        if (on_selection_changed_) {
+            on_selection_changed_();
+        }
+    });
 
+    // Made after the toolbar, the list follows its buttons in the Tab chain.
+    QWidget* toolbar = build_toolbar();
     auto* list_box = new QWidget(this);
     list_box->setObjectName(QStringLiteral("Transparent"));
-    auto* list_layout = new QVBoxLayout(list_box);
-    list_layout->setContentsMargins(10, 0, 10, 10);
-    list_layout->addWidget(scroll_);
+    view_ = new CategoryListView(model_, list_box);
+    list_layout_ = new QVBoxLayout(list_box);
+    list_layout_->setContentsMargins(10, 0, 10, 10);
+    list_layout_->addWidget(view_);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(build_toolbar());
+    layout->addWidget(toolbar);
     layout->addWidget(list_box, 1);
 }
 
@@ -79,9 +63,9 @@ QWidget* CategoryTreeWidget::build_toolbar() {
     btn_select_all_ = make_preset_button(QStringLiteral("Select All"), 80, "neutral");
     btn_deselect_all_ = make_preset_button(QStringLiteral("Deselect All"), 80, "neutral");
     btn_recommended_only_ = make_preset_button(QStringLiteral("Safe & Recommended Only"), 160, "primary");
-    connect(btn_select_all_, &QPushButton::clicked, this, [this] { _set_all_selection(true); });
-    connect(btn_deselect_all_, &QPushButton::clicked, this, [this] { _set_all_selection(false); });
-    connect(btn_recommended_only_, &QPushButton::clicked, this, [this] { _select_recommended_only(); });
+    connect(btn_select_all_, &QPushButton::clicked, model_, [this] { model_->set_all_checked(true); });
+    connect(btn_deselect_all_, &QPushButton::clicked, model_, [this] { model_->set_all_checked(false); });
+    connect(btn_recommended_only_, &QPushButton::clicked, model_, [this] { model_->check_all_but_caution(); });
 
     auto* layout = new QHBoxLayout(toolbar);
     layout->setContentsMargins(15, 10, 15 + 2, 10);
@@ -106,114 +90,41 @@ QPushButton* CategoryTreeWidget::make_preset_button(const QString& text, int wid
 }
 
 void CategoryTreeWidget::load_groups(std::map<CategoryType, CategoryGroup>& groups) {
-    group_widgets_.clear();
-    empty_message_ = nullptr;
-    tab_stop_ = nullptr;
-    QWidget* page = make_page();
-    auto* page_layout = static_cast<QVBoxLayout*>(page->layout());
-    bool any_group = false;
-    for (auto& [category, group] : groups) {
-        if (group.targets.empty()) {
-            continue;
-        }
-        any_group = true;
-        auto* section = new CategoryGroupWidget(page, group, on_selection_changed_);
-        page_layout->addWidget(section);
-        group_widgets_.push_back(section);
+    model_->load(groups);
+    const bool any_group = model_->rowCount() > 0;
+    if (any_group) {
+        empty_message_ = nullptr;
+        empty_page_.reset();
+    } else if (!empty_page_) {
+        show_empty_message();
     }
-    if (!any_group) {
-        empty_message_ =
-            new QLabel(QStringLiteral("Click 'Scan System' to analyze system junk, developer caches, and browser storage."),
-                       page);
-        Theme::apply_text_style(empty_message_, Theme::FONT_SUBHEADER, Theme::TEXT_MUTED);
-        empty_message_->setAlignment(Qt::AlignCenter);
-        empty_message_->setWordWrap(true);
-        page_layout->addSpacing(60);
-        page_layout->addWidget(empty_message_);
-        page_layout->addSpacing(60);
-    }
+    view_->setVisible(any_group);
+    // A new result starts at the top, as a new page of sections did; a search keeps the scroll.
+    view_->scrollToTop();
+}
+
+void CategoryTreeWidget::show_empty_message() {
+    empty_page_ = std::make_unique<QWidget>();
+    empty_page_->setObjectName(QStringLiteral("Transparent"));
+    auto* page_layout = new QVBoxLayout(empty_page_.get());
+    page_layout->setContentsMargins(0, 4, 0, 4);
+    page_layout->setSpacing(8);
+    empty_message_ =
+        new QLabel(QStringLiteral("Click 'Scan System' to analyze system junk, developer caches, and browser storage."),
+                   empty_page_.get());
+    Theme::apply_text_style(empty_message_, Theme::FONT_SUBHEADER, Theme::TEXT_MUTED);
+    empty_message_->setAlignment(Qt::AlignCenter);
+    empty_message_->setWordWrap(true);
+    page_layout->addSpacing(60);
+    page_layout->addWidget(empty_message_);
+    page_layout->addSpacing(60);
     page_layout->addStretch(1);
-    for (CategoryGroupWidget* section : group_widgets_) {
-        section->master_check()->setFocusPolicy(Qt::NoFocus);
-        section->master_check()->installEventFilter(this);
-        for (TargetRowItem* row : section->rows()) {
-            row->setFocusPolicy(Qt::NoFocus);
-            row->installEventFilter(this);
-        }
-    }
-    if (!group_widgets_.empty()) {
-        move_tab_stop(group_widgets_.front()->master_check(), false);
-    }
-    // The previous page, with every section and message on it, goes with the swap.
-    scroll_->setWidget(page);
+    list_layout_->addWidget(empty_page_.get());
 }
 
-std::vector<QWidget*> CategoryTreeWidget::shown_stops() const {
-    std::vector<QWidget*> stops;
-    for (CategoryGroupWidget* section : group_widgets_) {
-        if (section->isHidden()) {
-            continue;
-        }
-        stops.push_back(section->master_check());
-        for (TargetRowItem* row : section->rows()) {
-            if (!row->isHidden()) {
-                stops.push_back(row);
-            }
-        }
-    }
-    return stops;
-}
-
-void CategoryTreeWidget::move_tab_stop(QWidget* stop, bool focus) {
-    if (tab_stop_ != nullptr && tab_stop_ != stop) {
-        tab_stop_->setFocusPolicy(Qt::NoFocus);
-    }
-    tab_stop_ = stop;
-    if (stop == nullptr) {
-        return;
-    }
-    // Tab only, as the buttons: a click ticks a row without leaving a focus ring on it.
-    stop->setFocusPolicy(Qt::TabFocus);
-    if (focus) {
-        stop->setFocus(Qt::TabFocusReason);
-        scroll_->ensureWidgetVisible(stop, 0, 8);
-    }
-}
-
-bool CategoryTreeWidget::navigate(QWidget* from, int key) {
-    const std::vector<QWidget*> stops = shown_stops();
-    const auto at = std::find(stops.begin(), stops.end(), from);
-    if (at == stops.end()) {
-        return false;
-    }
-    auto to = at;
-    switch (key) {
-        case Qt::Key_Down:
-            to = std::next(at) == stops.end() ? at : std::next(at);
-            break;
-        case Qt::Key_Up:
-            to = at == stops.begin() ? at : std::prev(at);
-            break;
-        case Qt::Key_Home:
-            to = stops.begin();
-            break;
-        case Qt::Key_End:
-            to = std::prev(stops.end());
-            break;
-        default:
-            return false;
-    }
-    move_tab_stop(*to, true);
-    return true;
-}
+QModelIndex CategoryTreeWidget::tab_stop() const { return view_->currentIndex(); }
 
 bool CategoryTreeWidget::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && watched != search_entry_) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->modifiers() == Qt::NoModifier && navigate(static_cast<QWidget*>(watched), key->key())) {
-            return true;
-        }
-    }
     if (watched == search_entry_) {
         if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
             !search_entry_->text().isEmpty()) {
@@ -227,32 +138,6 @@ bool CategoryTreeWidget::eventFilter(QObject* watched, QEvent* event) {
     return QFrame::eventFilter(watched, event);
 }
 
-void CategoryTreeWidget::_on_search_key() {
-    const QString query = search_entry_->text().trimmed().toLower();
-    for (CategoryGroupWidget* section : group_widgets_) {
-        section->filter_items(query);
-    }
-    // The Tab stop never hides with its row: Tab would then pass the list by.
-    const std::vector<QWidget*> stops = shown_stops();
-    if (std::find(stops.begin(), stops.end(), tab_stop_) == stops.end()) {
-        move_tab_stop(stops.empty() ? nullptr : stops.front(), false);
-    }
-}
-
-void CategoryTreeWidget::_set_all_selection(bool checked) {
-    for (CategoryGroupWidget* section : group_widgets_) {
-        section->master_check()->setChecked(checked);
-        section->_on_master_check_changed();
-    }
-}
-
-void CategoryTreeWidget::_select_recommended_only() {
-    for (CategoryGroupWidget* section : group_widgets_) {
-        for (TargetRowItem* row : section->rows()) {
-            row->set_checked(row->target()->safety_level != SafetyLevel::CAUTION);
-        }
-        section->_on_item_toggled();
-    }
-}
+void CategoryTreeWidget::_on_search_key() { model_->filter(search_entry_->text().trimmed().toLower()); }
 
 }  // namespace sorvanta::ui

@@ -1,0 +1,341 @@
+#include "ui/widgets/category_model.h"
+
+#include <QColor>
+
+#include <algorithm>
+#include <numeric>
+
+#include "ui/display_text.h"
+#include "ui/theme.h"
+
+namespace sorvanta::ui {
+
+namespace {
+
+// A section's index carries no parent; a row's carries its section's row plus one.
+constexpr quintptr NO_PARENT = 0;
+
+QString badge_text(SafetyLevel level) {
+    return QLatin1Char(' ') + from_utf8(to_string(level)) + QLatin1Char(' ');
+}
+
+bool matches(const QString& name_lower, const QString& path_lower, const QString& query) {
+    return name_lower.contains(query) || path_lower.contains(query);
+}
+
+}  // namespace
+
+CategoryTreeModel::CategoryTreeModel(QObject* parent) : QAbstractItemModel(parent) {}
+
+void CategoryTreeModel::load(std::map<CategoryType, CategoryGroup>& groups) {
+    beginResetModel();
+    ++load_;
+    sections_.clear();
+    query_.clear();
+    for (auto& [category, group] : groups) {
+        if (group.targets.empty()) {
+            continue;
+        }
+        Section section;
+        section.group = &group;
+        section.name = from_utf8(to_string(group.category));
+        section.totals = QStringLiteral("Total: %1 (%2 targets)")
+                             .arg(size_text(group.total_size_bytes()))
+                             .arg(group.total_count());
+        section.rows.reserve(group.targets.size());
+        for (const TargetPtr& target : group.targets) {
+            Row row{from_utf8(target->name), display_path(target->path), {}, {}};
+            row.name_lower = row.name.toLower();
+            row.path_lower = row.path.toLower();
+            section.rows.push_back(std::move(row));
+        }
+        section.shown.resize(section.rows.size());
+        std::iota(section.shown.begin(), section.shown.end(), 0);
+        // Caution targets start unticked, so from the first look the section tells its targets,
+        // not the flag the group was made with.
+        recount(section);
+        sections_.push_back(std::move(section));
+    }
+    shown_sections_.resize(sections_.size());
+    std::iota(shown_sections_.begin(), shown_sections_.end(), 0);
+    endResetModel();
+}
+
+void CategoryTreeModel::filter(const QString& query) {
+    if (query == query_) {
+        return;
+    }
+    // A longer query that holds the last one keeps a subset of what that one kept.
+    const bool narrowing = !query_.isEmpty() && query.contains(query_);
+    beginResetModel();
+    shown_sections_.clear();
+    for (std::size_t s = 0; s < sections_.size(); ++s) {
+        Section& section = sections_[s];
+        if (query.isEmpty()) {
+            section.shown.resize(section.rows.size());
+            std::iota(section.shown.begin(), section.shown.end(), 0);
+        } else if (narrowing) {
+            std::erase_if(section.shown, [&](int place) {
+                const Row& row = section.rows[static_cast<std::size_t>(place)];
+                return !matches(row.name_lower, row.path_lower, query);
+            });
+        } else {
+            section.shown.clear();
+            for (std::size_t place = 0; place < section.rows.size(); ++place) {
+                if (matches(section.rows[place].name_lower, section.rows[place].path_lower, query)) {
+                    section.shown.push_back(static_cast<int>(place));
+                }
+            }
+        }
+        if (!section.shown.empty()) {
+            shown_sections_.push_back(static_cast<int>(s));
+        }
+    }
+    query_ = query;
+    endResetModel();
+}
+
+void CategoryTreeModel::toggle(const QModelIndex& item) {
+    if (!item.isValid()) {
+        return;
+    }
+    const Qt::CheckState now = is_section(item) ? state_of(section_of(item))
+                               : target(item)->checked ? Qt::Checked
+                                                       : Qt::Unchecked;
+    setData(item, now == Qt::Checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+}
+
+void CategoryTreeModel::set_all_checked(bool checked) {
+    for (Section& section : sections_) {
+        set_section(section, checked);
+    }
+    tell_everything();
+}
+
+void CategoryTreeModel::check_all_but_caution() {
+    for (Section& section : sections_) {
+        for (const TargetPtr& target : section.group->targets) {
+            target->checked = target->safety_level != SafetyLevel::CAUTION;
+        }
+        recount(section);
+    }
+    tell_everything();
+}
+
+bool CategoryTreeModel::is_section(const QModelIndex& item) const {
+    return item.isValid() && item.internalId() == NO_PARENT;
+}
+
+CategoryGroup& CategoryTreeModel::group(const QModelIndex& item) const { return *section_of(item).group; }
+
+const TargetPtr& CategoryTreeModel::target(const QModelIndex& row) const {
+    return section_of(row).group->targets[static_cast<std::size_t>(target_place(row))];
+}
+
+CategoryTreeModel::ItemKey CategoryTreeModel::key(const QModelIndex& item) const {
+    if (!item.isValid()) {
+        return {};
+    }
+    const int shown_section = is_section(item) ? item.row() : static_cast<int>(item.internalId() - 1);
+    return {load_, shown_sections_[static_cast<std::size_t>(shown_section)],
+            is_section(item) ? -1 : target_place(item)};
+}
+
+QModelIndex CategoryTreeModel::index_of(const ItemKey& key) const {
+    if (key.load != load_) {
+        return {};
+    }
+    const auto section = std::find(shown_sections_.begin(), shown_sections_.end(), key.section);
+    if (section == shown_sections_.end()) {
+        return {};
+    }
+    const QModelIndex header = index(static_cast<int>(section - shown_sections_.begin()), 0);
+    if (key.target < 0) {
+        return header;
+    }
+    const std::vector<int>& shown = sections_[static_cast<std::size_t>(key.section)].shown;
+    const auto place = std::lower_bound(shown.begin(), shown.end(), key.target);
+    if (place == shown.end() || *place != key.target) {
+        return {};
+    }
+    return index(static_cast<int>(place - shown.begin()), 0, header);
+}
+
+QModelIndex CategoryTreeModel::index(int row, int column, const QModelIndex& parent) const {
+    if (column != 0 || row < 0 || row >= rowCount(parent)) {
+        return {};
+    }
+    return createIndex(row, 0, parent.isValid() ? static_cast<quintptr>(parent.row()) + 1 : NO_PARENT);
+}
+
+QModelIndex CategoryTreeModel::parent(const QModelIndex& child) const {
+    if (!child.isValid() || child.internalId() == NO_PARENT) {
+        return {};
+    }
+    return createIndex(static_cast<int>(child.internalId() - 1), 0, NO_PARENT);
+}
+
+int CategoryTreeModel::rowCount(const QModelIndex& parent) const {
+    if (!parent.isValid()) {
+        return static_cast<int>(shown_sections_.size());
+    }
+    if (parent.column() != 0 || !is_section(parent)) {
+        return 0;
+    }
+    return static_cast<int>(section_of(parent).shown.size());
+}
+
+int CategoryTreeModel::columnCount(const QModelIndex&) const { return 1; }
+
+QVariant CategoryTreeModel::data(const QModelIndex& item, int role) const {
+    if (!item.isValid()) {
+        return {};
+    }
+    const Section& section = section_of(item);
+    return is_section(item) ? section_data(section, role) : row_data(section, target_place(item), role);
+}
+
+QVariant CategoryTreeModel::section_data(const Section& section, int role) const {
+    switch (role) {
+        case Qt::DisplayRole:
+        case Qt::AccessibleTextRole:
+            return section.name;
+        case TotalsTextRole:
+        case Qt::AccessibleDescriptionRole:
+            return section.totals;
+        case Qt::CheckStateRole:
+            return static_cast<int>(state_of(section));
+        default:
+            return {};
+    }
+}
+
+QVariant CategoryTreeModel::row_data(const Section& section, int place, int role) const {
+    const Row& row = section.rows[static_cast<std::size_t>(place)];
+    const CleanTarget& target = *section.group->targets[static_cast<std::size_t>(place)];
+    switch (role) {
+        case Qt::DisplayRole:
+            return row.name;
+        case PathRole:
+        case Qt::AccessibleDescriptionRole:
+            return row.path;
+        case BadgeTextRole:
+            return badge_text(target.safety_level);
+        case BadgeColorRole:
+            return QColor(Theme::safety_color(to_string(target.safety_level)));
+        case CountTextRole:
+            return with_thousands(target.item_count) + QStringLiteral(" items");
+        case SizeTextRole:
+            return from_utf8(target.formatted_size());
+        case Qt::CheckStateRole:
+            return static_cast<int>(target.checked ? Qt::Checked : Qt::Unchecked);
+        case Qt::AccessibleTextRole:
+            // What the row shows, in reading order, without the padding of the badge.
+            return QStringLiteral("%1, %2, %3, %4")
+                .arg(row.name, badge_text(target.safety_level).trimmed(), from_utf8(target.formatted_size()),
+                     with_thousands(target.item_count) + QStringLiteral(" items"));
+        case Qt::ToolTipRole: {
+            QString tip = row.path;
+            if (!target.description.empty()) {
+                tip = from_utf8(target.description) + QLatin1Char('\n') + row.path;
+            }
+            // What the scan left out because a program may still need it, so a smaller size than
+            // expected is explained where the user looks.
+            if (!target.kept_in_use.empty()) {
+                tip += QLatin1Char('\n') + from_utf8(target.kept_in_use);
+            }
+            return tip;
+        }
+        default:
+            return {};
+    }
+}
+
+bool CategoryTreeModel::setData(const QModelIndex& item, const QVariant& value, int role) {
+    if (!item.isValid() || role != Qt::CheckStateRole) {
+        return false;
+    }
+    const bool checked = value.toInt() == Qt::Checked;
+    Section& section = section_of(item);
+    if (is_section(item)) {
+        set_section(section, checked);
+        tell_rows_and_headers(item.row());
+    } else {
+        const TargetPtr& changed = target(item);
+        if (changed->checked != checked) {
+            changed->checked = checked;
+            recount(section);
+        }
+        emit dataChanged(item, item, {Qt::CheckStateRole});
+        const QModelIndex header = item.parent();
+        emit dataChanged(header, header, {Qt::CheckStateRole});
+    }
+    emit checks_changed();
+    return true;
+}
+
+Qt::ItemFlags CategoryTreeModel::flags(const QModelIndex& item) const {
+    if (!item.isValid()) {
+        return Qt::NoItemFlags;
+    }
+    return Qt::ItemIsEnabled | Qt::ItemIsUserCheckable;
+}
+
+const CategoryTreeModel::Section& CategoryTreeModel::section_of(const QModelIndex& item) const {
+    const int shown_section = is_section(item) ? item.row() : static_cast<int>(item.internalId() - 1);
+    return sections_[static_cast<std::size_t>(shown_sections_[static_cast<std::size_t>(shown_section)])];
+}
+
+CategoryTreeModel::Section& CategoryTreeModel::section_of(const QModelIndex& item) {
+    return const_cast<Section&>(std::as_const(*this).section_of(item));
+}
+
+int CategoryTreeModel::target_place(const QModelIndex& row) const {
+    return section_of(row).shown[static_cast<std::size_t>(row.row())];
+}
+
+Qt::CheckState CategoryTreeModel::state_of(const Section& section) {
+    if (section.ticked == section.rows.size()) {
+        return Qt::Checked;
+    }
+    return section.ticked == 0 ? Qt::Unchecked : Qt::PartiallyChecked;
+}
+
+void CategoryTreeModel::set_section(Section& section, bool checked) {
+    for (const TargetPtr& target : section.group->targets) {
+        target->checked = checked;
+    }
+    section.ticked = checked ? section.rows.size() : 0;
+    section.group->checked = checked;
+}
+
+void CategoryTreeModel::recount(Section& section) {
+    section.ticked = static_cast<std::size_t>(std::count_if(section.group->targets.begin(), section.group->targets.end(),
+                                                            [](const TargetPtr& target) { return target->checked; }));
+    section.group->checked = section.ticked == section.rows.size();
+}
+
+void CategoryTreeModel::tell_rows_and_headers(int shown_section) {
+    const QModelIndex header = index(shown_section, 0);
+    const int rows = rowCount(header);
+    emit dataChanged(index(0, 0, header), index(rows - 1, 0, header), {Qt::CheckStateRole});
+    emit dataChanged(header, header, {Qt::CheckStateRole});
+}
+
+void CategoryTreeModel::tell_everything() {
+    const int sections = rowCount();
+    // With nothing loaded a preset changes nothing.
+    if (sections_.empty()) {
+        return;
+    }
+    for (int s = 0; s < sections; ++s) {
+        const QModelIndex header = index(s, 0);
+        emit dataChanged(index(0, 0, header), index(rowCount(header) - 1, 0, header), {Qt::CheckStateRole});
+    }
+    if (sections > 0) {
+        emit dataChanged(index(0, 0), index(sections - 1, 0), {Qt::CheckStateRole});
+    }
+    emit checks_changed();
+}
+
+}  // namespace sorvanta::ui
