@@ -12,9 +12,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/records/target_nesting.h"
 #include "ui/theme.h"
 #include "ui/tools/fixture_scan.h"
 #include "ui/widgets/category_model.h"
@@ -86,15 +88,17 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     sorvanta::ui::Theme::load(app);
 
-    // What the window does after every change of check marks: the totals of its stat card.
+    // What the window does after every change of check marks: the totals of its stat card, from
+    // the nesting it works out once per result.
     const sorvanta::ScanResult* loaded = nullptr;
+    std::optional<sorvanta::TargetNesting> nesting;
     std::int64_t selected_bytes = 0;
     std::int64_t selected_count = 0;
     double totals_ms = 0.0;
     CategoryTreeWidget tree(nullptr, [&] {
         QElapsedTimer totals;
         totals.start();
-        selected_bytes = loaded->selected_size_bytes();
+        selected_bytes = nesting->selected_size_bytes();
         selected_count = loaded->selected_targets();
         totals_ms = std::max(totals_ms, static_cast<double>(totals.nsecsElapsed()) / 1e6);
     });
@@ -106,6 +110,7 @@ int main(int argc, char** argv) {
     loaded = &result;
     QElapsedTimer timer;
     timer.start();
+    nesting.emplace(result.all_targets());
     tree.load_groups(result.groups);
     settle_and_paint(tree);
     const double load_ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
@@ -149,6 +154,7 @@ int main(int argc, char** argv) {
     sorvanta::ScanResult next = sorvanta::ui::fixture::large_scan_result(target_count);
     loaded = &next;
     timer.restart();
+    nesting.emplace(next.all_targets());
     tree.load_groups(next.groups);
     settle_and_paint(tree);
     std::printf("replace them with a new result of %zu targets: %.1f ms (budget %.0f ms)\n", target_count,

@@ -170,8 +170,9 @@ void SorvantaApp::_on_scan_finished(std::uint64_t scan_number, ScanResult result
     shown_scan_ = scan_number;
     // The old result lives until the tree has let go of its groups.
     const std::optional<ScanResult> previous = std::exchange(last_scan_result_, std::move(result));
+    last_scan_nesting_.emplace(last_scan_result_->all_targets());
     tree_widget_->load_groups(last_scan_result_->groups);
-    card_scanned_->update_metrics(size_text(last_scan_result_->total_size_bytes()),
+    card_scanned_->update_metrics(size_text(last_scan_nesting_->total_size_bytes()),
                                   QStringLiteral("%1 total targets found in %2s")
                                       .arg(last_scan_result_->total_targets())
                                       .arg(decimal_text(last_scan_result_->elapsed_seconds)));
@@ -179,11 +180,11 @@ void SorvantaApp::_on_scan_finished(std::uint64_t scan_number, ScanResult result
 }
 
 void SorvantaApp::update_selection_metrics() {
-    if (!last_scan_result_) {
+    if (!last_scan_result_ || !last_scan_nesting_) {
         return;
     }
     card_selected_->update_metrics(
-        size_text(last_scan_result_->selected_size_bytes()),
+        size_text(last_scan_nesting_->selected_size_bytes()),
         QStringLiteral("%1 targets selected for purge").arg(last_scan_result_->selected_targets()));
 }
 

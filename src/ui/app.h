@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "core/records/models.h"
+#include "core/records/target_nesting.h"
 #include "ui/services.h"
 #include "ui/window_post.h"
 
@@ -63,6 +64,8 @@ private:
     // Shared with the background threads, which may outlive the window.
     std::shared_ptr<const DesktopServices> services_;
     std::optional<ScanResult> last_scan_result_;
+    // Which of its targets lie in which, worked out once, so that a tick shows its total at once.
+    std::optional<TargetNesting> last_scan_nesting_;
     // Scans are numbered from 1 in the order they start; the result shown is never replaced by
     // that of a scan started before it.
     std::uint64_t scans_started_ = 0;

@@ -1,10 +1,10 @@
 #include "core/records/models.h"
 
 #include <numeric>
-#include <unordered_set>
 
 #include "core/records/clean_filter.h"
 #include "core/records/format.h"
+#include "core/records/target_nesting.h"
 
 namespace sorvanta {
 
@@ -69,74 +69,12 @@ std::string_view to_string(CleanOutcome outcome) {
     return "failed";
 }
 
-namespace {
-
-using PathText = std::filesystem::path::string_type;
-constexpr auto SEPARATOR = std::filesystem::path::preferred_separator;
-
-// One spelling per place for comparing targets: "." and ".." resolved, no trailing separator,
-// and on Windows, whose file names ignore case, letters folded.
-PathText comparison_key(const std::filesystem::path& path) {
-    PathText text = path.lexically_normal().native();
-    while (text.size() > 1 && (text.back() == SEPARATOR || text.back() == '/')) {
-        text.pop_back();
-    }
-    if constexpr (SEPARATOR == '\\') {
-        for (auto& c : text) {
-            if (c >= 'A' && c <= 'Z') {
-                c = static_cast<PathText::value_type>(c - 'A' + 'a');
-            }
-        }
-    }
-    return text;
-}
-
-}  // namespace
-
 std::vector<bool> nested_targets(const TargetList& targets, bool (*counts)(const CleanTarget&)) {
-    std::vector<PathText> keys(targets.size());
-    // Only a target that takes whole what lies in it holds the targets inside it: one that takes
-    // only a rule's "*-journal" from a folder holds nothing of the caches below.
-    std::unordered_set<PathText> holding;
-    for (std::size_t i = 0; i < targets.size(); ++i) {
-        if (targets[i] && counts(*targets[i])) {
-            keys[i] = comparison_key(targets[i]->path);
-            if (!targets[i]->filter || targets[i]->filter->takes_whole_folders()) {
-                holding.insert(keys[i]);
-            }
-        }
-    }
-    std::vector<bool> nested(targets.size(), false);
-    std::unordered_set<PathText> seen;
-    for (std::size_t i = 0; i < targets.size(); ++i) {
-        const PathText& key = keys[i];
-        if (key.empty()) {
-            continue;
-        }
-        // The same place found twice counts the first time only, when that one takes it whole.
-        if (!seen.insert(key).second && holding.contains(key)) {
-            nested[i] = true;
-            continue;
-        }
-        for (auto end = key.rfind(SEPARATOR); end != PathText::npos && end > 0; end = key.rfind(SEPARATOR, end - 1)) {
-            if (holding.contains(key.substr(0, end)) || holding.contains(key.substr(0, end + 1))) {
-                nested[i] = true;
-                break;
-            }
-        }
-    }
-    return nested;
+    return TargetNesting(targets).nested(counts);
 }
 
 std::int64_t distinct_size_bytes(const TargetList& targets, bool (*counts)(const CleanTarget&)) {
-    const std::vector<bool> nested = nested_targets(targets, counts);
-    std::int64_t sum = 0;
-    for (std::size_t i = 0; i < targets.size(); ++i) {
-        if (targets[i] && counts(*targets[i]) && !nested[i]) {
-            sum += targets[i]->size_bytes;
-        }
-    }
-    return sum;
+    return TargetNesting(targets).distinct_size_bytes(counts);
 }
 
 std::int64_t CategoryGroup::total_size_bytes() const {

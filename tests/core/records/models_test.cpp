@@ -8,6 +8,7 @@
 
 #include "core/records/clean_filter.h"
 #include "core/records/models.h"
+#include "core/records/target_nesting.h"
 
 namespace sorvanta {
 namespace {
@@ -121,6 +122,29 @@ TEST(Models, TotalsCountATargetInsideAnotherOnceAndGroupRowsStayAsTheyAre) {
     EXPECT_EQ(distinct_size_bytes({user_data, gpu_cache}, [](const CleanTarget&) { return true; }), 710);
     user_data->filter = old_only;
     EXPECT_EQ(distinct_size_bytes({user_data, gpu_cache}, [](const CleanTarget&) { return true; }), 10);
+}
+
+// The window works the nesting out once per result and sums under changing check marks.
+TEST(TargetNesting, OneNestingFollowsEveryChangeOfTheCheckMarks) {
+    const fs::path temp = fs::path("/tmp") / "nesting";
+    const auto holder = target(1000, true, CategoryType::SYSTEM_JUNK, temp);
+    const auto inside = target(200, true, CategoryType::DEV_CACHE, temp / "a" / ".." / "b");
+    const auto again = target(200, true, CategoryType::DEV_CACHE, temp / "b" / "");
+    const auto beside = target(7, true, CategoryType::DEV_CACHE, fs::path("/tmp") / "nesting-other");
+    const TargetNesting nesting({holder, inside, again, beside});
+    const auto checked = [](const CleanTarget& t) { return t.checked; };
+
+    EXPECT_EQ(nesting.distinct_size_bytes(checked), 1007);
+    EXPECT_EQ(nesting.nested(checked), (std::vector<bool>{false, true, true, false}));
+    holder->checked = false;
+    EXPECT_EQ(nesting.distinct_size_bytes(checked), 207);
+    inside->checked = false;
+    EXPECT_EQ(nesting.distinct_size_bytes(checked), 207);
+    again->checked = false;
+    beside->checked = false;
+    EXPECT_EQ(nesting.distinct_size_bytes(checked), 0);
+    holder->checked = true;
+    EXPECT_EQ(nesting.distinct_size_bytes(checked), 1000);
 }
 
 }  // namespace
