@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/cleaner.h"
@@ -26,6 +27,36 @@ TEST(RemoveTree, RemovesEverythingInsideAndTheTopFolderButNothingBeside) {
     EXPECT_EQ(result.outcome, RemovalOutcome::removed);
     EXPECT_FALSE(path_exists(dir / "target"));
     EXPECT_TRUE(path_exists(dir / "target-sibling.txt"));
+    EXPECT_TRUE(sentinel.intact());
+}
+
+// A cache's shape brings in the walkers that share its folders, several levels down: read-only
+// files among them, every byte counted once, and the folder beside it untouched.
+TEST(RemoveTree, AWideTreeIsRemovedExactlyByWalkersSideBySide) {
+    test::TempDir dir;
+    const test::Sentinel sentinel(dir / "sentinel");
+    const auto target = dir / "cache";
+    std::int64_t content_bytes = 0;
+    for (const char* half : {"content", "index"}) {
+        for (int a = 0; a < 10; ++a) {
+            for (int b = 0; b < 10; ++b) {
+                const fs::path blob = target / half / "sha" / std::to_string(a) / std::to_string(b) / "blob";
+                test::Sentinel::write_text(blob, std::string(static_cast<std::size_t>(a * 10 + b + 1), 'x'));
+                content_bytes += std::string_view(half) == "content" ? a * 10 + b + 1 : 0;
+                if (b == 3) {
+                    fs::permissions(blob, fs::perms::owner_read, fs::perm_options::replace);
+                }
+            }
+        }
+    }
+
+    const RemovalResult result = remove_with_hook(target / "content");
+    EXPECT_EQ(result.outcome, RemovalOutcome::removed);
+    EXPECT_EQ(result.removed_bytes, content_bytes);
+    EXPECT_FALSE(path_exists(target / "content"));
+    for (int a = 0; a < 10; ++a) {
+        EXPECT_TRUE(path_exists(target / "index" / "sha" / std::to_string(a) / "9" / "blob"));
+    }
     EXPECT_TRUE(sentinel.intact());
 }
 
