@@ -104,6 +104,25 @@ inline std::filesystem::path test_program_folder() {
 #endif
 }
 
+// Makes target/{content,index}/sha/<a>/<b>/blob for a and b below width: a package cache's shape,
+// a few folders and then many, which brings in the walkers a removal shares its folders between.
+// Blob (a, b) holds a * width + b + 1 bytes. Gives the bytes of one half.
+inline std::int64_t make_cache_shaped_tree(const std::filesystem::path& target, int width) {
+    std::int64_t half_bytes = 0;
+    for (const char* half : {"content", "index"}) {
+        half_bytes = 0;
+        for (int a = 0; a < width; ++a) {
+            for (int b = 0; b < width; ++b) {
+                const int size = a * width + b + 1;
+                write_file(target / half / "sha" / std::to_string(a) / std::to_string(b) / "blob",
+                           static_cast<std::uintmax_t>(size));
+                half_bytes += size;
+            }
+        }
+    }
+    return half_bytes;
+}
+
 // Makes root/name/name/.../name, levels deep, with a file at the bottom, without ever passing a
 // path longer than the system's limit. Returns false when the system refused.
 inline bool make_nested(const std::filesystem::path& root, const std::filesystem::path& name, int levels) {

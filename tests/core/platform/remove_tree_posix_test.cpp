@@ -134,14 +134,9 @@ TEST(RemoveTreePosix, AWideTreeSharedBetweenWalkersGoesExactlyAroundWhatMustStay
     test::TempDir dir;
     const test::Sentinel sentinel(dir / "sentinel");
     const auto target = dir / "cache";
-    std::int64_t expected = 0;
+    const std::int64_t expected = 2 * test::make_cache_shaped_tree(target, 12);
     for (const char* half : {"content", "index"}) {
         for (int a = 0; a < 12; ++a) {
-            for (int b = 0; b < 12; ++b) {
-                const fs::path leaf = target / half / "sha" / std::to_string(a) / std::to_string(b);
-                test::write_file(leaf / "blob", static_cast<std::uintmax_t>(a * 12 + b + 1));
-                expected += a * 12 + b + 1;
-            }
             fs::create_directory_symlink(sentinel.root(), target / half / "sha" / std::to_string(a) / "link");
         }
         fs::create_symlink(sentinel / "keep.txt", target / half / "file-link");

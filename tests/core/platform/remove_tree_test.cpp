@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "core/cleaner.h"
@@ -36,18 +35,10 @@ TEST(RemoveTree, AWideTreeIsRemovedExactlyByWalkersSideBySide) {
     test::TempDir dir;
     const test::Sentinel sentinel(dir / "sentinel");
     const auto target = dir / "cache";
-    std::int64_t content_bytes = 0;
-    for (const char* half : {"content", "index"}) {
-        for (int a = 0; a < 10; ++a) {
-            for (int b = 0; b < 10; ++b) {
-                const fs::path blob = target / half / "sha" / std::to_string(a) / std::to_string(b) / "blob";
-                test::Sentinel::write_text(blob, std::string(static_cast<std::size_t>(a * 10 + b + 1), 'x'));
-                content_bytes += std::string_view(half) == "content" ? a * 10 + b + 1 : 0;
-                if (b == 3) {
-                    fs::permissions(blob, fs::perms::owner_read, fs::perm_options::replace);
-                }
-            }
-        }
+    const std::int64_t content_bytes = test::make_cache_shaped_tree(target, 10);
+    for (int a = 0; a < 10; ++a) {
+        fs::permissions(target / "content" / "sha" / std::to_string(a) / "3" / "blob", fs::perms::owner_read,
+                        fs::perm_options::replace);
     }
 
     const RemovalResult result = remove_with_hook(target / "content");
