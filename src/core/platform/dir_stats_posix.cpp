@@ -1,14 +1,13 @@
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
 
 #include "core/platform/dir_stats.h"
+#include "core/platform/descriptor_room_posix.h"
 #include "core/platform/dir_stats_walk.h"
 #include "core/platform/scoped_fd.h"
 
@@ -115,15 +114,7 @@ namespace dir_walk {
 
 // A walker holds one descriptor per level below the folder it is in (and one in hand), so the
 // walkers of the deepest measurement must fit the limit with room left for the rest of the program.
-int walkers_allowed() {
-    constexpr rlim_t KEPT_FREE = 128;
-    constexpr rlim_t PER_WALKER = DEFAULT_MAX_DEPTH + 2;
-    struct rlimit limit {};
-    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur <= KEPT_FREE + PER_WALKER) {
-        return 1;
-    }
-    return static_cast<int>(std::min<rlim_t>(WALKERS_FOR_THE_DISK, (limit.rlim_cur - KEPT_FREE) / PER_WALKER));
-}
+int walkers_allowed() { return walkers_within_descriptor_limit(DEFAULT_MAX_DEPTH + 2, WALKERS_FOR_THE_DISK); }
 
 DirStats measure_tree(const std::filesystem::path& path, int max_depth) {
     return SharedWalk<PendingDir, TreeVisitor>(PendingDir{nullptr, path.native(), 1}, TreeVisitor(max_depth)).run();

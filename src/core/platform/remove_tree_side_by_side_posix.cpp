@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/platform/descriptor_room_posix.h"
 #include "core/platform/remove_tree_posix_walk.h"
 #include "core/platform/thread_budget.h"
 
@@ -20,22 +21,11 @@ namespace {
 // Removing a tree from a cold disk waits on one read after another: many walkers side by side
 // keep the disk busy. Warm, walkers beyond the cores only contend for the filesystem's locks
 // (measured 10% slower on two cores), so those join only while walkers wait for the disk.
-constexpr rlim_t IO_WALKERS = 32;
+constexpr int IO_WALKERS = 32;
 // What a walker may hold open: its own branch, and the two folders of each level it shares.
 constexpr rlim_t DESCRIPTORS_PER_WALKER = FolderBranch::OPEN_FOLDER_BUDGET + 2 * SHARED_LEVELS;
-// Left for the rest of the program, whatever it has open.
-constexpr rlim_t DESCRIPTORS_KEPT_FREE = 128;
 
-// As many walkers as the descriptor limit found at the first removal lets walk at once.
-rlim_t walkers_allowed() {
-    struct rlimit limit {};
-    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur <= DESCRIPTORS_KEPT_FREE) {
-        return 1;
-    }
-    return std::max<rlim_t>(1, std::min(IO_WALKERS, (limit.rlim_cur - DESCRIPTORS_KEPT_FREE) / DESCRIPTORS_PER_WALKER));
-}
-
-rlim_t cores() {
+int cores() {
     cpu_set_t set;
     CPU_ZERO(&set);
     return ::sched_getaffinity(0, sizeof(set), &set) == 0 ? std::max(1, CPU_COUNT(&set)) : 1;
@@ -44,10 +34,10 @@ rlim_t cores() {
 // The helpers every removal of the process shares: one less than the cores, and those beyond the
 // cores, up to the walkers allowed.
 struct RemovalHelpers {
-    rlim_t walkers = walkers_allowed();
-    rlim_t on_cores = std::min(walkers, cores());
-    ThreadBudget for_cores{static_cast<int>(on_cores) - 1};
-    ThreadBudget for_disk{static_cast<int>(walkers - on_cores)};
+    int walkers = walkers_within_descriptor_limit(DESCRIPTORS_PER_WALKER, IO_WALKERS);
+    int on_cores = std::min(walkers, cores());
+    ThreadBudget for_cores{on_cores - 1};
+    ThreadBudget for_disk{walkers - on_cores};
 };
 
 RemovalHelpers& removal_helpers() {
