@@ -1,0 +1,70 @@
+#include "core/machine/walk_base.h"
+
+#include <string>
+#include <vector>
+
+#include "core/text/path_text.h"
+
+namespace sorvanta {
+
+namespace {
+
+// The form two paths are compared in: normal, without a trailing separator, in matching_form.
+std::string compared(const std::filesystem::path& path) {
+    std::string text = matching_form(path.lexically_normal());
+    while (text.size() > 1 && (text.back() == '/' || text.back() == '\\') &&
+           text != matching_form(path.root_path())) {
+        text.pop_back();
+    }
+    return text;
+}
+
+bool is_at_or_inside(const std::string& path, const std::string& place) {
+    if (!path.starts_with(place)) {
+        return false;
+    }
+    return path.size() == place.size() || place.ends_with('/') || place.ends_with('\\') ||
+           path[place.size()] == '/' || path[place.size()] == '\\';
+}
+
+std::vector<std::filesystem::path> bases_of(const Machine& machine) {
+    const StandardFolders& folders = machine.folders;
+    const LinuxFolders& linux = machine.linux_folders;
+    std::vector<std::filesystem::path> bases{folders.user_profile, folders.local_app_data, folders.app_data,
+                                             folders.local_low,    folders.temp_dir,       folders.system_root,
+                                             linux.home,           linux.cache,            linux.config,
+                                             linux.data,           linux.temp};
+    if (machine.system_base) {
+        bases.push_back(*machine.system_base);
+    }
+    bases.insert(bases.end(), machine.protected_folders.system_trees.begin(),
+                 machine.protected_folders.system_trees.end());
+    return bases;
+}
+
+}  // namespace
+
+std::filesystem::path walk_base(const Machine& machine, const std::filesystem::path& target) {
+    const std::string place = compared(target);
+    std::filesystem::path deepest;
+    std::size_t deepest_length = 0;
+    for (const std::filesystem::path& base : bases_of(machine)) {
+        // A ".." in a folder's own spelling would make the walk refuse all below it; a shallower
+        // folder, or the root, is walked from instead.
+        if (base.empty() || !base.is_absolute() || climbs_out(base)) {
+            continue;
+        }
+        const std::string form = compared(base);
+        if (form.size() > deepest_length && is_at_or_inside(place, form)) {
+            deepest = base;
+            deepest_length = form.size();
+        }
+    }
+    return deepest;
+}
+
+PathWalk walk_from_base(const Machine& machine, const std::filesystem::path& target) {
+    return walk_path(walk_base(machine, target), target);
+}
+
+}  // namespace sorvanta
