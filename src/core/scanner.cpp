@@ -13,6 +13,7 @@
 
 #include "core/detector_rows.h"
 #include "core/filtered_targets.h"
+#include "core/link_free_targets.h"
 #include "core/text/path_text.h"
 
 namespace sorvanta {
@@ -93,7 +94,8 @@ private:
             const DetectorRow& detector = rows_[row];
             RowFinding finding = detector.find ? detector.find(machine_) : RowFinding{detector.detect(machine_), {}};
             outcome.notes = std::move(finding.notes);
-            outcome.targets = narrowed_targets(finding.targets, filter_, in_use_);
+            TargetList reachable = link_free_targets(std::move(finding.targets), machine_, outcome.notes);
+            outcome.targets = narrowed_targets(reachable, filter_, in_use_);
         } catch (const std::exception& error) {
             outcome.error = error.what();
         } catch (...) {
