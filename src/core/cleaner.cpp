@@ -6,8 +6,10 @@
 #include <numeric>
 #include <optional>
 
+#include "core/machine/walk_base.h"
 #include "core/platform/dir_stats.h"
 #include "core/platform/recycle_bin.h"
+#include "core/text/path_text.h"
 
 namespace sorvanta {
 
@@ -42,6 +44,22 @@ bool refuses(const CleanTarget& target, const ProtectedLocations& protected_loca
                               : protected_locations.guards(target.path);
 }
 
+// Why the walk down to a target refuses its clean, or nothing when it may go on.
+std::optional<std::string> walk_refusal(const PathWalk& walk) {
+    switch (walk.outcome) {
+        case WalkOutcome::clear:
+        case WalkOutcome::missing:
+            return std::nullopt;
+        case WalkOutcome::through_link:
+            return "a folder on its path is a link (" + path_to_utf8(walk.at) + "); links are never followed";
+        case WalkOutcome::climbs:
+            return std::string("its path climbs out of its folder with '..'");
+        case WalkOutcome::unreadable:
+            break;
+    }
+    return "a folder on its path could not be examined (" + path_to_utf8(walk.at) + ")";
+}
+
 // The order targets are cleaned in. A clean that recycles empties the bin first: emptied after,
 // it would destroy what this very run has just put in it, which was reported as kept there.
 std::vector<std::size_t> cleaning_order(const TargetList& targets, bool recycling,
@@ -65,6 +83,7 @@ DiskOperations disk_operations_of(std::shared_ptr<const Machine> machine) {
     DiskOperations disk;
     disk.protected_locations = [machine] { return ProtectedLocations::of(machine->protected_folders); };
     disk.in_use = [machine](const std::filesystem::path& path) { return entries_in_use_now(*machine).in_use(path); };
+    disk.walk = [machine](const std::filesystem::path& path) { return walk_from_base(*machine, path); };
     return disk;
 }
 
@@ -101,6 +120,18 @@ TargetOutcome SystemCleaner::clean_one(const CleanTarget& target, const Protecte
     }
     if (refuses(target, protected_locations)) {
         report.errors.push_back(failure(target, "protected location"));
+        done.outcome = CleanOutcome::refused;
+        return done;
+    }
+    // Walked now, not trusted from the scan: a folder on the way may have been swapped for a link
+    // since, and a delete through it would land wherever the link points.
+    const PathWalk walk = disk_.walk ? disk_.walk(target.path) : PathWalk{};
+    if (walk.outcome == WalkOutcome::missing) {
+        done.outcome = CleanOutcome::already_gone;
+        return done;
+    }
+    if (const auto refusal = walk_refusal(walk)) {
+        report.errors.push_back(failure(target, *refusal));
         done.outcome = CleanOutcome::refused;
         return done;
     }

@@ -7,6 +7,7 @@
 
 #include "core/machine/machine.h"
 #include "core/records/models.h"
+#include "core/platform/path_walk.h"
 #include "core/platform/recycle_bin.h"
 #include "core/platform/remove_tree.h"
 
@@ -33,6 +34,11 @@ struct DiskOperations {
     // the bin it is already in.
     std::function<bool(const std::filesystem::path&)> in_recycle_bin = lies_in_recycle_bin;
     std::function<bool(const std::filesystem::path&)> exists = path_exists;
+    // How the path is reached from the standard folder it lies in: a target is cleaned only when
+    // every folder on the way is a real one. Without a machine, walked from the root.
+    std::function<PathWalk(const std::filesystem::path&)> walk = [](const std::filesystem::path& path) {
+        return walk_path({}, path);
+    };
     // The protected locations as they are when a real clean starts, looked up afresh every time.
     std::function<ProtectedLocations()> protected_locations = ProtectedLocations::of_this_system;
 };
