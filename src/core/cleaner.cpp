@@ -51,6 +51,11 @@ std::optional<std::string> walk_refusal(const PathWalk& walk) {
         case WalkOutcome::missing:
             return std::nullopt;
         case WalkOutcome::through_link:
+            // A target that is itself a link is the removers' and the bin's to refuse, through the
+            // handle they hold, in their own words.
+            if (walk.at_target) {
+                return std::nullopt;
+            }
             return "a folder on its path is a link (" + path_to_utf8(walk.at) + "); links are never followed";
         case WalkOutcome::climbs:
             return std::string("its path climbs out of its folder with '..'");

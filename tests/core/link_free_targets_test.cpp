@@ -59,6 +59,21 @@ TEST(LinkFreeClean, AWalkThatIsNotClearStopsTheDeleteAndTheRecycleAlike) {
     }
 }
 
+// A target that is itself a link is refused by the remover, through the handle it holds, with the
+// words it has always used; the walk only stops a link above the target.
+TEST(LinkFreeClean, ALinkAtTheTargetItselfIsLeftToTheRemover) {
+    test::TempDir dir;
+    test::write_file(dir / "Local" / "Yarn" / "Cache" / "blob", 10);
+    test::RecordingDisk disk;
+    disk.really_remove = false;
+    DiskOperations operations = disk.operations();
+    operations.walk = [&](const fs::path& path) { return PathWalk{WalkOutcome::through_link, path, true}; };
+    const auto report = SystemCleaner(operations).clean_targets(
+        {test::target_at(dir / "Local" / "Yarn" / "Cache", 10, "Yarn Cache")});
+    EXPECT_EQ(disk.removed, std::vector<fs::path>{dir / "Local" / "Yarn" / "Cache"});
+    EXPECT_TRUE(report.errors.empty());
+}
+
 TEST(LinkFreeClean, AClearWalkLetsTheCleanGoOn) {
     test::TempDir dir;
     test::write_file(dir / "Local" / "app" / "Cache" / "blob", 10);

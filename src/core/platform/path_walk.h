@@ -16,6 +16,8 @@ struct PathWalk {
     WalkOutcome outcome = WalkOutcome::unreadable;
     // The component the walk stopped at (the link, the missing name); empty when it is clear.
     std::filesystem::path at;
+    // Whether that component is the target itself rather than a folder on the way to it.
+    bool at_target = false;
 };
 
 // Walks from base down to target one component at a time, each opened relative to the folder

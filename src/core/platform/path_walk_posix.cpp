@@ -71,30 +71,30 @@ PathWalk walk_below(const std::filesystem::path& base, const std::filesystem::pa
         at /= name;
         struct stat facts {};
         if (::fstatat(holder.get(), name.c_str(), &facts, AT_SYMLINK_NOFOLLOW) != 0) {
-            return {outcome_of_error(errno), at};
+            return {outcome_of_error(errno), at, last};
         }
         if (S_ISLNK(facts.st_mode)) {
-            return {WalkOutcome::through_link, at};
+            return {WalkOutcome::through_link, at, last};
         }
         if (!S_ISDIR(facts.st_mode)) {
-            return last ? PathWalk{WalkOutcome::clear, {}} : PathWalk{WalkOutcome::missing, at};
+            return last ? PathWalk{WalkOutcome::clear, {}} : PathWalk{WalkOutcome::missing, at, false};
         }
         ScopedFd next(::openat(holder.get(), name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
         if (!next.valid()) {
             const int error = errno;
             // A folder a moment ago: swapped since for a link or a file.
             if (error == ELOOP || error == ENOTDIR) {
-                return {WalkOutcome::through_link, at};
+                return {WalkOutcome::through_link, at, last};
             }
-            return {outcome_of_error(error), at};
+            return {outcome_of_error(error), at, last};
         }
         struct stat opened {};
         if (::fstat(next.get(), &opened) != 0) {
-            return {WalkOutcome::unreadable, at};
+            return {WalkOutcome::unreadable, at, last};
         }
         if (opened.st_ino != facts.st_ino || opened.st_dev != facts.st_dev ||
             is_mount_root(next.get(), holder_facts.st_dev)) {
-            return {WalkOutcome::through_link, at};
+            return {WalkOutcome::through_link, at, last};
         }
         holder = std::move(next);
         holder_facts = opened;

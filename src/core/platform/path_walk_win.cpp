@@ -88,31 +88,31 @@ PathWalk walk_below(const std::filesystem::path& base, const std::filesystem::pa
         // The listing as well as the handle: under Wine only the listing marks a Unix link.
         const auto found = find_entry(holder.get(), names[i]);
         if (!found) {
-            return {WalkOutcome::unreadable, at};
+            return {WalkOutcome::unreadable, at, last};
         }
         if (found->name.empty()) {
-            return {WalkOutcome::missing, at};
+            return {WalkOutcome::missing, at, last};
         }
         if ((found->attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
-            return {WalkOutcome::through_link, at};
+            return {WalkOutcome::through_link, at, last};
         }
         const bool folder = (found->attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
         if (!folder && !last) {
-            return {WalkOutcome::missing, at};
+            return {WalkOutcome::missing, at, false};
         }
         Opened opened = open_relative(holder.get(), found->name, folder ? FOLDER_LOOK : ENTRY_LOOK,
                                       folder ? FILE_DIRECTORY_FILE : FILE_NON_DIRECTORY_FILE);
         if (opened.error) {
-            return {is_gone(opened.error) ? WalkOutcome::missing : WalkOutcome::unreadable, at};
+            return {is_gone(opened.error) ? WalkOutcome::missing : WalkOutcome::unreadable, at, last};
         }
         const auto facts = facts_of(opened.handle.get());
         if (!facts) {
-            return {WalkOutcome::unreadable, at};
+            return {WalkOutcome::unreadable, at, last};
         }
         // Wine opens a Unix link as its target: the handle's name tells, not its attributes.
         if ((facts->attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 ||
             !is_listed_entry(opened.handle.get(), *facts, holder_name, *found)) {
-            return {WalkOutcome::through_link, at};
+            return {WalkOutcome::through_link, at, last};
         }
         if (!folder) {
             break;

@@ -29,21 +29,23 @@ TEST(PathWalkLinks, StopsAtTheFirstLinkAtAnyDepth) {
     struct Case {
         fs::path target;
         fs::path link;
+        bool at_target;
     };
     const std::vector<Case> cases{
-        {base / "top-link", base / "top-link"},
-        {base / "top-link" / "inner", base / "top-link"},
-        {base / "real" / "mid-link" / "inner" / "more", base / "real" / "mid-link"},
-        {base / "real" / "deeper" / "last-link", base / "real" / "deeper" / "last-link"},
-        {base / "real" / "file-link", base / "real" / "file-link"},
-        {base / "real" / "dangling", base / "real" / "dangling"},
-        {base / "real" / "deeper" / "relative-link" / "deeper", base / "real" / "deeper" / "relative-link"},
+        {base / "top-link", base / "top-link", true},
+        {base / "top-link" / "inner", base / "top-link", false},
+        {base / "real" / "mid-link" / "inner" / "more", base / "real" / "mid-link", false},
+        {base / "real" / "deeper" / "last-link", base / "real" / "deeper" / "last-link", true},
+        {base / "real" / "file-link", base / "real" / "file-link", true},
+        {base / "real" / "dangling", base / "real" / "dangling", true},
+        {base / "real" / "deeper" / "relative-link" / "deeper", base / "real" / "deeper" / "relative-link", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.target.string());
         const PathWalk walk = walk_path(base, c.target);
         EXPECT_EQ(walk.outcome, WalkOutcome::through_link);
         EXPECT_EQ(walk.at, c.link);
+        EXPECT_EQ(walk.at_target, c.at_target);
     }
     // The base is trusted as spelled, even when it is itself a link: the rules that chose it judged it.
     EXPECT_EQ(walk_path(base / "top-link", base / "top-link" / "inner").outcome, WalkOutcome::clear);
