@@ -1,6 +1,7 @@
 #include "core/optimizer.h"
 
 #include "core/cleaner.h"
+#include "core/link_free_targets.h"
 #include "core/catalogue/windows/gpu_cache.h"
 #include "core/catalogue/linux/linux_catalogue.h"
 #include "core/platform/dns.h"
@@ -13,10 +14,12 @@ std::string BoostResult::total_freed_str() const { return format_size(total_free
 BoostSteps system_boost_steps(std::shared_ptr<const Machine> machine) {
     return {[] { return trim_system_ram(); },
             [machine] {
-                if (machine->catalogue == CatalogueKind::LINUX) {
-                    return scan_linux_gpu_cache(machine->linux_folders, machine->protected_locations);
-                }
-                return scan_gpu_cache(machine->folders, machine->protected_locations);
+                TargetList found = machine->catalogue == CatalogueKind::LINUX
+                                       ? scan_linux_gpu_cache(machine->linux_folders, machine->protected_locations)
+                                       : scan_gpu_cache(machine->folders, machine->protected_locations);
+                // The boost shows no notices: a cache reached through a link is simply not cleaned.
+                std::vector<std::string> unreachable;
+                return link_free_targets(std::move(found), *machine, unreachable);
             },
             [machine](const TargetList& targets) { return SystemCleaner(machine).clean_targets(targets).freed_bytes; },
             flush_dns_cache};

@@ -100,6 +100,19 @@ TEST(LinkFreeScan, TheLinuxCatalogueGivesWayToALinkAsWell) {
     EXPECT_TRUE(dl.intact());
 }
 
+TEST(LinkFreeScan, TheBoostLeavesAShaderCacheReachedThroughALink) {
+    test::TempDir dir;
+    const test::FakeProfile fake(dir.path());
+    const test::Sentinel sentinel(dir / "elsewhere" / "DXCache");
+    fs::create_directories(fake.local);
+    fs::create_directory_symlink(dir / "elsewhere", fake.local / "NVIDIA");
+    test::write_file(fake.local / "D3DSCache" / "shader", 700);
+    const TargetList found = system_boost_steps(test::this_machine()).find_shader_caches();
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found.front()->path, fake.local / "D3DSCache");
+    EXPECT_TRUE(sentinel.intact());
+}
+
 // The folder a target lies in is swapped for a link to the user's documents between the scan and
 // the clean: deleted for good or sent to the bin, nothing through the link moves.
 TEST(LinkFreeScan, AFolderSwappedForALinkAfterTheScanIsRefusedByTheClean) {
