@@ -68,9 +68,9 @@ PathWalk walk_below(const std::filesystem::path& base, const std::filesystem::pa
     if (holder_path.empty()) {
         return {WalkOutcome::unreadable, base};
     }
-    const bool below = full.size() == holder_path.size() || full[holder_path.size()] == L'\\';
-    if (full.size() < holder_path.size() || !below ||
-        !same_name(std::wstring_view(full).substr(0, holder_path.size()), holder_path)) {
+    const bool below = full.size() >= holder_path.size() &&
+                       (full.size() == holder_path.size() || full[holder_path.size()] == L'\\');
+    if (!below || !same_name(std::wstring_view(full).substr(0, holder_path.size()), holder_path)) {
         return {WalkOutcome::climbs, target};
     }
     const std::vector<std::wstring> names = names_of(std::wstring_view(full).substr(holder_path.size()));
