@@ -92,6 +92,23 @@ check "what holds the Trash's place is untouched" $([ "$(cat "$trash")" = 'a fil
 check "the user's documents are untouched" $([ "$(cat "$profile/Documents/keep.txt")" = precious ]; echo $?)
 rm -f "$trash"
 
+# --- A dropped executable in Temp is its own row's: it goes to the bin, Temp is deleted around it --
+make_fixture
+head -c 4096 /dev/urandom > "$temp_dir/installer_x.exe"
+touch -d '2 days ago' "$temp_dir/installer_x.exe"
+exe_sum=$(sha1sum < "$temp_dir/installer_x.exe")
+program_run --cli scan --json >"$fixture/scan.json" 2>/dev/null
+check "the scan's totals are the plain sums of its targets" $([ "$(json "$fixture/scan.json" \
+  "doc['total_size_bytes'] == sum(c['total_size_bytes'] for c in doc['categories']) == sum(t['size_bytes'] for c in doc['categories'] for t in c['targets'])")" = True ]; echo $?)
+check "... Temp's size leaving out the executable" $([ "$(json "$fixture/scan.json" \
+  "[t['size_bytes'] for c in doc['categories'] for t in c['targets'] if t['id'].startswith('sys_user_temp')]")" = "[5000]" ]; echo $?)
+output=$(program_run --cli clean --yes --recycle --safety safe,recommended,caution 2>&1 | plain); status=${PIPESTATUS[0]}
+check "a clean with the executable in Temp exits 0" $([ "$status" -eq 0 ]; echo $?)
+check "the executable is in the bin, byte for byte" \
+  $([ "$(sha1sum < "$trash/files/installer_x.exe")" = "$exe_sum" ] && [ -f "$trash/info/installer_x.exe.trashinfo" ]; echo $?)
+check "the rest of Temp is deleted" $([ -z "$(ls -A "$temp_dir")" ] && [ ! -e "$trash/files/session" ]; echo $?)
+check "nothing is deleted permanently" $(! printf '%s' "$output" | grep -qi 'permanently'; echo $?)
+
 # --- Without --recycle nothing goes to the bin --------------------------------------------------------
 make_fixture
 program_run --cli clean --yes --safety safe,recommended,caution >/dev/null 2>&1
