@@ -81,9 +81,12 @@ output=$(program_run --cli clean --yes --recycle --safety safe,recommended,cauti
 check "a clean whose bin cannot be written exits 1" $([ "$status" -eq 1 ]; echo $?)
 check "every target for the bin is still in place, byte for byte" \
   $([ "$(cd "$roaming_dir/Code" && find . -type f -exec sha1sum {} + | sort)" = "$sums_before" ]; echo $?)
+# Wine's shell says only that it failed; natively the Trash's state is known.
+reason='the Recycle Bin cannot be written.'
+[ $native -eq 0 ] || reason='the Recycle Bin refused it.'
 for name in Cache workspaceStorage; do
   check "the skipped line says $name was left in place and why" \
-    $(printf '%s' "$output" | grep -qF "Could not move VS Code Workspace Storage & Cache ($name) to the Recycle Bin; left it in place: the Recycle Bin cannot be written."; echo $?)
+    $(printf '%s' "$output" | grep -qF "Could not move VS Code Workspace Storage & Cache ($name) to the Recycle Bin; left it in place: $reason"; echo $?)
 done
 check "the summary counts them as skipped" $(printf '%s' "$output" | grep -qF 'Not everything was cleaned: 2 targets skipped, 0 errors.'; echo $?)
 check "nothing is said to be deleted permanently" $(! printf '%s' "$output" | grep -qi 'permanently'; echo $?)
