@@ -81,9 +81,6 @@ void print_clean_summary(std::ostream& out, const CleanProgressReport& report, b
             << (report.recycled.size() == 1 ? "it takes its" : "they take their")
             << " space until the bin is emptied.\n";
     }
-    for (const std::string& line : report.not_recycled) {
-        out << paint(line, fg(terminal_color::yellow)) << '\n';
-    }
     for (const std::string& line : report.kept_in_use) {
         out << line << '\n';
     }

@@ -1,4 +1,5 @@
 // How a clean that may use the Recycle Bin treats a target that is not Safe.
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,10 +13,10 @@ namespace sorvanta {
 struct SystemCleaner::BinTally {
     std::int64_t recycled = 0;
     std::int64_t recycled_bytes = 0;
-    std::int64_t deleted = 0;  // refused by the bin, then deleted for good
-    std::int64_t freed_bytes = 0;
     std::int64_t too_large = 0;
-    std::int64_t left = 0;  // could be neither recycled nor deleted, or not listed to its end
+    // What the bin would not take for any other reason, by its answer; left in place.
+    std::map<RecycleResult, std::int64_t> refused;
+    std::int64_t left = 0;  // a protected folder, or a folder not listed to its end
     std::int64_t spared = 0;
     std::int64_t kept = 0;
 };
@@ -23,6 +24,12 @@ struct SystemCleaner::BinTally {
 namespace {
 
 std::string items(std::int64_t count) { return std::to_string(count) + (count == 1 ? " item" : " items"); }
+
+// What the bin would not take stays where it is, said as what it is: skipped, with the bin's reason.
+void tell_left_in_place(CleanProgressReport& report, std::string line) {
+    report.not_recycled.push_back(line);
+    report.skipped.push_back(std::move(line));
+}
 
 // Whether the filter keeps nothing in the folder at any depth, so the folder can go to the bin
 // whole. A folder that cannot be listed to its end may hold anything: it is entered instead.
@@ -59,7 +66,8 @@ TargetOutcome SystemCleaner::recycle_target(const CleanTarget& target, const Cle
     TargetOutcome done{target.id, target.path, 0, CleanOutcome::failed};
     const bool folder = top->kind == EntryKind::DIRECTORY;
     if (!folder || (!target.keep_folder && (!filter || lets_go_whole(*filter, target.path)))) {
-        switch (disk_.recycle(target.path)) {
+        const RecycleResult answer = disk_.recycle(target.path);
+        switch (answer) {
         case RecycleResult::recycled:
             report.recycled.push_back(target.name);
             report.recycled_bytes += target.size_bytes;
@@ -70,15 +78,17 @@ TargetOutcome SystemCleaner::recycle_target(const CleanTarget& target, const Cle
             return done;
         case RecycleResult::too_large:
             // Left undone, as a locked file is: the run did not do all it was asked.
-            report.skipped.push_back(target.name + " is too large for the Recycle Bin; left in place.");
+            tell_left_in_place(report, target.name + " is too large for the Recycle Bin; left in place.");
             done.outcome = CleanOutcome::refused;
             return done;
+        case RecycleResult::elsewhere:
+        case RecycleResult::bin_unusable:
+        case RecycleResult::unsafe_path:
         case RecycleResult::refused:
-            done = remove_target(target, filter, protected_locations, report);
-            if (done.outcome == CleanOutcome::removed || done.outcome == CleanOutcome::partly_removed) {
-                report.not_recycled.push_back("Could not move " + target.name +
-                                              " to the Recycle Bin; deleted it permanently instead.");
-            }
+            // Whoever asked for the bin asked not to lose it: whatever the reason, it stays.
+            tell_left_in_place(report, "Could not move " + target.name + " to the Recycle Bin; left it in place: " +
+                                           std::string(reason_left_in_place(answer)) + ".");
+            done.outcome = CleanOutcome::refused;
             return done;
         }
     }
@@ -96,40 +106,34 @@ TargetOutcome SystemCleaner::recycle_target(const CleanTarget& target, const Cle
         report.recycled.push_back(target.name);
         report.recycled_bytes += tally.recycled_bytes;
     }
-    if (tally.deleted > 0) {
-        report.not_recycled.push_back("Could not move " + items(tally.deleted) + " of " + target.name +
-                                      " to the Recycle Bin; deleted " + (tally.deleted == 1 ? "it" : "them") +
-                                      " permanently instead.");
+    for (const auto& [answer, count] : tally.refused) {
+        tell_left_in_place(report, "Could not move " + items(count) + " of " + target.name + " to the Recycle Bin; left " +
+                                       (count == 1 ? "it" : "them") + " in place: " +
+                                       std::string(reason_left_in_place(answer)) + ".");
     }
     if (tally.too_large > 0) {
-        report.skipped.push_back(items(tally.too_large) + " of " + target.name + (tally.too_large == 1 ? " is" : " are") +
-                                 " too large for the Recycle Bin; left in place.");
+        tell_left_in_place(report, items(tally.too_large) + " of " + target.name +
+                                       (tally.too_large == 1 ? " is" : " are") +
+                                       " too large for the Recycle Bin; left in place.");
     }
     if (tally.left > 0) {
         report.skipped.push_back("Locked file in use: " + target.name);
     }
-    done.freed_bytes = tally.freed_bytes;
-    const bool something_went = tally.recycled > 0 || tally.deleted > 0 || tally.freed_bytes > 0;
-    if (tally.left > 0 || tally.too_large > 0) {
-        done.outcome = something_went ? CleanOutcome::partly_removed
-                                      : (tally.left > 0 ? CleanOutcome::failed : CleanOutcome::refused);
+    const bool refused_some = tally.too_large > 0 || !tally.refused.empty();
+    if (tally.left > 0 || refused_some) {
+        done.outcome = tally.recycled > 0 ? CleanOutcome::partly_removed
+                                          : (tally.left > 0 ? CleanOutcome::failed : CleanOutcome::refused);
     } else {
         done.outcome = tally.recycled > 0 ? CleanOutcome::recycled : CleanOutcome::removed;
     }
     return done;
 }
 
-// Walks the target: each topmost entry that goes whole is sent to the bin, a folder the filter
-// narrows is entered, and what the bin refuses for an ordinary reason is deleted for good through
-// the removal, which checks everything it enters. What stays in use or under the filter stays.
+// Walks the target: each topmost entry that goes whole is sent to the bin and a folder the filter
+// narrows is entered. What the bin will not take, and what stays in use or under the filter, stays.
 void SystemCleaner::recycle_entries(const CleanTarget& target, const CleanFilter* filter,
                                     const ProtectedLocations& protected_locations, BinTally& tally) const {
     const bool spare_top = target.spare_in_use && target.keep_folder && disk_.in_use;
-    const KeepEntry keep = filter ? KeepEntry([filter](const std::filesystem::path& entry, bool folder,
-                                                       std::int64_t modified) {
-        return filter->keeps(entry, folder, modified);
-    })
-                                  : KeepEntry{};
     std::vector<std::pair<std::filesystem::path, bool>> folders{{target.path, true}};
     while (!folders.empty()) {
         const auto [folder, at_top] = std::move(folders.back());
@@ -161,7 +165,8 @@ void SystemCleaner::recycle_entries(const CleanTarget& target, const CleanFilter
                 continue;
             }
             const std::int64_t bytes = is_folder ? get_dir_stats(path).total_bytes : entry.size_bytes;
-            switch (disk_.recycle(path)) {
+            const RecycleResult answer = disk_.recycle(path);
+            switch (answer) {
             case RecycleResult::recycled:
                 ++tally.recycled;
                 tally.recycled_bytes += bytes;
@@ -171,14 +176,12 @@ void SystemCleaner::recycle_entries(const CleanTarget& target, const CleanFilter
             case RecycleResult::too_large:
                 ++tally.too_large;
                 break;
-            case RecycleResult::refused: {
-                const RemovalResult removal = disk_.remove(path, protected_locations, _force_remove_readonly,
-                                                           TopFolder::remove, {}, keep);
-                tally.freed_bytes += removal.removed_bytes;
-                tally.kept += removal.kept_entries;
-                ++(removal.outcome == RemovalOutcome::removed ? tally.deleted : tally.left);
+            case RecycleResult::elsewhere:
+            case RecycleResult::bin_unusable:
+            case RecycleResult::unsafe_path:
+            case RecycleResult::refused:
+                ++tally.refused[answer];
                 break;
-            }
             }
         }
     }

@@ -61,6 +61,11 @@ DirStats filtered_stats(const std::filesystem::path& path, const CleanFilter& fi
     return stats;
 }
 
+DirStats measured_under(const CleanTarget& target, const CleanFilter& filter, const EntriesInUse& in_use) {
+    return target.spare_in_use && target.keep_folder ? filtered_stats_sparing(target.path, filter, in_use)
+                                                     : filtered_stats(target.path, filter);
+}
+
 TargetList narrowed_targets(const TargetList& targets, const std::shared_ptr<const CleanFilter>& filter,
                             const EntriesInUse& in_use) {
     if (!filter || !filter->active()) {
@@ -80,9 +85,7 @@ TargetList narrowed_targets(const TargetList& targets, const std::shared_ptr<con
         if (target->spare_in_use && !target->keep_folder && in_use.in_use(target->path)) {
             continue;
         }
-        const DirStats stats = target->spare_in_use && target->keep_folder
-                                   ? filtered_stats_sparing(target->path, *own, in_use)
-                                   : filtered_stats(target->path, *own);
+        const DirStats stats = measured_under(*target, *own, in_use);
         if (stats.file_count == 0) {
             continue;
         }

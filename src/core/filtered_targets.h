@@ -14,6 +14,10 @@ namespace sorvanta {
 // counted).
 DirStats filtered_stats(const std::filesystem::path& path, const CleanFilter& filter);
 
+// What a clean of the target under the filter removes: in a temporary folder it empties, what
+// in_use judges in use at its top is left out, as the scan left it out.
+DirStats measured_under(const CleanTarget& target, const CleanFilter& filter, const EntriesInUse& in_use);
+
 // The targets a clean under the filter can take, in their order, each measured as that clean will
 // remove it and carrying the filter: a target the filter excludes or leaves nothing of is dropped.
 // In a temporary folder what in_use judges in use is left out first, as the scan did. A target

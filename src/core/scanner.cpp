@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <deque>
 #include <exception>
+#include <iterator>
 #include <iostream>
 #include <mutex>
 #include <optional>
@@ -14,6 +15,7 @@
 #include "core/detector_rows.h"
 #include "core/filtered_targets.h"
 #include "core/link_free_targets.h"
+#include "core/one_row_per_byte.h"
 #include "core/text/path_text.h"
 
 namespace sorvanta {
@@ -151,6 +153,9 @@ ScanResult SystemScanner::run_scan(const ScanProgressCallback& progress_callback
         }
     }
 
+    // Each row's targets in its place in the table, so that which of two finders of one place keeps
+    // it does not hang on which thread finished first.
+    std::vector<TargetList> by_row(detectors_.size());
     {
         CompletionPool pool(detectors_, *machine_, filter, POOL_SIZE);
         std::vector<std::string> offered;
@@ -175,12 +180,17 @@ ScanResult SystemScanner::run_scan(const ScanProgressCallback& progress_callback
                     continue;
                 }
                 offered.push_back(matching_form(target->path.lexically_normal()));
-                groups[target->category].targets.push_back(std::move(target));
+                by_row[outcome.row].push_back(std::move(target));
             }
         }
-        for (TargetPtr& target : giving_way(std::move(yielding), offered)) {
-            groups[target->category].targets.push_back(std::move(target));
-        }
+        by_row.push_back(giving_way(std::move(yielding), offered));
+    }
+    TargetList found;
+    for (TargetList& row : by_row) {
+        std::move(row.begin(), row.end(), std::back_inserter(found));
+    }
+    for (TargetPtr& target : one_row_per_byte(std::move(found), entries_in_use_now(*machine_))) {
+        groups[target->category].targets.push_back(std::move(target));
     }
 
     ScanResult result;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Recycle Bin through the real program, over a throwaway profile and a throwaway home: a
 # clean with --recycle puts the Recommended and Caution targets in the bin, where the desktop can
-# put them back from, and deletes the Safe ones. Natively the bin is the XDG trash of
+# put them back from, and deletes the Safe ones; a bin that cannot take them leaves them in place. Natively the bin is the XDG trash of
 # XDG_DATA_HOME; under Wine it is the Unix trash of the home Wine was started with.
 # Usage: recycle_end_to_end.sh <program> <fixture dir> [runner...]
 set -uo pipefail
@@ -71,6 +71,46 @@ check "it names the recycled targets and their bytes apart from the freed ones" 
     "(['VS Code Workspace Storage & Cache (Cache)', 'VS Code Workspace Storage & Cache (workspaceStorage)'], 2700, 8000, [])" ]; echo $?)
 check "each recycled target's outcome says so" \
   $([ "$(json "$fixture/clean.json" "sorted(t['outcome'] for t in doc['targets'])")" = "['recycled', 'recycled', 'removed', 'removed']" ]; echo $?)
+
+# --- A Trash that cannot be written: the bin's targets stay, none is destroyed ------------------------
+make_fixture
+mkdir -p "$(dirname "$trash")"
+printf 'a file where the Trash should be' > "$trash"
+sums_before=$(cd "$roaming_dir/Code" && find . -type f -exec sha1sum {} + | sort)
+output=$(program_run --cli clean --yes --recycle --safety safe,recommended,caution 2>&1 | plain); status=${PIPESTATUS[0]}
+check "a clean whose bin cannot be written exits 1" $([ "$status" -eq 1 ]; echo $?)
+check "every target for the bin is still in place, byte for byte" \
+  $([ "$(cd "$roaming_dir/Code" && find . -type f -exec sha1sum {} + | sort)" = "$sums_before" ]; echo $?)
+# Wine's shell says only that it failed; natively the Trash's state is known.
+reason='the Recycle Bin cannot be written.'
+[ $native -eq 0 ] || reason='the Recycle Bin refused it.'
+for name in Cache workspaceStorage; do
+  check "the skipped line says $name was left in place and why" \
+    $(printf '%s' "$output" | grep -qF "Could not move VS Code Workspace Storage & Cache ($name) to the Recycle Bin; left it in place: $reason"; echo $?)
+done
+check "the summary counts them as skipped" $(printf '%s' "$output" | grep -qF 'Not everything was cleaned: 2 targets skipped, 0 errors.'; echo $?)
+check "nothing is said to be deleted permanently" $(! printf '%s' "$output" | grep -qi 'permanently'; echo $?)
+check "the Safe targets are deleted as always" $([ ! -e "$local_dir/npm-cache" ] && [ -z "$(ls -A "$temp_dir")" ]; echo $?)
+check "what holds the Trash's place is untouched" $([ "$(cat "$trash")" = 'a file where the Trash should be' ]; echo $?)
+check "the user's documents are untouched" $([ "$(cat "$profile/Documents/keep.txt")" = precious ]; echo $?)
+rm -f "$trash"
+
+# --- A dropped executable in Temp is its own row's: it goes to the bin, Temp is deleted around it --
+make_fixture
+head -c 4096 /dev/urandom > "$temp_dir/installer_x.exe"
+touch -d '2 days ago' "$temp_dir/installer_x.exe"
+exe_sum=$(sha1sum < "$temp_dir/installer_x.exe")
+program_run --cli scan --json >"$fixture/scan.json" 2>/dev/null
+check "the scan's totals are the plain sums of its targets" $([ "$(json "$fixture/scan.json" \
+  "doc['total_size_bytes'] == sum(c['total_size_bytes'] for c in doc['categories']) == sum(t['size_bytes'] for c in doc['categories'] for t in c['targets'])")" = True ]; echo $?)
+check "... Temp's size leaving out the executable" $([ "$(json "$fixture/scan.json" \
+  "[t['size_bytes'] for c in doc['categories'] for t in c['targets'] if t['id'].startswith('sys_user_temp')]")" = "[5000]" ]; echo $?)
+output=$(program_run --cli clean --yes --recycle --safety safe,recommended,caution 2>&1 | plain); status=${PIPESTATUS[0]}
+check "a clean with the executable in Temp exits 0" $([ "$status" -eq 0 ]; echo $?)
+check "the executable is in the bin, byte for byte" \
+  $([ "$(sha1sum < "$trash/files/installer_x.exe")" = "$exe_sum" ] && [ -f "$trash/info/installer_x.exe.trashinfo" ]; echo $?)
+check "the rest of Temp is deleted" $([ -z "$(ls -A "$temp_dir")" ] && [ ! -e "$trash/files/session" ]; echo $?)
+check "nothing is deleted permanently" $(! printf '%s' "$output" | grep -qi 'permanently'; echo $?)
 
 # --- Without --recycle nothing goes to the bin --------------------------------------------------------
 make_fixture

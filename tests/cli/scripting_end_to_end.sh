@@ -77,8 +77,10 @@ check "each category's total is the sum of its targets" $([ "$(json "$fixture/sc
   "all(c['total_size_bytes'] == sum(t['size_bytes'] for t in c['targets']) for c in doc['categories'])")" = True ]; echo $?)
 check "total_targets counts every target" $([ "$(json "$fixture/scan.json" \
   "doc['total_targets'] == sum(len(c['targets']) for c in doc['categories'])")" = True ]; echo $?)
-check "the script inside Temp is counted once in the total" $([ "$(json "$fixture/scan.json" \
-  "doc['total_size_bytes'] == sum(c['total_size_bytes'] for c in doc['categories']) - 700")" = True ]; echo $?)
+check "the script inside Temp is its own row's alone: the total is the sum of the categories" $([ "$(json "$fixture/scan.json" \
+  "doc['total_size_bytes'] == sum(c['total_size_bytes'] for c in doc['categories']) == sum(t['size_bytes'] for c in doc['categories'] for t in c['targets'])")" = True ]; echo $?)
+check "... and Temp's size leaves it out" $([ "$(json "$fixture/scan.json" \
+  "[(t['size_bytes'], t['item_count']) for c in doc['categories'] for t in c['targets'] if t['id'].startswith('sys_user_temp')]")" = "[(5000, 1)]" ]; echo $?)
 check "safety words are the display texts" $([ "$(json "$fixture/scan.json" \
   "sorted({t['safety'] for c in doc['categories'] for t in c['targets']})")" = "['Caution', 'Recommended', 'Safe']" ]; echo $?)
 check "every target but the Caution ones starts checked" $([ "$(json "$fixture/scan.json" \
@@ -134,7 +136,7 @@ native_check "a file left behind makes --yes --json clean exit 1" $([ $status -e
 check "the clean document is version 1 and not a dry run" $([ "$(json "$fixture/clean.json" "doc['version'] == 1 and doc['dry_run'] is False")" = True ]; echo $?)
 native_check "the temporary folder is named in skipped" $([ "$(json "$fixture/clean.json" "doc['skipped']")" = "['Locked file in use: User Temporary Files']" ]; echo $?)
 native_check "its entry is partly removed and counts exactly the bytes that went" $([ "$(json "$fixture/clean.json" \
-  "[(t['outcome'], t['freed_bytes']) for t in doc['targets'] if t['id'].startswith('sys_user_temp')]")" = "[('partly_removed', 5700)]" ]; echo $?)
+  "[(t['outcome'], t['freed_bytes']) for t in doc['targets'] if t['id'].startswith('sys_user_temp')]")" = "[('partly_removed', 5000)]" ]; echo $?)
 check "the junk is gone" $([ ! -e "$temp_dir/session" ] && [ ! -e "$temp_dir/setup.bat" ] && [ ! -e "$local_dir/npm-cache" ]; echo $?)
 check "the Caution folder stays" $([ -f "$vendor_blob" ]; echo $?)
 check "... named in left_alone with its safety and size" $([ "$(json "$fixture/clean.json" \
@@ -144,8 +146,8 @@ check "... and not among the targets handled" $([ "$(json "$fixture/clean.json" 
   "any(t['path'].endswith('OldVendorTool') for t in doc['targets'])")" = False ]; echo $?)
 native_check "the file in use stays" $([ -f "$temp_dir/in-use/held.log" ]; echo $?)
 native_check "the npm cache is reported removed with its bytes" $([ "$(json "$fixture/clean.json" "[(t['outcome'], t['freed_bytes']) for t in doc['targets'] if t['id'].startswith('dev_npm_cache')]")" = "[('removed', 3000)]" ]; echo $?)
-check "the script inside Temp went with it and is already gone" $([ "$(json "$fixture/clean.json" "[t['outcome'] for t in doc['targets'] if t['path'].endswith('setup.bat')]")" = "['already_gone']" ]; echo $?)
-removed=$((3000 + 5700))
+check "the script inside Temp went by its own target, with its bytes" $([ "$(json "$fixture/clean.json" "[(t['outcome'], t['freed_bytes']) for t in doc['targets'] if t['path'].endswith('setup.bat')]")" = "[('removed', 700)]" ]; echo $?)
+removed=$((3000 + 5000 + 700))
 native_check "freed_bytes is the bytes removed" $([ "$(json "$fixture/clean.json" \
   "doc['freed_bytes'] == sum(t['freed_bytes'] for t in doc['targets']) >= $removed")" = True ]; echo $?)
 check "every target found was handled" $([ "$(json "$fixture/clean.json" "doc['completed_items'] == doc['total_items'] == len(doc['targets'])")" = True ]; echo $?)

@@ -25,9 +25,9 @@ namespace fs = std::filesystem;
 using test::RecordingDisk;
 using test::target_at;
 
-// What the bin takes still takes its space, so it is never counted as freed; what it refuses for
-// an ordinary reason is deleted as before and said so; what it would destroy stays.
-TEST(SystemCleaner, TheRecycleBinTakesTargetsThatAreNotSafeAndEveryRefusalIsReported) {
+// What the bin takes still takes its space, so it is never counted as freed; whatever it will not
+// take, for any reason, stays where it is, skipped with the bin's reason, and nothing is deleted.
+TEST(SystemCleaner, TheRecycleBinTakesTargetsThatAreNotSafeAndWhatItRefusesStays) {
     struct Case {
         std::string label;
         SafetyLevel safety;
@@ -38,19 +38,25 @@ TEST(SystemCleaner, TheRecycleBinTakesTargetsThatAreNotSafeAndEveryRefusalIsRepo
         CleanOutcome outcome;
         std::int64_t freed;
         std::int64_t recycled_bytes;
-        std::vector<std::string> not_recycled;
+        std::string left_in_place;  // the skipped line, also in not_recycled
     };
-    const std::string refused = "Could not move T to the Recycle Bin; deleted it permanently instead.";
-    const std::string too_large = "T is too large for the Recycle Bin; left in place.";
+    const std::string left = "Could not move T to the Recycle Bin; left it in place: ";
     const std::vector<Case> cases{
-        {"safe", SafetyLevel::SAFE, true, {}, 0, 1, CleanOutcome::removed, test::FILL_TARGET_BYTES, 0, {}},
-        {"recommended", SafetyLevel::RECOMMENDED, true, {}, 1, 0, CleanOutcome::recycled, 0, 7, {}},
-        {"caution", SafetyLevel::CAUTION, true, {}, 1, 0, CleanOutcome::recycled, 0, 7, {}},
-        {"refused", SafetyLevel::RECOMMENDED, true, RecycleResult::refused, 1, 1, CleanOutcome::removed,
-         test::FILL_TARGET_BYTES, 0, {refused}},
-        {"too large", SafetyLevel::CAUTION, true, RecycleResult::too_large, 1, 0, CleanOutcome::refused, 0, 0, {}},
-        {"vanished", SafetyLevel::CAUTION, true, RecycleResult::already_gone, 1, 0, CleanOutcome::already_gone, 0, 0, {}},
-        {"bin off", SafetyLevel::RECOMMENDED, false, {}, 0, 1, CleanOutcome::removed, test::FILL_TARGET_BYTES, 0, {}},
+        {"safe", SafetyLevel::SAFE, true, {}, 0, 1, CleanOutcome::removed, test::FILL_TARGET_BYTES, 0, ""},
+        {"recommended", SafetyLevel::RECOMMENDED, true, {}, 1, 0, CleanOutcome::recycled, 0, 7, ""},
+        {"caution", SafetyLevel::CAUTION, true, {}, 1, 0, CleanOutcome::recycled, 0, 7, ""},
+        {"refused", SafetyLevel::RECOMMENDED, true, RecycleResult::refused, 1, 0, CleanOutcome::refused, 0, 0,
+         left + "the Recycle Bin refused it."},
+        {"another drive", SafetyLevel::RECOMMENDED, true, RecycleResult::elsewhere, 1, 0, CleanOutcome::refused, 0, 0,
+         left + "the Recycle Bin does not reach the drive it is on."},
+        {"bin unusable", SafetyLevel::CAUTION, true, RecycleResult::bin_unusable, 1, 0, CleanOutcome::refused, 0, 0,
+         left + "the Recycle Bin cannot be written."},
+        {"unsafe path", SafetyLevel::CAUTION, true, RecycleResult::unsafe_path, 1, 0, CleanOutcome::refused, 0, 0,
+         left + "its path passes through a link or has a name Windows would change."},
+        {"too large", SafetyLevel::CAUTION, true, RecycleResult::too_large, 1, 0, CleanOutcome::refused, 0, 0,
+         "T is too large for the Recycle Bin; left in place."},
+        {"vanished", SafetyLevel::CAUTION, true, RecycleResult::already_gone, 1, 0, CleanOutcome::already_gone, 0, 0, ""},
+        {"bin off", SafetyLevel::RECOMMENDED, false, {}, 0, 1, CleanOutcome::removed, test::FILL_TARGET_BYTES, 0, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -69,10 +75,11 @@ TEST(SystemCleaner, TheRecycleBinTakesTargetsThatAreNotSafeAndEveryRefusalIsRepo
         EXPECT_EQ(report.freed_bytes, c.freed);
         EXPECT_EQ(report.recycled_bytes, c.recycled_bytes);
         EXPECT_EQ(report.recycled, c.recycled_bytes > 0 ? std::vector<std::string>{"T"} : std::vector<std::string>{});
-        EXPECT_EQ(report.not_recycled, c.not_recycled);
-        // What the bin would destroy is left undone, which the exit status counts.
-        EXPECT_EQ(report.skipped, c.answer == RecycleResult::too_large ? std::vector<std::string>{too_large}
-                                                                        : std::vector<std::string>{});
+        const std::vector<std::string> lines =
+            c.left_in_place.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.left_in_place};
+        // Left undone, which the exit status counts.
+        EXPECT_EQ(report.skipped, lines);
+        EXPECT_EQ(report.not_recycled, lines);
         EXPECT_TRUE(report.errors.empty());
         // The bin answers without touching what it refuses or cannot find.
         EXPECT_EQ(path_exists(dir / "t" / "a.txt"),
@@ -158,23 +165,24 @@ TEST(SystemCleaner, AFolderThatStaysHasItsEntriesRecycledOneByOne) {
 
     EXPECT_EQ(std::set<fs::path>(disk.recycled.begin(), disk.recycled.end()),
               (std::set<fs::path>{temp / "a.tmp", temp / "sub", temp / "refused.tmp", temp / "huge.iso"}));
-    EXPECT_EQ(disk.removed, std::vector<fs::path>{temp / "refused.tmp"});
+    EXPECT_TRUE(disk.removed.empty());
     EXPECT_EQ(report.recycled, std::vector<std::string>{"User Temporary Files"});
     EXPECT_EQ(report.recycled_bytes, 130);
-    EXPECT_EQ(report.freed_bytes, 5);
-    EXPECT_EQ(report.not_recycled,
-              std::vector<std::string>{
-                  "Could not move 1 item of User Temporary Files to the Recycle Bin; deleted it permanently instead."});
-    EXPECT_EQ(report.skipped,
-              std::vector<std::string>{"1 item of User Temporary Files is too large for the Recycle Bin; left in place."});
+    EXPECT_EQ(report.freed_bytes, 0);
+    const std::vector<std::string> left{
+        "Could not move 1 item of User Temporary Files to the Recycle Bin; left it in place: the Recycle Bin "
+        "refused it.",
+        "1 item of User Temporary Files is too large for the Recycle Bin; left in place."};
+    EXPECT_EQ(report.not_recycled, left);
+    EXPECT_EQ(report.skipped, left);
     EXPECT_EQ(report.kept_in_use, std::vector<std::string>{"Kept 1 item in use: User Temporary Files"});
     ASSERT_EQ(report.outcomes.size(), 1u);
     EXPECT_EQ(report.outcomes[0].outcome, CleanOutcome::partly_removed);
-    std::set<fs::path> left;
+    std::set<fs::path> in_place;
     for (const auto& entry : fs::directory_iterator(temp)) {
-        left.insert(entry.path().filename());
+        in_place.insert(entry.path().filename());
     }
-    EXPECT_EQ(left, (std::set<fs::path>{"busy", "huge.iso"}));
+    EXPECT_EQ(in_place, (std::set<fs::path>{"busy", "huge.iso", "refused.tmp"}));
 }
 
 // Under an age limit the bin gets every topmost entry with nothing new in it, whole; a folder with

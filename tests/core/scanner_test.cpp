@@ -32,7 +32,7 @@ std::vector<Call> record_scan(const SystemScanner& scanner, ScanResult& result) 
 }
 
 TargetPtr target_in(CategoryType category, std::int64_t size) {
-    return make_target("t", "t", "p", size, category, SafetyLevel::SAFE, "d");
+    return make_target("t", "t", "/p/" + std::to_string(size), size, category, SafetyLevel::SAFE, "d");
 }
 
 TEST(SystemScanner, EmptyProfileGivesNoGroupsAndTheFullCallbackSequence) {
@@ -65,7 +65,7 @@ TEST(SystemScanner, EmptyProfileGivesNoGroupsAndTheFullCallbackSequence) {
     EXPECT_DOUBLE_EQ(result.elapsed_seconds, std::round(result.elapsed_seconds * 100.0) / 100.0);
 }
 
-TEST(SystemScanner, FilesByTargetCategoryInCompletionOrderAndDropsEmptyGroups) {
+TEST(SystemScanner, FilesByTargetCategoryInTableOrderWhateverTheCompletionOrderAndDropsEmptyGroups) {
     // "first" may finish only once the scanner has collected "second", so completion order is
     // the reverse of table order.
     std::mutex mutex;
@@ -103,8 +103,8 @@ TEST(SystemScanner, FilesByTargetCategoryInCompletionOrderAndDropsEmptyGroups) {
     EXPECT_EQ(result.groups.begin()->first, CategoryType::SYSTEM_JUNK);
     const auto& junk = result.groups.at(CategoryType::SYSTEM_JUNK).targets;
     ASSERT_EQ(junk.size(), 2u);
-    EXPECT_EQ(junk[0]->size_bytes, 3);  // the detector that finished first comes first
-    EXPECT_EQ(junk[1]->size_bytes, 1);
+    EXPECT_EQ(junk[0]->size_bytes, 1);  // the row first in the table comes first
+    EXPECT_EQ(junk[1]->size_bytes, 3);
     EXPECT_EQ(result.groups.at(CategoryType::SUSPICIOUS_TEMP).targets.size(), 1u);
     EXPECT_TRUE(errors.str().empty());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
 
 namespace sorvanta {
 
@@ -8,11 +9,19 @@ namespace sorvanta {
 enum class RecycleResult {
     recycled,      // it is in the bin
     already_gone,  // nothing was at the path
+    // Every other answer left the item where it was, and the caller leaves it there too: a person
+    // who asked for the bin expects to find it there or in place, never destroyed.
     too_large,     // the bin would have destroyed it instead of keeping it (too large, or set to
-                   // delete at once); it was left in place
-    refused,       // the bin cannot take it for an ordinary reason (another volume, a link, the shell
-                   // refused); it was left in place, and the caller may delete it for good instead
+                   // delete at once)
+    elsewhere,     // it lies on a drive or file system the bin does not reach (another volume, a share)
+    bin_unusable,  // the bin itself cannot be found, made or written
+    unsafe_path,   // its path passes through a link, or holds a name the shell would change
+    refused,       // the bin refused it for a reason it did not give
 };
+
+// Why the bin left an item in place, as the end of "…; left it in place: <reason>"; empty for an
+// item it took or did not find.
+std::string_view reason_left_in_place(RecycleResult result);
 
 // Moves the file or folder to the Recycle Bin (Windows) or to the home folder's Trash
 // (freedesktop.org, POSIX). Never deletes anything for good: what the bin will not keep stays.

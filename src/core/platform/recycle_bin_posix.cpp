@@ -96,24 +96,35 @@ RecycleResult move_to_recycle_bin(const std::filesystem::path& path) {
     if (!absolute.has_filename()) {
         absolute = absolute.parent_path();
     }
-    if (trash.empty() || error || !absolute.has_filename() || !make_folder(trash / "files") ||
-        !make_folder(trash / "info")) {
+    if (error || !absolute.has_filename()) {
         return RecycleResult::refused;
+    }
+    if (trash.empty() || !make_folder(trash / "files") || !make_folder(trash / "info")) {
+        return RecycleResult::bin_unusable;
     }
     ::chmod(trash.c_str(), 0700);
 
     // A holding folder swapped for a link would move an entry of wherever it points.
     ScopedFd holder(::open(absolute.parent_path().c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    const int holder_error = errno;
     ScopedFd files(::open((trash / "files").c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     ScopedFd info(::open((trash / "info").c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     const std::string base = absolute.filename().native();
     struct stat holder_info {};
     struct stat files_info {};
     struct stat item_info {};
+    if (!files.valid() || !info.valid() || ::fstat(files.get(), &files_info) != 0) {
+        return RecycleResult::bin_unusable;
+    }
+    if (!holder.valid()) {
+        return holder_error == ELOOP || holder_error == ENOTDIR ? RecycleResult::unsafe_path : RecycleResult::refused;
+    }
     // The home Trash takes only what a rename can move: items on the home folder's filesystem.
-    if (!holder.valid() || !files.valid() || !info.valid() || ::fstat(holder.get(), &holder_info) != 0 ||
-        ::fstat(files.get(), &files_info) != 0 || holder_info.st_dev != files_info.st_dev) {
+    if (::fstat(holder.get(), &holder_info) != 0) {
         return RecycleResult::refused;
+    }
+    if (holder_info.st_dev != files_info.st_dev) {
+        return RecycleResult::elsewhere;
     }
     if (::fstatat(holder.get(), base.c_str(), &item_info, AT_SYMLINK_NOFOLLOW) != 0) {
         return errno == ENOENT ? RecycleResult::already_gone : RecycleResult::refused;
@@ -121,7 +132,7 @@ RecycleResult move_to_recycle_bin(const std::filesystem::path& path) {
     // A mount point below the holding folder is another filesystem too. A link is moved as the
     // link it is; what it points to stays.
     if (item_info.st_dev != files_info.st_dev) {
-        return RecycleResult::refused;
+        return RecycleResult::elsewhere;
     }
 
     const std::string record = "[Trash Info]\nPath=" + url_encoded(absolute.native()) +
@@ -135,7 +146,7 @@ RecycleResult move_to_recycle_bin(const std::filesystem::path& path) {
             if (errno == EEXIST) {
                 continue;
             }
-            return RecycleResult::refused;
+            return RecycleResult::bin_unusable;
         }
         const bool written = ::write(info_file.get(), record.data(), record.size()) ==
                              static_cast<ssize_t>(record.size());
@@ -147,8 +158,16 @@ RecycleResult move_to_recycle_bin(const std::filesystem::path& path) {
         if (written && rename_error == ENOENT) {
             return RecycleResult::already_gone;
         }
-        if (!written || rename_error != EEXIST) {
-            return RecycleResult::refused;
+        if (!written) {
+            return RecycleResult::bin_unusable;
+        }
+        if (rename_error == EXDEV) {
+            return RecycleResult::elsewhere;
+        }
+        if (rename_error != EEXIST) {
+            // Permission is needed on both sides of a rename: only the Trash's own is the bin's fault.
+            const bool bin_writable = ::access((trash / "files").c_str(), W_OK | X_OK) == 0;
+            return bin_writable ? RecycleResult::refused : RecycleResult::bin_unusable;
         }
     }
     return RecycleResult::refused;

@@ -155,7 +155,7 @@ private:
 RecycleResult destroy_refused_on(const std::wstring& source) {
     wchar_t volume[MAX_PATH + 1] = {};
     const bool fixed = GetVolumePathNameW(source.c_str(), volume, MAX_PATH) && GetDriveTypeW(volume) == DRIVE_FIXED;
-    return fixed ? RecycleResult::too_large : RecycleResult::refused;
+    return fixed ? RecycleResult::too_large : RecycleResult::elsewhere;
 }
 
 // Nothing when this system's shell has no working file operation object (Wine 8 makes one whose
@@ -245,9 +245,11 @@ RecycleResult move_to_recycle_bin(const std::filesystem::path& path) {
         return RecycleResult::already_gone;
     }
     const std::wstring extended = extended_path(path);
-    if (extended.empty() || extended.size() <= extended_root_length(extended) + 1 ||
-        has_name_the_shell_would_change(extended) || passes_through_link(extended)) {
+    if (extended.empty() || extended.size() <= extended_root_length(extended) + 1) {
         return RecycleResult::refused;
+    }
+    if (has_name_the_shell_would_change(extended) || passes_through_link(extended)) {
+        return RecycleResult::unsafe_path;
     }
     // The shell takes the plain form ("C:\...", "\\server\share\..."), not the \\?\ one.
     const std::wstring source =

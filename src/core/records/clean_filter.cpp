@@ -109,6 +109,12 @@ void CleanFilter::keep_personal_names(const std::filesystem::path& folder, const
     }
 }
 
+void CleanFilter::keep_paths(const std::vector<std::filesystem::path>& paths) {
+    for (const std::filesystem::path& path : paths) {
+        kept_paths_.insert(matching_form(without_trailing_separator(path)));
+    }
+}
+
 CleanFilter CleanFilter::either(const CleanFilter& first, const CleanFilter& second) {
     CleanFilter both = first;
     // The earlier cutoff keeps more files, so it keeps whatever either limit keeps.
@@ -121,6 +127,7 @@ CleanFilter CleanFilter::either(const CleanFilter& first, const CleanFilter& sec
     append(both.name_rules_, second.name_rules_);
     append(both.kept_folders_inside_, second.kept_folders_inside_);
     append(both.kept_names_, second.kept_names_);
+    both.kept_paths_.insert(second.kept_paths_.begin(), second.kept_paths_.end());
     return both;
 }
 
@@ -174,6 +181,9 @@ bool CleanFilter::keeps(const std::filesystem::path& entry, bool folder, std::in
     if (rule_keeps(entry, folder)) {
         return true;
     }
+    if (!kept_paths_.empty() && kept_paths_.contains(matching_form(without_trailing_separator(entry)))) {
+        return true;
+    }
     if (exclusions_.empty()) {
         return false;
     }
@@ -217,6 +227,9 @@ std::string CleanFilter::what_it_keeps() const {
     }
     if (!kept_folders_inside_.empty()) {
         parts.emplace_back("in subfolders");
+    }
+    if (!kept_paths_.empty()) {
+        parts.emplace_back("other targets take");
     }
     std::string text;
     for (const std::string& part : parts) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,10 @@ public:
     // what_it_keeps: what a person would miss, kept out of a rule's target as a safety net.
     void keep_personal_names(const std::filesystem::path& folder, const std::vector<std::string>& names);
 
+    // Keeps each of the paths whole, with everything in it: the targets of other rows lying inside
+    // the target this filter is for, whose bytes are theirs alone.
+    void keep_paths(const std::vector<std::filesystem::path>& paths);
+
     // A filter that keeps whatever either filter keeps: a target's own filter under the user's.
     static CleanFilter either(const CleanFilter& first, const CleanFilter& second);
 
@@ -51,14 +56,14 @@ public:
     // it: no rule narrows it to some names or keeps its subfolders. The user's own age and
     // exclusions apply alike to every target, so they do not count.
     bool takes_whole_folders() const {
-        return name_rules_.empty() && kept_folders_inside_.empty() &&
+        return name_rules_.empty() && kept_folders_inside_.empty() && kept_paths_.empty() &&
                std::none_of(kept_names_.begin(), kept_names_.end(), [](const KeptName& kept) { return kept.told; });
     }
 
     // Whether the filter leaves anything out at all.
     bool active() const {
         return age_.has_value() || !exclusions_.empty() || !name_rules_.empty() || !kept_folders_inside_.empty() ||
-               !kept_names_.empty();
+               !kept_names_.empty() || !kept_paths_.empty();
     }
 
     // Whether the path, or a folder holding it, is excluded: a target so placed is not offered.
@@ -76,7 +81,7 @@ public:
     std::vector<std::string> exclusion_texts() const;
 
     // What the filter keeps, for the report: "changed in the last 7d", "excluded" (by the user or
-    // by a rule), "not matching *.log, *.tmp", "in subfolders", joined with " or ".
+    // by a rule), "not matching *.log, *.tmp", "in subfolders", "other targets take", joined with " or ".
     std::string what_it_keeps() const;
 
 private:
@@ -107,6 +112,7 @@ private:
         bool told = true;
     };
     std::vector<KeptName> kept_names_;
+    std::set<std::string> kept_paths_;  // in matching form
 };
 
 }  // namespace sorvanta

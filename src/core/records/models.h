@@ -140,7 +140,8 @@ struct CleanProgressReport {
     // freed_bytes, since the bin still holds them.
     std::vector<std::string> recycled;
     std::int64_t recycled_bytes = 0;
-    // The targets the Recycle Bin would not take, each saying what happened to it instead.
+    // What the Recycle Bin would not take, each line saying why; all of it was left in place, so
+    // each line is in skipped as well.
     std::vector<std::string> not_recycled;
     // One entry per target handled so far, in list order.
     std::vector<TargetOutcome> outcomes;

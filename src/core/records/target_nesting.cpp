@@ -13,9 +13,9 @@ namespace {
 using PathText = std::filesystem::path::string_type;
 constexpr auto SEPARATOR = std::filesystem::path::preferred_separator;
 
-// One spelling per place for comparing targets: "." and ".." resolved, no trailing separator,
-// and on Windows, whose file names ignore case, letters folded.
-PathText comparison_key(const std::filesystem::path& path) {
+}  // namespace
+
+PathText place_key(const std::filesystem::path& path) {
     PathText text = path.lexically_normal().native();
     while (text.size() > 1 && (text.back() == SEPARATOR || text.back() == '/')) {
         text.pop_back();
@@ -29,6 +29,8 @@ PathText comparison_key(const std::filesystem::path& path) {
     }
     return text;
 }
+
+namespace {
 
 // Only a target that takes whole what lies in it holds the targets inside it: one that takes
 // only a rule's "*-journal" from a folder holds nothing of the caches below.
@@ -44,7 +46,7 @@ TargetNesting::TargetNesting(TargetList targets) : targets_(std::move(targets)),
         if (!targets_[i]) {
             continue;
         }
-        keys[i] = comparison_key(targets_[i]->path);
+        keys[i] = place_key(targets_[i]->path);
         if (keys[i].empty()) {
             continue;
         }

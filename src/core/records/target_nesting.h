@@ -2,11 +2,16 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <vector>
 
 #include "core/records/models.h"
 
 namespace sorvanta {
+
+// One spelling per place for comparing targets' paths: "." and ".." resolved, no trailing
+// separator, and on Windows, whose file names ignore case, letters folded.
+std::filesystem::path::string_type place_key(const std::filesystem::path& path);
 
 // Which targets of a list lie inside which others, worked out once from their paths, so that a
 // sum counting each byte once costs one pass however often the check marks change. The list's

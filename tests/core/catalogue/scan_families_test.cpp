@@ -51,13 +51,20 @@ TEST(ScanFamilies, AScanReportsEveryFamilyInItsGroup) {
     EXPECT_TRUE(has_target(group(CategoryType::APP_LEFTOVERS), "Discord Media & GPU Cache (Cache)"));
     EXPECT_TRUE(has_target(group(CategoryType::SUSPICIOUS_TEMP), "Temp Binary/Script: setup.exe"));
 
-    // The executable counts twice: inside the whole temporary folder and on its own.
+    // The executable is its own row's alone: the temporary folder counts the rest of what it holds.
     const TargetList below = test::targets_below(group(CategoryType::SYSTEM_JUNK).targets, dir.path());
     const auto temp = std::find_if(below.begin(), below.end(),
                                    [](const TargetPtr& target) { return target->name == "User Temporary Files"; });
     ASSERT_NE(temp, below.end());
-    EXPECT_EQ((*temp)->size_bytes, 1000);
+    EXPECT_EQ((*temp)->size_bytes, 100);
     EXPECT_EQ(group(CategoryType::SUSPICIOUS_TEMP).total_size_bytes(), 900);
+    EXPECT_EQ(result.total_size_bytes(), [&] {
+        std::int64_t sum = 0;
+        for (const auto& [category, each] : result.groups) {
+            sum += each.total_size_bytes();
+        }
+        return sum;
+    }());
 }
 
 }  // namespace

@@ -356,6 +356,52 @@ TEST(RecycleBinPosix, MovesTheItemIntoTheHomeTrashWithItsRecord) {
     EXPECT_NE(text.find("DeletionDate="), std::string::npos);
 }
 
+// A Trash that cannot hold anything (its place taken by a file, or its folders by files, or its
+// folders closed to writing) takes nothing, and the item stays exactly where it was.
+TEST(RecycleBinPosix, ATrashThatCannotBeWrittenTakesNothingAndLeavesTheItem) {
+    struct Case {
+        std::string label;
+        std::function<void(const fs::path& trash)> spoil;
+    };
+    const std::vector<Case> cases{
+        {"the Trash is a file", [](const fs::path& trash) { test::Sentinel::write_text(trash, "not a folder"); }},
+        {"its files folder is a file",
+         [](const fs::path& trash) {
+             test::Sentinel::write_text(trash / "files", "x");
+             fs::create_directories(trash / "info");
+         }},
+        {"its info folder is a file",
+         [](const fs::path& trash) {
+             fs::create_directories(trash / "files");
+             test::Sentinel::write_text(trash / "info", "x");
+         }},
+        {"its folders are read-only",
+         [](const fs::path& trash) {
+             fs::create_directories(trash / "files");
+             fs::create_directories(trash / "info");
+             ::chmod((trash / "files").c_str(), 0555);
+             ::chmod((trash / "info").c_str(), 0555);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        test::TempDir dir;
+        test::EnvOverride data_home("XDG_DATA_HOME", dir / "data");
+        const fs::path trash = dir / "data" / "Trash";
+        c.spoil(trash);
+        const test::Sentinel item(dir / "cache");
+        const RecycleResult answer = move_to_recycle_bin(dir / "cache");
+        const bool writable_anyway = ::geteuid() == 0 && c.label == "its folders are read-only";
+        if (!writable_anyway) {
+            EXPECT_EQ(answer, RecycleResult::bin_unusable);
+            EXPECT_TRUE(item.intact());
+            EXPECT_FALSE(reason_left_in_place(answer).empty());
+        }
+        ::chmod((trash / "files").c_str(), 0755);
+        ::chmod((trash / "info").c_str(), 0755);
+    }
+}
+
 }  // namespace
 }  // namespace sorvanta
 

@@ -57,6 +57,7 @@ struct PreciousMachine {
         write_large_file(fake.profile / "Saved Games" / "Game" / "slot1.sav", OVER_ORPHAN_THRESHOLD);
         // Junk the scan should still find where it belongs, a leftover untouched for a year among it.
         write_file(fake.temp / "dropped.exe", 10);
+        write_file(fake.temp / "old.tmp", 15);
         write_file(fake.windows / "Temp" / "update.log", 20);
         test::make_old(fake.temp);
         test::make_old(fake.windows / "Temp");
