@@ -51,6 +51,9 @@ CategoryListView::CategoryListView(CategoryTreeModel* model, QWidget* parent)
     viewport()->setAutoFillBackground(false);
     viewport()->setMouseTracking(true);
     setItemDelegate(new CategoryItemDelegate(this));
+    // A section's header and two of its rows at the least, however short the window: below that
+    // the window scrolls instead.
+    setMinimumHeight(PAGE_MARGIN + SECTION_TOP + SECTION_HEADER_HEIGHT + HEADER_TO_ROWS + 2 * row_step());
     register_accessible_widgets();
     connect(model, &QAbstractItemModel::modelAboutToBeReset, this, [this] { remember_current(); });
     setModel(model);
