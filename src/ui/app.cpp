@@ -165,10 +165,10 @@ QTabWidget* SorvantaApp::build_tabs() {
 
 void SorvantaApp::update_busy_controls() {
     const bool scanning = scans_running_ > 0;
-    header_->btn_scan()->setEnabled(!scanning);
+    busy_focus_.set_enabled(header_->btn_scan(), !scanning);
     header_->btn_scan()->setText(scanning ? QStringLiteral("⏳ Scanning...") : SCAN_TEXT);
     name_after_text(header_->btn_scan(), header_->btn_scan()->text());
-    tree_widget_->age_filter()->setEnabled(!scanning && cleans_running_ == 0);
+    busy_focus_.set_enabled(tree_widget_->age_filter(), !scanning && cleans_running_ == 0);
 }
 
 void SorvantaApp::on_scan_click() {

@@ -8,6 +8,7 @@
 
 #include "core/records/models.h"
 #include "core/records/target_nesting.h"
+#include "ui/busy_focus.h"
 #include "ui/services.h"
 #include "ui/window_post.h"
 
@@ -82,6 +83,7 @@ private:
     CategoryTreeWidget* tree_widget_ = nullptr;
     GameBoostTab* boost_tab_ = nullptr;
     QTabWidget* tabs_ = nullptr;
+    BusyFocus busy_focus_;
     PostTarget post_target_{this};
 };
 
