@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <algorithm>
+
 #include "ui/accessible_list.h"
 
 namespace sorvanta::ui {
@@ -67,11 +69,54 @@ private:
 
 class TextInterface final : public QAccessibleWidget {
 public:
-    TextInterface(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
+    TextInterface(QWidget* widget, const AccessibleText& text)
+        : QAccessibleWidget(widget, text.accessible_role()), text_(text) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State result = QAccessibleWidget::state();
+        if (text_.accessible_focused()) {
+            result.focusable = true;
+            result.focused = true;
+        }
+        return result;
+    }
 
     int childCount() const override { return 0; }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+
+private:
+    const AccessibleText& text_;
+};
+
+class WidgetListInterface final : public QAccessibleWidget {
+public:
+    WidgetListInterface(QWidget* widget, const AccessibleWidgetList& list)
+        : QAccessibleWidget(widget, QAccessible::List), list_(list) {}
+
+    int childCount() const override { return static_cast<int>(list_.accessible_items().size()); }
+
+    QAccessibleInterface* child(int index) const override {
+        const std::vector<QWidget*> items = list_.accessible_items();
+        if (index < 0 || index >= static_cast<int>(items.size())) {
+            return nullptr;
+        }
+        return QAccessible::queryAccessibleInterface(items[static_cast<std::size_t>(index)]);
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        const std::vector<QWidget*> items = list_.accessible_items();
+        const auto found = std::find(items.begin(), items.end(), child != nullptr ? child->object() : nullptr);
+        return found == items.end() ? -1 : static_cast<int>(found - items.begin());
+    }
+
+    QAccessibleInterface* focusChild() const override {
+        QWidget* current = widget()->hasFocus() ? list_.accessible_current() : nullptr;
+        return current != nullptr ? QAccessible::queryAccessibleInterface(current) : nullptr;
+    }
+
+private:
+    const AccessibleWidgetList& list_;
 };
 
 class EnterClicks final : public QObject {
@@ -105,7 +150,10 @@ QAccessibleInterface* interface_for(const QString&, QObject* object) {
         return new CheckInterface(widget, *check);
     }
     if (const auto* text = dynamic_cast<const AccessibleText*>(widget)) {
-        return new TextInterface(widget, text->accessible_role());
+        return new TextInterface(widget, *text);
+    }
+    if (const auto* list = dynamic_cast<const AccessibleWidgetList*>(widget)) {
+        return new WidgetListInterface(widget, *list);
     }
     if (dynamic_cast<const AccessibleCheckList*>(widget) != nullptr) {
         return check_list_interface(widget);

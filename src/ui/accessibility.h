@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 class QAbstractButton;
 class QWidget;
@@ -36,12 +37,29 @@ protected:
 class AccessibleText {
 public:
     virtual QAccessible::Role accessible_role() const = 0;
+    // Whether the reader should hear it as where the keyboard is (an entry of a list that has the
+    // focus and moves through its entries itself).
+    virtual bool accessible_focused() const { return false; }
 
 protected:
     AccessibleText() = default;
     AccessibleText(const AccessibleText&) = default;
     AccessibleText& operator=(const AccessibleText&) = default;
     ~AccessibleText() = default;
+};
+
+// Widgets that hold a list of widgets (the confirmation's entries): to a screen reader a list
+// whose items are those widgets, the one the keyboard is on its focused child.
+class AccessibleWidgetList {
+public:
+    virtual std::vector<QWidget*> accessible_items() const = 0;
+    virtual QWidget* accessible_current() const = 0;
+
+protected:
+    AccessibleWidgetList() = default;
+    AccessibleWidgetList(const AccessibleWidgetList&) = default;
+    AccessibleWidgetList& operator=(const AccessibleWidgetList&) = default;
+    ~AccessibleWidgetList() = default;
 };
 
 // Widgets that paint a list of items, each a check box to a screen reader: named and described
@@ -72,7 +90,7 @@ protected:
     ~AccessibleCheckList() = default;
 };
 
-// Lets Qt's accessibility bridge (AT-SPI, UI Automation) build the interfaces of the three kinds
+// Lets Qt's accessibility bridge (AT-SPI, UI Automation) build the interfaces of the four kinds
 // above. Idempotent; every such widget calls it before it can be queried.
 void register_accessible_widgets();
 

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
@@ -50,8 +51,16 @@ void return_focus_on_close(QDialog* dialog, QWidget* opener) {
     });
 }
 
+// A tab's page asks, for a width, only the height its parts need at the least: the window's scroll
+// area takes what its content asks for a width as the least it may have, and the list and the log
+// would otherwise ask for their comfortable heights and make a window scroll that fits.
+class TabPage final : public QWidget {
+public:
+    int heightForWidth(int width) const override { return layout()->totalMinimumHeightForWidth(width); }
+};
+
 QWidget* tab_page(QWidget* content) {
-    auto* page = new QWidget;
+    auto* page = new TabPage;
     page->setObjectName(QStringLiteral("Transparent"));
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(8, 4, 8, 8);
@@ -68,11 +77,13 @@ SorvantaApp::SorvantaApp(DesktopServices services, QWidget* parent)
     setWindowTitle(QStringLiteral("Sorvanta Studio v2.0 - Performance & Gaming Suite"));
     setWindowIcon(app_icon());
 
+    content_ = new QWidget(this);
+    content_->setObjectName(QStringLiteral("Transparent"));
     header_ = new HeaderFrame(
-        this, [this] { on_scan_click(); }, [this] { on_clean_click(); }, [this] { on_dry_run_click(); },
+        content_, [this] { on_scan_click(); }, [this] { on_clean_click(); }, [this] { on_dry_run_click(); },
         services_->disk_info, services_->is_admin ? services_->is_admin() : false, from_utf8(services_->disk_name));
 
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(content_);
     layout->setContentsMargins(15, 15, 15, 15);
     layout->setSpacing(0);
     layout->addWidget(header_);
@@ -80,6 +91,21 @@ SorvantaApp::SorvantaApp(DesktopServices services, QWidget* parent)
     layout->addWidget(build_stat_strip());
     layout->addSpacing(10);
     layout->addWidget(build_tabs(), 1);
+
+    // On a screen too short for every part at its least (800 x 600, or 1366 x 900 at 150 %) the
+    // window scrolls rather than squeezing a part until its text is cut; wherever it fits, the
+    // scroll bar never shows.
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("WindowScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidgetResizable(true);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->viewport()->setAutoFillBackground(false);
+    scroll->setWidget(content_);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
 
     // Where the screen is short, the list (or the booster's log) gives up height: it scrolls.
     fit_to_screen(*this, PREFERRED_SIZE, DESIGNED_MINIMUM_SIZE);
@@ -102,7 +128,7 @@ SorvantaApp::SorvantaApp(DesktopServices services, QWidget* parent)
 
 QWidget* SorvantaApp::build_stat_strip() {
     const DiskInfo disk = services_->disk_info ? services_->disk_info() : DiskInfo{};
-    auto* strip = new QWidget(this);
+    auto* strip = new QWidget(content_);
     strip->setObjectName(QStringLiteral("Transparent"));
     card_scanned_ = new StatCard(strip, QStringLiteral("Total Scanned Junk"), QStringLiteral("0 B"),
                                  QStringLiteral("0 total targets found"), Theme::PRIMARY);
@@ -120,7 +146,7 @@ QWidget* SorvantaApp::build_stat_strip() {
 }
 
 QTabWidget* SorvantaApp::build_tabs() {
-    tabs_ = new QTabWidget(this);
+    tabs_ = new QTabWidget(content_);
     tabs_->setObjectName(QStringLiteral("MainTabs"));
     tabs_->setDocumentMode(false);
     tabs_->tabBar()->setFont(Theme::font(Theme::FONT_TITLE));
@@ -139,10 +165,10 @@ QTabWidget* SorvantaApp::build_tabs() {
 
 void SorvantaApp::update_busy_controls() {
     const bool scanning = scans_running_ > 0;
-    header_->btn_scan()->setEnabled(!scanning);
+    busy_focus_.set_enabled(header_->btn_scan(), !scanning);
     header_->btn_scan()->setText(scanning ? QStringLiteral("⏳ Scanning...") : SCAN_TEXT);
     name_after_text(header_->btn_scan(), header_->btn_scan()->text());
-    tree_widget_->age_filter()->setEnabled(!scanning && cleans_running_ == 0);
+    busy_focus_.set_enabled(tree_widget_->age_filter(), !scanning && cleans_running_ == 0);
 }
 
 void SorvantaApp::on_scan_click() {

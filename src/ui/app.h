@@ -8,6 +8,7 @@
 
 #include "core/records/models.h"
 #include "core/records/target_nesting.h"
+#include "ui/busy_focus.h"
 #include "ui/services.h"
 #include "ui/window_post.h"
 
@@ -39,6 +40,8 @@ public:
     TargetList get_selected_targets() const;
 
     const std::optional<ScanResult>& last_scan_result() const { return last_scan_result_; }
+    // Everything the window shows, inside the scroll area that lets a short screen reach all of it.
+    QWidget* content() const { return content_; }
     HeaderFrame* header() const { return header_; }
     StatCard* card_scanned() const { return card_scanned_; }
     StatCard* card_selected() const { return card_selected_; }
@@ -72,6 +75,7 @@ private:
     std::uint64_t shown_scan_ = 0;
     int scans_running_ = 0;
     int cleans_running_ = 0;
+    QWidget* content_ = nullptr;
     HeaderFrame* header_ = nullptr;
     StatCard* card_scanned_ = nullptr;
     StatCard* card_selected_ = nullptr;
@@ -79,6 +83,7 @@ private:
     CategoryTreeWidget* tree_widget_ = nullptr;
     GameBoostTab* boost_tab_ = nullptr;
     QTabWidget* tabs_ = nullptr;
+    BusyFocus busy_focus_;
     PostTarget post_target_{this};
 };
 

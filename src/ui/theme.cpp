@@ -98,12 +98,19 @@ QPushButton[tone="chip"] { background-color: @BORDER_COLOR; color: @ACCENT_TEXT;
 QPushButton[tone="chip"]:hover { background-color: @CARD_HOVER; }
 QPushButton[tone="link"] { background: transparent; color: @ACCENT_TEXT; padding: 0px 6px; }
 QPushButton[tone="link"]:hover { background-color: @CARD_BG; }
-QPushButton:focus { border: 2px solid @FOCUS_RING; }
 QPushButton:disabled, QPushButton:disabled:hover { background-color: @BORDER_COLOR; color: @TEXT_MUTED; }
 
 QPushButton#ScanButton, QPushButton#DryRunButton, QPushButton#CleanButton { border-radius: 8px; padding: 0px 9px; }
 QPushButton#BoostButton { border-radius: 10px; }
 QPushButton#PresetButton { padding: 0px 6px; }
+
+/* The ring takes its width from the padding, never from the label's room: a button is as wide
+   as its text asks while it has no focus. */
+QPushButton:focus { border: 2px solid @FOCUS_RING; padding: 0px 12px; }
+QPushButton[tone="outline"]:focus { padding: 0px 13px; }
+QPushButton[tone="chip"]:focus, QPushButton[tone="link"]:focus { padding: 0px 4px; }
+QPushButton#ScanButton:focus, QPushButton#DryRunButton:focus, QPushButton#CleanButton:focus { padding: 0px 7px; }
+QPushButton#PresetButton:focus { padding: 0px 4px; }
 )";
 
 template <std::size_t N>

@@ -4,14 +4,17 @@
 // placeholder are not cut short. The Windows lane runs this with the windows platform too, at
 // 100 % and 150 %, where the font engines are the ones the real window uses.
 // When SORVANTA_TEXT_SCREENS names a folder, a picture of each screen checked is saved there.
+#include <QCursor>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSet>
 #include <QTabWidget>
 #include <QtTest>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -57,20 +60,23 @@ void save_picture(QWidget* widget, const QString& screen) {
 }
 
 // What is wrong with the texts a widget draws, one line each; expected are pieces of text it must
-// show whole.
+// show whole, on one line or wrapped over several.
 QStringList text_problems(QWidget* widget, const QStringList& expected) {
     const QList<test::DrawnText> runs = test::texts_drawn_by(widget);
     QString all_text;
     for (const test::DrawnText& run : runs) {
         all_text += run.text;
     }
+    // A text wrapped over lines is drawn a run per line, without the space where it broke.
+    all_text.remove(QLatin1Char(' '));
     QStringList problems;
     for (const QString& piece : expected) {
-        if (!all_text.contains(piece)) {
+        if (!all_text.contains(QString(piece).remove(QLatin1Char(' ')))) {
             problems << QStringLiteral("\"%1\" is not drawn in one piece").arg(piece);
         }
     }
     problems << test::cut_texts(widget);
+    problems << test::overlapping_parts(widget);
     const bool outline_only = QGuiApplication::platformName() == QStringLiteral("windows");
     QSet<QString> seen;
     for (const test::DrawnText& run : runs) {
@@ -115,6 +121,55 @@ private slots:
 
     void cleanup() { close_window(); }
 
+    // The window on every screen it runs on (offscreen, each supported size in turn; under Wine,
+    // the display's), with each tab and the confirmation: every text whole, nothing overlapping.
+    void every_screen_data() {
+        QTest::addColumn<QString>("screen");
+        for (const QScreen* screen : QGuiApplication::screens()) {
+            QTest::newRow(qPrintable(screen->name())) << screen->name();
+        }
+    }
+
+    void every_screen() {
+        QFETCH(QString, screen);
+        const auto screens = QGuiApplication::screens();
+        const auto found = std::find_if(screens.begin(), screens.end(), [&](const QScreen* each) { return each->name() == screen; });
+        QVERIFY(found != screens.end());
+        QCursor::setPos((*found)->geometry().center());
+        start_scanned_app();
+        QCOMPARE(app_->screen(), *found);
+        const QString tag = QStringLiteral("screen_%1_").arg(QString(screen).replace(QLatin1Char(':'), QLatin1Char('_')));
+        QStringList problems;
+        problems << screen_problems(app_.get(), tag + QStringLiteral("cleaner"),
+                                    HEADER_TEXTS + QStringList{QStringLiteral("🔍 Scan System"),
+                                                               QStringLiteral("🔎 Search targets by name, path, or extension..."),
+                                                               QStringLiteral("Safe & Recommended Only")});
+        app_->tabs()->setCurrentIndex(1);
+        problems << screen_problems(app_.get(), tag + QStringLiteral("booster"), HEADER_TEXTS);
+        // The whole tab, the part a short screen scrolls to included.
+        problems << text_problems(app_->boost_tab(), {QStringLiteral("🚀 GAME & SYSTEM RAM BOOSTER"),
+                                                      QStringLiteral("⚡ RUN ONE-CLICK GAME BOOST")});
+        app_->tabs()->setCurrentIndex(0);
+        app_->showMaximized();
+        QTRY_VERIFY(app_->isMaximized());
+        problems << screen_problems(app_.get(), tag + QStringLiteral("maximised"), HEADER_TEXTS);
+        app_->showNormal();
+        app_->tree_widget()->btn_select_all()->click();
+        app_->on_clean_click();
+        CleanConfirmationModal* confirm = newest<CleanConfirmationModal>();
+        QVERIFY(confirm != nullptr);
+        problems << screen_problems(confirm, tag + QStringLiteral("confirm"),
+                                    {QStringLiteral("⚡ Clean Files Now"), QStringLiteral("Cancel / Keep Files")});
+        const QRect free_area = (*found)->availableGeometry();
+        if (!free_area.contains(confirm->geometry())) {
+            problems << QStringLiteral("the confirmation (%1 x %2) is larger than the screen's free area")
+                            .arg(confirm->width())
+                            .arg(confirm->height());
+        }
+        problems.removeAll(QString());
+        QVERIFY2(problems.isEmpty(), qUtf8Printable(problems.join(QLatin1Char('\n'))));
+    }
+
     void window_while_scanning() {
         engine_->scan_gate = std::make_shared<Gate>();
         start_app();
@@ -143,13 +198,17 @@ private slots:
         const QStringList booster{QStringLiteral("🚀 GAME & SYSTEM RAM BOOSTER"),
                                   QStringLiteral("⚡ RUN ONE-CLICK GAME BOOST"),
                                   QStringLiteral("📋 Optimization Diagnostics Log")};
-        QString problems = screen_problems(app_.get(), QStringLiteral("booster"), HEADER_TEXTS + booster);
+        // The tab drawn whole, also where a short screen scrolls the window to show all of it.
+        QString problems = screen_problems(app_.get(), QStringLiteral("booster"), HEADER_TEXTS);
         QVERIFY2(problems.isEmpty(), qUtf8Printable(problems));
+        QStringList tab_problems = text_problems(app_->boost_tab(), booster);
+        QVERIFY2(tab_problems.isEmpty(), qUtf8Printable(tab_problems.join(QLatin1Char('\n'))));
         app_->boost_tab()->on_boost_click();
         QTRY_VERIFY(app_->boost_tab()->btn_boost()->isEnabled());
-        problems = screen_problems(app_.get(), QStringLiteral("booster_after_boost"),
-                      HEADER_TEXTS + booster + QStringList{QStringLiteral("=== BOOST COMPLETE ===")});
+        problems = screen_problems(app_.get(), QStringLiteral("booster_after_boost"), HEADER_TEXTS);
         QVERIFY2(problems.isEmpty(), qUtf8Printable(problems));
+        tab_problems = text_problems(app_->boost_tab(), booster + QStringList{QStringLiteral("=== BOOST COMPLETE ===")});
+        QVERIFY2(tab_problems.isEmpty(), qUtf8Printable(tab_problems.join(QLatin1Char('\n'))));
     }
 
     void confirmation_dialog() {
@@ -235,7 +294,7 @@ int main(int argc, char** argv) {
     // there says nothing of a real screen. The windows platform keeps the display it is given.
     std::optional<tools::OffscreenScreens> screens;
     if (qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QStringLiteral("offscreen"))) {
-        screens.emplace(QJsonArray{tools::offscreen_screen("laptop", QRect(0, 0, 1366, 768), 96)});
+        screens.emplace(tools::supported_screens_side_by_side());
         if (!screens->ready()) {
             std::fprintf(stderr, "cannot write the offscreen screen list in the working folder\n");
             return 1;

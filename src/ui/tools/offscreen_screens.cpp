@@ -17,6 +17,16 @@ QJsonObject offscreen_screen(const char* name, const QRect& device_geometry, int
                        {"dpr", 1.0}};
 }
 
+QJsonArray supported_screens_side_by_side() {
+    QJsonArray screens;
+    int left = 0;
+    for (const ScreenSize& size : SUPPORTED_SCREENS) {
+        screens.append(offscreen_screen(size.name, QRect(left, 0, size.width, size.height), size.dpi));
+        left += size.width;
+    }
+    return screens;
+}
+
 OffscreenScreens::OffscreenScreens(const QJsonArray& screens)
     : folder_(QStringLiteral("offscreen-screens-XXXXXX")) {
     if (!folder_.isValid()) {

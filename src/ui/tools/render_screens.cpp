@@ -1,7 +1,9 @@
-// Renders the window and its dialogs offscreen over the sample scan result and writes one PNG per
-// screen into the folder given as the only argument. Any screen that fails to appear ends the
-// run with status 1.
+// Renders the window and its dialogs offscreen over the sample scan result on each supported
+// screen size and writes one PNG per screen into a folder per size (800x600-100/, 1366x900-150/…)
+// below the folder given as the only argument. Any screen that fails to appear ends the run with
+// status 1.
 #include <QApplication>
+#include <QCursor>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QJsonArray>
@@ -10,6 +12,7 @@
 #include <QLineEdit>
 #include <QAbstractItemView>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -114,6 +117,11 @@ void render_all(const QDir& folder) {
     window.show();
     wait_for([&] { return window.last_scan_result().has_value(); }, "the first scan");
     save(&window, folder, "cleaner.png");
+    window.showMaximized();
+    wait_for([&] { return window.isMaximized(); }, "the window to be maximised");
+    save(&window, folder, "cleaner_maximised.png");
+    window.showNormal();
+    wait_for([&] { return !window.isMaximized(); }, "the window to be restored");
 
     CategoryTreeWidget* tree = window.tree_widget();
     render_focus(window, folder);
@@ -179,23 +187,24 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
         return 2;
     }
-    // A desktop monitor, where the window opens at its designed size.
-    const sorvanta::ui::tools::OffscreenScreens screens(
-        QJsonArray{sorvanta::ui::tools::offscreen_screen("desktop", QRect(0, 0, 1920, 1200), 96)});
+    const sorvanta::ui::tools::OffscreenScreens screens(sorvanta::ui::tools::supported_screens_side_by_side());
     if (!screens.ready()) {
         std::fprintf(stderr, "cannot write the offscreen screen list in the working folder\n");
         return 1;
     }
     QApplication app(argc, argv);
     sorvanta::ui::Theme::load(app);
-    const QDir folder(QString::fromLocal8Bit(argv[1]));
-    if (!folder.mkpath(QStringLiteral("."))) {
-        std::fprintf(stderr, "cannot create %s\n", argv[1]);
-        return 1;
-    }
     try {
-        render_all(folder);
-        render_empty(folder);
+        // The window opens on the screen under the mouse pointer.
+        for (QScreen* screen : QGuiApplication::screens()) {
+            const QDir folder(QDir(QString::fromLocal8Bit(argv[1])).filePath(screen->name()));
+            if (!folder.mkpath(QStringLiteral("."))) {
+                throw std::runtime_error("cannot create " + folder.path().toStdString());
+            }
+            QCursor::setPos(screen->geometry().center());
+            render_all(folder);
+            render_empty(folder);
+        }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "render_screens: %s\n", error.what());
         return 1;

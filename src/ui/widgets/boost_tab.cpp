@@ -46,6 +46,7 @@ GameBoostTab::GameBoostTab(QWidget* parent, BoostRun run_boost, RamProbe ram_inf
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 10, 0, 10);
     layout->setSpacing(10 + 10);
+    // The booster's card keeps the room its button needs whole; the log, which scrolls, gives way.
     layout->addWidget(build_booster_card(), 1);
     layout->addWidget(build_log_card(), 1);
     refresh_ram_gauge();
@@ -63,11 +64,14 @@ QWidget* GameBoostTab::build_booster_card() {
     description->setMaximumWidth(420);
 
     lbl_ram_title_ = make_label(QString(), Theme::FONT_TITLE, Theme::TEXT_MAIN, card);
+    lbl_ram_title_->setWordWrap(true);
     ram_progress_ = new QProgressBar(card);
     ram_progress_->setObjectName(QStringLiteral("RamBar"));
     ram_progress_->setRange(0, BAR_STEPS);
     ram_progress_->setTextVisible(false);
-    ram_progress_->setFixedSize(400, 14);
+    ram_progress_->setFixedHeight(14);
+    ram_progress_->setMaximumWidth(400);
+    ram_progress_->setMinimumWidth(160);
 
     lbl_total_ram_ = make_label(QString(), Theme::FONT_MUTED, Theme::TEXT_MUTED, card);
     lbl_avail_ram_ = make_label(QString(), Theme::FONT_MUTED, Theme::SUCCESS, card);
@@ -86,7 +90,10 @@ QWidget* GameBoostTab::build_booster_card() {
     auto* stack = new QVBoxLayout(card);
     stack->setContentsMargins(20, 20, 20, 0);
     stack->setSpacing(0);
-    stack->addWidget(make_label(QStringLiteral("🚀 GAME & SYSTEM RAM BOOSTER"), Theme::FONT_SUBHEADER, Theme::TEXT_MAIN, card));
+    auto* heading = make_label(QStringLiteral("🚀 GAME & SYSTEM RAM BOOSTER"), Theme::FONT_SUBHEADER, Theme::TEXT_MAIN, card);
+    heading->setWordWrap(true);
+    name_after_text(heading, heading->text());
+    stack->addWidget(heading);
     stack->addSpacing(5);
     stack->addWidget(description);
     add_yielding_space(stack, 15 + 10);
@@ -120,7 +127,10 @@ QWidget* GameBoostTab::build_log_card() {
     auto* stack = new QVBoxLayout(card);
     stack->setContentsMargins(15, 15, 15, 15);
     stack->setSpacing(0);
-    stack->addWidget(make_label(QStringLiteral("📋 Optimization Diagnostics Log"), Theme::FONT_TITLE, Theme::TEXT_MAIN, card));
+    auto* heading = make_label(QStringLiteral("📋 Optimization Diagnostics Log"), Theme::FONT_TITLE, Theme::TEXT_MAIN, card);
+    heading->setWordWrap(true);
+    name_after_text(heading, heading->text());
+    stack->addWidget(heading);
     stack->addSpacing(5 + 5);
     stack->addWidget(log_box_, 1);
     return card;

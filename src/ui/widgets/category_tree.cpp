@@ -14,6 +14,7 @@
 #include "ui/widgets/age_filter_box.h"
 #include "ui/widgets/category_model.h"
 #include "ui/widgets/category_view.h"
+#include "ui/widgets/flow_row.h"
 
 namespace sorvanta::ui {
 
@@ -67,16 +68,19 @@ QWidget* CategoryTreeWidget::build_toolbar() {
     connect(btn_deselect_all_, &QPushButton::clicked, model_, [this] { model_->set_all_checked(false); });
     connect(btn_recommended_only_, &QPushButton::clicked, model_, [this] { model_->check_all_but_caution(); });
 
-    auto* layout = new QHBoxLayout(toolbar);
+    // The placeholder is the search's only label: the field is never narrower than it. Where the
+    // width runs out, the presets move to a line of their own.
+    const int placeholder_room = 2 * 10 + 2 * 2 + 2 * 4;
+    search_entry_->setMinimumWidth(search_entry_->fontMetrics().horizontalAdvance(search_entry_->placeholderText()) +
+                                   placeholder_room);
+    auto* layout = new FlowRow(8);
     layout->setContentsMargins(15, 10, 15 + 2, 10);
-    layout->setSpacing(4);
-    layout->addWidget(search_entry_, 1);
-    layout->addSpacing(4);
-    layout->addWidget(age_filter_);
-    layout->addSpacing(10 + 2 - 4);
-    layout->addWidget(btn_select_all_);
-    layout->addWidget(btn_deselect_all_);
-    layout->addWidget(btn_recommended_only_);
+    layout->add_widget(search_entry_, 0, true);
+    layout->add_widget(age_filter_, 4 + 4);
+    layout->add_widget(btn_select_all_, 10 + 2);
+    layout->add_widget(btn_deselect_all_, 4);
+    layout->add_widget(btn_recommended_only_, 4);
+    toolbar->setLayout(layout);
     return toolbar;
 }
 

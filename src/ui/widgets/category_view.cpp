@@ -7,6 +7,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <cstdlib>
 #include <iterator>
 #include <optional>
 
@@ -51,6 +52,9 @@ CategoryListView::CategoryListView(CategoryTreeModel* model, QWidget* parent)
     viewport()->setAutoFillBackground(false);
     viewport()->setMouseTracking(true);
     setItemDelegate(new CategoryItemDelegate(this));
+    // A section's header and two of its rows at the least, however short the window: below that
+    // the window scrolls instead.
+    setMinimumHeight(PAGE_MARGIN + SECTION_TOP + SECTION_HEADER_HEIGHT + HEADER_TO_ROWS + 2 * row_step());
     register_accessible_widgets();
     connect(model, &QAbstractItemModel::modelAboutToBeReset, this, [this] { remember_current(); });
     setModel(model);
@@ -197,11 +201,13 @@ QModelIndex CategoryListView::moveCursor(CursorAction cursor_action, Qt::Keyboar
     const int at = accessible_position(currentIndex());
     switch (cursor_action) {
         case MoveHome:
-        case MovePageUp:
             return accessible_item(0);
         case MoveEnd:
-        case MovePageDown:
             return accessible_item(last);
+        case MovePageUp:
+            return page_from(at, -1);
+        case MovePageDown:
+            return page_from(at, 1);
         case MoveUp:
         case MoveLeft:
         case MovePrevious:
@@ -222,11 +228,52 @@ void CategoryListView::updateGeometries() {
     bar->setPageStep(viewport()->height());
     bar->setRange(0, std::max(0, content_height_ - viewport()->height()));
     QAbstractItemView::updateGeometries();
+    keep_current_in_view();
 }
 
 void CategoryListView::scrollContentsBy(int dx, int dy) {
     QAbstractItemView::scrollContentsBy(dx, dy);
     hover_under_cursor();
+    keep_current_in_view();
+}
+
+QModelIndex CategoryListView::page_from(int position, int direction) const {
+    const int last = accessible_item_count() - 1;
+    if (position < 0) {
+        return accessible_item(0);
+    }
+    // As far as one screen of the list reaches from the current item, but at least one item on.
+    const int page = std::max(1, viewport()->height() - 2 * SCROLL_MARGIN);
+    const int from = check_rect(accessible_item(position)).center().y();
+    int to = position;
+    for (int next = position + direction; next >= 0 && next <= last; next += direction) {
+        if (std::abs(check_rect(accessible_item(next)).center().y() - from) > page && to != position) {
+            break;
+        }
+        to = next;
+    }
+    return accessible_item(to);
+}
+
+// Space ticks the item under the keyboard's cursor: that item is always one the user can see.
+// A scroll by the wheel or the bar that takes it out of sight brings the cursor along, to the
+// nearest item wholly in view.
+void CategoryListView::keep_current_in_view() {
+    const QModelIndex current = currentIndex();
+    const QRect visible = viewport()->rect();
+    if (!current.isValid() || visible.isEmpty() || visible.contains(check_rect(current))) {
+        return;
+    }
+    const int count = accessible_item_count();
+    const bool above = check_rect(current).top() < visible.top();
+    const int step = above ? 1 : -1;
+    for (int position = accessible_position(current); position >= 0 && position < count; position += step) {
+        const QModelIndex item = accessible_item(position);
+        if (visible.contains(check_rect(item))) {
+            selectionModel()->setCurrentIndex(item, QItemSelectionModel::NoUpdate);
+            return;
+        }
+    }
 }
 
 void CategoryListView::dataChanged(const QModelIndex& top_left, const QModelIndex& bottom_right, const QList<int>&) {
@@ -316,6 +363,12 @@ void CategoryListView::keyPressEvent(QKeyEvent* event) {
             case Qt::Key_End:
                 move = MoveEnd;
                 break;
+            case Qt::Key_PageUp:
+                move = MovePageUp;
+                break;
+            case Qt::Key_PageDown:
+                move = MovePageDown;
+                break;
             default:
                 break;
         }
@@ -327,7 +380,7 @@ void CategoryListView::keyPressEvent(QKeyEvent* event) {
             return;
         }
     }
-    // PageUp, PageDown and the arrows with a modifier scroll; the rest goes to the parents.
+    // The arrows with a modifier scroll; the rest goes to the parents.
     QAbstractScrollArea::keyPressEvent(event);
 }
 

@@ -15,8 +15,9 @@ namespace sorvanta::ui {
 // its rows, laid out as the sections' widgets once were. Every header and every row has one
 // height, so the layout is a few numbers per section and nothing per target; a search or a load
 // costs the painting of what is on screen. The list is one Tab stop: the arrows move between
-// headers and rows, Home and End to the first and the last, Space ticks, a click on a row or on a
-// section's box ticks without moving the focus. PageUp and PageDown scroll.
+// headers and rows, PageUp and PageDown a screen of them, Home and End to the first and the last,
+// Space ticks the item under the cursor, which is always in view; a click on a row or on a
+// section's box ticks without moving the focus.
 class CategoryListView final : public QAbstractItemView, public AccessibleCheckList {
     Q_OBJECT
 
@@ -80,6 +81,9 @@ private:
     const Band* band_at(int content_y) const;
     // The item a click at the point would tick.
     QModelIndex check_at(const QPoint& point) const;
+    // The item a screen of the list away from the one at position, up (-1) or down (1).
+    QModelIndex page_from(int position, int direction) const;
+    void keep_current_in_view();
     void hover(const QModelIndex& item);
     void hover_under_cursor();
     void remember_current();

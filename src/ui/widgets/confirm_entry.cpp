@@ -50,6 +50,13 @@ ConfirmEntry::ConfirmEntry(QWidget* parent, const CleanTarget& target)
     register_accessible_widgets();
 }
 
+void ConfirmEntry::set_current(bool current) {
+    if (current_ != current) {
+        current_ = current;
+        update();
+    }
+}
+
 QSize ConfirmEntry::sizeHint() const { return {400, entry_height()}; }
 
 QSize ConfirmEntry::minimumSizeHint() const { return {160, entry_height()}; }
@@ -68,6 +75,13 @@ void ConfirmEntry::paintEvent(QPaintEvent*) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(Theme::CARD_HOVER));
     painter.drawRoundedRect(rect(), RADIUS, RADIUS);
+    if (current_) {
+        // Inside the entry's edge, in the padding beside the text.
+        const qreal inset = Theme::FOCUS_RING_WIDTH / 2.0;
+        painter.setPen(QPen(QColor(Theme::FOCUS_RING), Theme::FOCUS_RING_WIDTH));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), RADIUS, RADIUS);
+    }
 
     paint_two_lines(painter, SIDE_PAD, width() - 2 * SIDE_PAD, height(),
                     {headline_, Theme::font(Theme::FONT_BODY), QColor(headline_color_), Qt::ElideRight},

@@ -19,6 +19,10 @@ public:
     static bool is_marked(const CleanTarget& target);
 
     QAccessible::Role accessible_role() const override { return QAccessible::ListItem; }
+    bool accessible_focused() const override { return current_; }
+
+    // The entry the keyboard is on in its list, which has the focus: it shows the focus ring.
+    void set_current(bool current);
 
     const QString& headline() const { return headline_; }
     const QString& path_line() const { return path_line_; }
@@ -35,6 +39,7 @@ private:
     QString headline_;
     QString path_line_;
     const char* headline_color_;
+    bool current_ = false;
 };
 
 }  // namespace sorvanta::ui

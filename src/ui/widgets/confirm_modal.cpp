@@ -1,10 +1,12 @@
 #include "ui/widgets/confirm_modal.h"
 
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QScrollArea>
+#include <QScreen>
+#include <QWindow>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -17,7 +19,9 @@
 #include "ui/theme.h"
 #include "ui/widgets/check_box.h"
 #include "ui/widgets/confirm_entry.h"
+#include "ui/widgets/confirm_list.h"
 #include "ui/widgets/credit_link.h"
+#include "ui/window_fit.h"
 
 namespace sorvanta::ui {
 
@@ -56,8 +60,14 @@ CleanConfirmationModal::CleanConfirmationModal(QWidget* parent, TargetList targe
     setWindowTitle(QStringLiteral("🧹 Confirm System Cleanup - Sorvanta Studio"));
     name_after_text(this, windowTitle());
     setModal(false);
-    resize(660, 570);
-    setMinimumSize(600, 480);
+    // No larger than the free area of the window's screen (a 1366 x 900 screen at 150 % is 600
+    // logical pixels high): the list gives up height and scrolls.
+    const QWidget* window = parent != nullptr ? parent->window() : nullptr;
+    const QScreen* screen = window != nullptr ? window->screen() : QGuiApplication::primaryScreen();
+    const QMargins frame =
+        window != nullptr && window->windowHandle() != nullptr ? window->windowHandle()->frameMargins() : QMargins();
+    setMinimumSize(fitting_minimum(QSize(600, 480), screen->availableGeometry(), frame));
+    resize(fitting_minimum(QSize(660, 570), screen->availableGeometry(), frame));
 
     recycle_check_ = new ThemedCheckBox(24, 22, {QColor(Theme::PRIMARY), QColor(Theme::PRIMARY_HOVER)}, this);
     recycle_check_->setText(QStringLiteral("Move Recommended and Caution items to the Recycle Bin"));
@@ -103,6 +113,7 @@ CleanConfirmationModal::CleanConfirmationModal(QWidget* parent, TargetList targe
     grid->addWidget(cancel_cell, 5, 0);
     grid->addWidget(delete_cell, 5, 1);
 
+    setTabOrder(list_, recycle_check_);
     setTabOrder(recycle_check_, confirm_check_);
     setTabOrder(confirm_check_, btn_cancel_);
     setTabOrder(btn_cancel_, btn_delete_);
@@ -160,30 +171,12 @@ QWidget* CleanConfirmationModal::build_list() {
     auto* card = new QFrame(outer);
     card->setObjectName(QStringLiteral("ConfirmList"));
 
-    auto* page = transparent_box(nullptr);
-    auto* page_layout = new QVBoxLayout(page);
-    page_layout->setContentsMargins(4, 4, 4, 4);
-    page_layout->setSpacing(4);
-    entries_.reserve(targets_.size());
-    for (const TargetPtr& target : targets_) {
-        auto* entry = new ConfirmEntry(page, *target);
-        page_layout->addWidget(entry);
-        entries_.push_back(entry);
-    }
-    page_layout->addStretch(1);
-
-    auto* scroll = new QScrollArea(card);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->viewport()->setAutoFillBackground(false);
-    // A reader reaches the entries by name; Tab would stop here and show nothing.
-    scroll->setFocusPolicy(Qt::NoFocus);
-    scroll->setWidget(page);
+    list_ = new ConfirmList(card, targets_);
+    entries_ = list_->entries();
 
     auto* card_layout = new QVBoxLayout(card);
     card_layout->setContentsMargins(4, 4, 4, 4);
-    card_layout->addWidget(scroll);
+    card_layout->addWidget(list_);
 
     auto* layout = new QVBoxLayout(outer);
     layout->setContentsMargins(20, 0, 20, 10);

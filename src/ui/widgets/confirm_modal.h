@@ -14,6 +14,7 @@ class QPushButton;
 namespace sorvanta::ui {
 
 class ConfirmEntry;
+class ConfirmList;
 class ThemedCheckBox;
 
 // Asks before anything is deleted: how much will be freed, every selected target with its path,
@@ -37,6 +38,7 @@ public:
 
     QLabel* lbl_size() const { return lbl_size_; }
     QLabel* lbl_summary() const { return lbl_summary_; }
+    ConfirmList* list() const { return list_; }
     const std::vector<ConfirmEntry*>& entries() const { return entries_; }
     ThemedCheckBox* recycle_check() const { return recycle_check_; }
     ThemedCheckBox* confirm_check() const { return confirm_check_; }
@@ -60,6 +62,7 @@ private:
     bool has_custom_items_ = false;
     QLabel* lbl_size_ = nullptr;
     QLabel* lbl_summary_ = nullptr;
+    ConfirmList* list_ = nullptr;
     std::vector<ConfirmEntry*> entries_;
     ThemedCheckBox* recycle_check_ = nullptr;
     ThemedCheckBox* confirm_check_ = nullptr;

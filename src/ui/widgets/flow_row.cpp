@@ -7,7 +7,9 @@
 
 namespace sorvanta::ui {
 
-FlowRow::FlowRow(int line_spacing) : line_spacing_(line_spacing) { setContentsMargins(0, 0, 0, 0); }
+FlowRow::FlowRow(int line_spacing, Lines lines) : line_spacing_(line_spacing), lines_(lines) {
+    setContentsMargins(0, 0, 0, 0);
+}
 
 FlowRow::~FlowRow() {
     while (QLayoutItem* item = takeAt(0)) {
@@ -15,17 +17,27 @@ FlowRow::~FlowRow() {
     }
 }
 
-void FlowRow::add_widget(QWidget* widget, int spacing_before) {
+void FlowRow::add_widget(QWidget* widget, int spacing_before, bool stretch) {
     addWidget(widget);
     spacings_[spacings_.size() - 1] = spacing_before;
+    stretches_[stretches_.size() - 1] = stretch;
 }
 
 void FlowRow::addItem(QLayoutItem* item) {
     items_.append(item);
     spacings_.append(0);
+    stretches_.append(false);
 }
 
 int FlowRow::spacing_before(int index) const { return spacings_.value(index); }
+
+QSize FlowRow::wanted_size(int index) const {
+    const QLayoutItem* item = items_.at(index);
+    if (!stretches_.value(index)) {
+        return item->sizeHint();
+    }
+    return {item->minimumSize().width(), item->sizeHint().height()};
+}
 
 int FlowRow::count() const { return static_cast<int>(items_.size()); }
 
@@ -36,10 +48,14 @@ QLayoutItem* FlowRow::takeAt(int index) {
         return nullptr;
     }
     spacings_.removeAt(index);
+    stretches_.removeAt(index);
     return items_.takeAt(index);
 }
 
-Qt::Orientations FlowRow::expandingDirections() const { return {}; }
+Qt::Orientations FlowRow::expandingDirections() const {
+    return std::find(stretches_.begin(), stretches_.end(), true) != stretches_.end() ? Qt::Horizontal
+                                                                                   : Qt::Orientations();
+}
 
 bool FlowRow::hasHeightForWidth() const { return true; }
 
@@ -48,8 +64,8 @@ int FlowRow::heightForWidth(int width) const { return arrange(QRect(0, 0, width,
 // The row is never narrower than its widest item: that item alone on a line still fits whole.
 QSize FlowRow::minimumSize() const {
     QSize size;
-    for (const QLayoutItem* item : items_) {
-        size = size.expandedTo(item->sizeHint());
+    for (int index = 0; index < items_.size(); ++index) {
+        size = size.expandedTo(wanted_size(index));
     }
     const QMargins margins = contentsMargins();
     return size + QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
@@ -79,27 +95,38 @@ void FlowRow::setGeometry(const QRect& rect) {
 int FlowRow::arrange(const QRect& rect, bool apply) const {
     const QRect area = rect.marginsRemoved(contentsMargins());
     int top = area.y();
-    // The items of the current line with their left edges relative to the line's start.
-    QList<QPair<QLayoutItem*, int>> line;
+    // The indexes of the current line's items with their left edges relative to the line's start.
+    QList<QPair<int, int>> line;
     int line_width = 0;
     int line_height = 0;
 
     const auto place_line = [&] {
-        for (const auto& [item, x] : line) {
-            const QSize size = item->sizeHint();
+        int room = std::max(0, area.width() - line_width);
+        const bool stretching = std::any_of(line.begin(), line.end(),
+                                            [this](const auto& placed) { return stretches_.value(placed.first); });
+        int shift = !stretching && lines_ == Lines::END_RIGHT ? room : 0;
+        for (const auto& [index, x] : line) {
+            QLayoutItem* item = items_.at(index);
+            QSize size = wanted_size(index);
+            const int left = area.x() + x + shift;
+            if (stretches_.value(index)) {
+                const int grown = std::max(size.width(), std::min(size.width() + room, item->maximumSize().width()));
+                room -= grown - size.width();
+                shift += grown - size.width();
+                size.setWidth(grown);
+            }
             if (apply) {
-                item->setGeometry(QRect(QPoint(area.x() + x, top + (line_height - size.height()) / 2), size));
+                item->setGeometry(QRect(QPoint(left, top + (line_height - size.height()) / 2), size));
             }
         }
         top += line_height;
     };
 
     for (int index = 0; index < items_.size(); ++index) {
-        QLayoutItem* item = items_.at(index);
-        if (item->isEmpty()) {
+        if (items_.at(index)->isEmpty()) {
             continue;
         }
-        const QSize size = item->sizeHint();
+        const QSize size = wanted_size(index);
         if (!line.isEmpty() && line_width + spacing_before(index) + size.width() > area.width()) {
             place_line();
             top += line_spacing_;
@@ -108,7 +135,7 @@ int FlowRow::arrange(const QRect& rect, bool apply) const {
             line_height = 0;
         }
         const int x = line.isEmpty() ? 0 : line_width + spacing_before(index);
-        line.append({item, x});
+        line.append({index, x});
         line_width = x + size.width();
         line_height = std::max(line_height, size.height());
     }

@@ -9,16 +9,20 @@ namespace sorvanta::ui {
 
 // A row of widgets that continues on the next line when the width runs out, so none of them is
 // ever squeezed below its own size. Items on one line are centred on each other vertically; the
-// space before an item is kept only when it follows another on the same line.
+// space before an item is kept only when it follows another on the same line. A stretching item
+// takes what its line leaves over; lines without one start at the left, or end at the right.
 class FlowRow : public QLayout {
 public:
-    explicit FlowRow(int line_spacing);
+    enum class Lines { START_LEFT, END_RIGHT };
+
+    explicit FlowRow(int line_spacing, Lines lines = Lines::START_LEFT);
     ~FlowRow() override;
     FlowRow(const FlowRow&) = delete;
     FlowRow& operator=(const FlowRow&) = delete;
 
-    // widget follows the previous item at spacing_before px.
-    void add_widget(QWidget* widget, int spacing_before);
+    // widget follows the previous item at spacing_before px; a stretching one is never narrower
+    // than its minimum size, and wider up to its maximum where its line has room.
+    void add_widget(QWidget* widget, int spacing_before, bool stretch = false);
 
     void addItem(QLayoutItem* item) override;
     int count() const override;
@@ -36,10 +40,14 @@ private:
     int arrange(const QRect& rect, bool apply) const;
 
     int spacing_before(int index) const;
+    // The width the item asks for on a line: a stretching item's minimum, another's preferred.
+    QSize wanted_size(int index) const;
 
     QList<QLayoutItem*> items_;
     QList<int> spacings_;
+    QList<bool> stretches_;
     int line_spacing_;
+    Lines lines_;
 };
 
 }  // namespace sorvanta::ui

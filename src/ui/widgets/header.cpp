@@ -34,9 +34,30 @@ HeaderFrame::HeaderFrame(QWidget* parent, Action on_scan_click, Action on_clean_
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(build_left_column(admin), 1);
-    layout->addWidget(build_right_column(), 1, Qt::AlignTop | Qt::AlignRight);
+    left_column_ = build_left_column(admin);
+    right_column_ = build_right_column();
+    layout->addWidget(left_column_, 1);
+    layout->addWidget(right_column_, 1, Qt::AlignTop | Qt::AlignRight);
     refresh_disk_info();
+}
+
+// The buttons take as few lines as the room beside the left column's narrowest allows, and of
+// the widths giving that many lines the narrowest: what is left is the left column's, whose texts
+// then wrap as little as they can.
+void HeaderFrame::resizeEvent(QResizeEvent* event) {
+    int narrowest = right_column_->minimumSizeHint().width();
+    int room = std::max(narrowest, width() - left_column_->minimumSizeHint().width());
+    const int lines_height = right_column_->heightForWidth(room);
+    while (narrowest < room) {
+        const int middle = narrowest + (room - narrowest) / 2;
+        if (right_column_->heightForWidth(middle) <= lines_height) {
+            room = middle;
+        } else {
+            narrowest = middle + 1;
+        }
+    }
+    right_column_->setMaximumWidth(room);
+    QFrame::resizeEvent(event);
 }
 
 QWidget* HeaderFrame::build_left_column(bool admin) {
@@ -63,15 +84,20 @@ QWidget* HeaderFrame::build_left_column(bool admin) {
 
     auto* subtitle = new QLabel(QStringLiteral("Master System & Developer Build Cache Reclaimer"), column);
     Theme::apply_text_style(subtitle, Theme::FONT_BODY, Theme::TEXT_MUTED);
+    subtitle->setWordWrap(true);
 
     disk_info_lbl_ = new QLabel(column);
     Theme::apply_text_style(disk_info_lbl_, Theme::FONT_MUTED, Theme::TEXT_MUTED);
+    disk_info_lbl_->setWordWrap(true);
 
     disk_progress_ = new QProgressBar(column);
     disk_progress_->setObjectName(QStringLiteral("DiskBar"));
     disk_progress_->setRange(0, BAR_STEPS);
     disk_progress_->setTextVisible(false);
-    disk_progress_->setFixedSize(320, 8);
+    // As long as the disk line where there is room, shorter in a narrow window.
+    disk_progress_->setFixedHeight(8);
+    disk_progress_->setMaximumWidth(320);
+    disk_progress_->setMinimumWidth(160);
 
     auto* stack = new QVBoxLayout(column);
     stack->setContentsMargins(20, 15, 20, 15);
@@ -93,12 +119,14 @@ QWidget* HeaderFrame::build_right_column() {
     btn_dry_run_ = make_action_button(QStringLiteral("🧪 Dry Run"), "DryRunButton", "purple", on_dry_run_click_);
     btn_clean_ = make_action_button(QStringLiteral("🧹 Clean Selected"), "CleanButton", "success", on_clean_click_);
 
-    auto* row = new QHBoxLayout(column);
+    // Where the header is too narrow for the three in one line, they take two, ending at the right
+    // edge: the header holds two lines of buttons in the height of its left column.
+    auto* row = new FlowRow(8, FlowRow::Lines::END_RIGHT);
     row->setContentsMargins(20 + 5, 15, 20 + 5, 15);
-    row->setSpacing(5 + 5);
-    row->addWidget(btn_scan_);
-    row->addWidget(btn_dry_run_);
-    row->addWidget(btn_clean_);
+    row->add_widget(btn_scan_, 0);
+    row->add_widget(btn_dry_run_, 5 + 5);
+    row->add_widget(btn_clean_, 5 + 5);
+    column->setLayout(row);
     return column;
 }
 

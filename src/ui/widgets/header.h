@@ -35,6 +35,9 @@ public:
     QProgressBar* disk_progress() const { return disk_progress_; }
     QLabel* privilege_badge() const { return badge_; }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     QWidget* build_left_column(bool admin);
     QWidget* build_right_column();
@@ -45,6 +48,8 @@ private:
     Action on_dry_run_click_;
     DiskProbe disk_info_;
     QString disk_name_;
+    QWidget* left_column_ = nullptr;
+    QWidget* right_column_ = nullptr;
     QLabel* badge_ = nullptr;
     QLabel* disk_info_lbl_ = nullptr;
     QProgressBar* disk_progress_ = nullptr;

@@ -16,6 +16,10 @@ StatCard::StatCard(QWidget* parent, const QString& title, const QString& initial
     Theme::apply_text_style(lbl_value_, Theme::FONT_STAT_NUM, accent_color);
     Theme::apply_text_style(lbl_sub_, Theme::FONT_MUTED, Theme::TEXT_MUTED);
     lbl_sub_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Three cards share the window's width: in a narrow one the caption and the subtitle take
+    // another line rather than losing their ends. The value is short enough to stay on one.
+    caption->setWordWrap(true);
+    lbl_sub_->setWordWrap(true);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(15, 12, 15, 12);

@@ -1,6 +1,9 @@
 #include "support/drawn_text.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QComboBox>
+#include <QProgressBar>
 #include <QFontInfo>
 #include <QGlyphRun>
 #include <QImage>
@@ -196,6 +199,57 @@ void check_placeholders(QWidget* root, QStringList& cut) {
 }
 
 }  // namespace
+
+QStringList overlapping_parts(QWidget* root) {
+    struct Part {
+        QWidget* widget;
+        QRect rect;
+        QString name;
+    };
+    QList<Part> parts;
+    QStringList problems;
+    for (QWidget* widget : shown_widgets<QWidget>(root)) {
+        const auto* label = qobject_cast<const QLabel*>(widget);
+        const bool part = (label != nullptr && !label->text().isEmpty()) || qobject_cast<QAbstractButton*>(widget) ||
+                          qobject_cast<QLineEdit*>(widget) || qobject_cast<QComboBox*>(widget) ||
+                          qobject_cast<QProgressBar*>(widget);
+        if (!part || widget == root) {
+            continue;
+        }
+        const QString name = name_of(widget, label != nullptr               ? label->text()
+                                             : qobject_cast<QAbstractButton*>(widget) ? qobject_cast<QAbstractButton*>(widget)->text()
+                                                                                      : widget->objectName());
+        const QRect rect(widget->mapTo(root, QPoint(0, 0)), widget->size());
+        for (QWidget* parent = widget->parentWidget(); parent != nullptr && parent != root; parent = parent->parentWidget()) {
+            if (qobject_cast<QAbstractScrollArea*>(parent->parentWidget()) != nullptr) {
+                break;
+            }
+            const QRect parent_rect(parent->mapTo(root, QPoint(0, 0)), parent->size());
+            if (!parent_rect.contains(rect)) {
+                problems << QStringLiteral("%1 reaches out of its %2").arg(name, QString::fromLatin1(parent->metaObject()->className()));
+                break;
+            }
+        }
+        if (label != nullptr && label->wordWrap() && label->height() < label->heightForWidth(label->width())) {
+            problems << QStringLiteral("%1 is %2 px high for %3 px of lines")
+                            .arg(name)
+                            .arg(label->height())
+                            .arg(label->heightForWidth(label->width()));
+        }
+        parts.append({widget, rect, name});
+    }
+    for (qsizetype a = 0; a < parts.size(); ++a) {
+        for (qsizetype b = a + 1; b < parts.size(); ++b) {
+            if (parts[a].widget->isAncestorOf(parts[b].widget) || parts[b].widget->isAncestorOf(parts[a].widget)) {
+                continue;
+            }
+            if (parts[a].rect.intersects(parts[b].rect)) {
+                problems << QStringLiteral("%1 overlaps %2").arg(parts[a].name, parts[b].name);
+            }
+        }
+    }
+    return problems;
+}
 
 QList<DrawnText> texts_drawn_by(QWidget* widget) {
     QList<DrawnText> texts;

@@ -33,4 +33,10 @@ QStringList graphemes(const QString& text);
 // room it has, a tab bar that scrolls, a placeholder drawn shorter than it is. One line each.
 QStringList cut_texts(QWidget* widget);
 
+// What overlaps or is clipped in a widget tree, judged by geometry: two shown texts or controls
+// (labels, buttons, fields, bars) whose rectangles meet, one reaching outside a parent that clips
+// it (a scroll area's viewport excepted: what it hides is scrolled to), a wrapped label lower than
+// its lines. One line each.
+QStringList overlapping_parts(QWidget* widget);
+
 }  // namespace sorvanta::ui::test
