@@ -1,6 +1,7 @@
 #include "core/text/glob.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 
 namespace sorvanta {
@@ -62,7 +63,7 @@ Glob::Glob(std::string_view pattern) : pattern_(pattern) {
 
 // Adds the states reached without reading a character; every such move goes forward, so one pass
 // in order reaches them all.
-void Glob::close(std::vector<char>& states) const {
+void Glob::close(char* states) const {
     for (std::size_t i = 0; i < tokens_.size(); ++i) {
         if (!states[i]) {
             continue;
@@ -76,9 +77,44 @@ void Glob::close(std::vector<char>& states) const {
     }
 }
 
+bool Glob::fixed_ends_match(std::string_view text) const {
+    const auto fixed = [&](const Token& token, std::string_view piece) {
+        return token.step == Step::separator ? piece.size() == 1 && is_separator(piece[0])
+                                             : std::string_view(pattern_).substr(token.from, token.length) == piece;
+    };
+    const auto is_fixed = [](const Token& token) { return token.step == Step::character || token.step == Step::separator; };
+    std::size_t front = 0;
+    for (const Token& token : tokens_) {
+        if (!is_fixed(token)) {
+            break;
+        }
+        const std::size_t length = token.step == Step::separator ? 1 : token.length;
+        if (front + length > text.size() || !fixed(token, text.substr(front, length))) {
+            return false;
+        }
+        front += length;
+    }
+    std::size_t back = text.size();
+    for (auto token = tokens_.rbegin(); token != tokens_.rend() && is_fixed(*token); ++token) {
+        const std::size_t length = token->step == Step::separator ? 1 : token->length;
+        if (length > back || !fixed(*token, text.substr(back - length, length))) {
+            return false;
+        }
+        back -= length;
+    }
+    return true;
+}
+
 bool Glob::matches(std::string_view text) const {
-    std::vector<char> states(tokens_.size() + 1, 0);
-    std::vector<char> next(tokens_.size() + 1, 0);
+    // Most paths a filter is asked about differ from its patterns at an end: those cost a compare.
+    if (!fixed_ends_match(text)) {
+        return false;
+    }
+    const std::size_t count = tokens_.size() + 1;
+    std::array<char, 2 * SMALL> small{};
+    std::vector<char> large(count > SMALL ? 2 * count : 0, 0);
+    char* states = count > SMALL ? large.data() : small.data();
+    char* next = states + (count > SMALL ? count : SMALL);
     states[0] = 1;
     close(states);
     std::size_t at = 0;
@@ -86,13 +122,13 @@ bool Glob::matches(std::string_view text) const {
         const std::size_t length = character_length(text, at);
         const std::string_view character = text.substr(at, length);
         const bool separator = is_separator(text[at]);
-        std::fill(next.begin(), next.end(), 0);
+        std::fill(next, next + count, 0);
         bool any = false;
         const auto reach = [&](std::size_t state) {
             next[state] = 1;
             any = true;
         };
-        for (std::size_t i = 0; i < tokens_.size(); ++i) {
+        for (std::size_t i = 0; i + 1 < count; ++i) {
             if (!states[i]) {
                 continue;
             }
@@ -128,7 +164,7 @@ bool Glob::matches(std::string_view text) const {
             return false;
         }
         close(next);
-        states.swap(next);
+        std::swap(states, next);
         at += length;
     }
     return states[tokens_.size()] != 0;

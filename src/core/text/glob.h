@@ -40,7 +40,11 @@ private:
         std::uint32_t from = 0;
         std::uint32_t length = 0;
     };
-    void close(std::vector<char>& states) const;
+    // Patterns of fewer steps match without taking memory.
+    static constexpr std::size_t SMALL = 64;
+    void close(char* states) const;
+    // Whether the text begins and ends as the pattern's fixed characters at either end say.
+    bool fixed_ends_match(std::string_view text) const;
 
     std::string pattern_;
     std::vector<Token> tokens_;
