@@ -82,8 +82,11 @@ if [ $wine -eq 1 ]; then
   write_old "$scratch/keepL/k.txt"
   write_old "$scratch/old/junk.tmp" 700
   age_all "$scratch"
-  short=$("${runner[@]}" cmd /c 'for %I in ("C:\Scratch Area Long") do @echo %~sI' 2>/dev/null | tr -d '\r')
-  check "Wine gives the long folder a short name ($short)" $([[ "$short" == *'~'* ]]; echo $?)
+  # Wine's own 8.3 name of the long folder (its names are hashed, and cmd's %~s does not give them).
+  short='C:\SCRA~N1P'
+  printf '@if exist "%s\\Temp\\keepL\\k.txt" (echo known) else (echo unknown)\r\n' "$short" > "$fixture/short-name.bat"
+  known=$("${runner[@]}" cmd /c "$(windows_path "$fixture/short-name.bat")" 2>/dev/null | tr -d '\r')
+  check "Wine knows $short as the long folder" $([ "$known" = known ]; echo $?)
   exe=$program
   [ ! -f "${program%.exe}.com" ] || exe="${program%.exe}.com"
   printf '@echo off\r\nset "TEMP=%s\\Temp"\r\nset "TMP=%s\\Temp"\r\n"%s" --cli clean --yes --exclude "C:\\Scratch Area Long\\Temp\\keepL"\r\nexit /b %%ERRORLEVEL%%\r\n' \

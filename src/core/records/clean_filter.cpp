@@ -63,7 +63,7 @@ bool CleanFilter::add_exclusion(std::string_view pattern, std::string& error) {
         error = "an empty pattern would match nothing";
         return false;
     }
-    std::filesystem::path path = path_from_utf8(pattern);
+    std::filesystem::path path = without_extended_prefix(path_from_utf8(pattern));
     // "C:" alone is the drive, as "C:\" is, not a name to look for.
     const bool drive_alone = path.has_root_name() && !path.has_root_directory() && !path.has_relative_path();
     Exclusion exclusion{std::string(pattern), {}, drive_alone || holds_separator(pattern)};
@@ -97,8 +97,11 @@ std::optional<CleanFilter> CleanFilter::spelled_for(const std::filesystem::path&
     if (std::none_of(exclusions_.begin(), exclusions_.end(), [](const Exclusion& exclusion) { return exclusion.whole_path; })) {
         return std::nullopt;
     }
-    const std::filesystem::path top = without_trailing_separator(root);
-    RootSpelling spelling{matching_form(top), matching_form(without_trailing_separator(real_spelling(top)))};
+    // The root as its entries are spelled below it, which lexical work could change.
+    RootSpelling spelling{matching_form(root), matching_form(without_trailing_separator(real_spelling(root)))};
+    while (spelling.given.size() > 1 && holds_separator(std::string_view(spelling.given).substr(spelling.given.size() - 1))) {
+        spelling.given.pop_back();
+    }
     if (spelling.real == spelling.given) {
         return std::nullopt;
     }
@@ -145,7 +148,7 @@ bool CleanFilter::excludes(const std::filesystem::path& path) const {
         return false;
     }
     // Up to the root itself: an exclusion of "/" or "C:\" covers everything on it.
-    for (std::filesystem::path at = without_trailing_separator(path);;) {
+    for (std::filesystem::path at = without_trailing_separator(without_extended_prefix(path));;) {
         if (excluded(at) || matches_kept_name(at)) {
             return true;
         }

@@ -30,4 +30,9 @@ std::string matching_form(const std::filesystem::path& path);
 // what they compare (an exclusion, a target), never for every entry below.
 std::filesystem::path real_spelling(const std::filesystem::path& path);
 
+// The path without a Windows "\\?\" or "\\?\UNC\" prefix and with '\' for '/', as the plain
+// spelling it stands for; on POSIX the path itself. Needed before lexical work on a path, which
+// takes the prefix for the start of a share's name.
+std::filesystem::path without_extended_prefix(const std::filesystem::path& path);
+
 }  // namespace sorvanta

@@ -45,7 +45,7 @@ std::optional<std::wstring> filled(const Call& call) {
     return std::nullopt;
 }
 
-std::wstring without_extended_prefix(std::wstring text) {
+std::wstring plain_text(std::wstring text) {
     std::replace(text.begin(), text.end(), L'/', L'\\');
     if (text.starts_with(L"\\\\?\\UNC\\")) {
         return L"\\\\" + text.substr(8);
@@ -59,7 +59,7 @@ std::wstring without_extended_prefix(std::wstring text) {
 }  // namespace
 
 std::filesystem::path real_spelling(const std::filesystem::path& path) {
-    const std::wstring plain = without_extended_prefix(path.native());
+    const std::wstring plain = plain_text(path.native());
     if (!std::filesystem::path(plain).is_absolute()) {
         return std::filesystem::path(plain).lexically_normal();
     }
@@ -85,6 +85,8 @@ std::filesystem::path real_spelling(const std::filesystem::path& path) {
         rest.push_back(at.filename());
     }
 }
+
+std::filesystem::path without_extended_prefix(const std::filesystem::path& path) { return plain_text(path.native()); }
 
 std::string path_to_utf8(const std::filesystem::path& path) { return wide_to_utf8(path.native()); }
 

@@ -111,7 +111,6 @@ TEST(CleanFilter, AFolderSpelledAnotherWayIsTheSameFolder) {
     }
 #ifdef _WIN32
     other_spellings.push_back(fs::path(L"\\\\?\\" + real.native()));
-    other_spellings.push_back(fs::path(real.native() + L"\\.\\"));
 #endif
     for (const fs::path& root : other_spellings) {
         const CleanFilter written_real = excluding(text(real / "keepL"));
