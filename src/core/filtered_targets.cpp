@@ -1,5 +1,6 @@
 #include "core/filtered_targets.h"
 
+#include <optional>
 #include <vector>
 
 namespace sorvanta {
@@ -77,8 +78,13 @@ TargetList narrowed_targets(const TargetList& targets, const std::shared_ptr<con
             continue;
         }
         // A target that came with a filter of its own (a rule's "only *.log") keeps to both.
-        const std::shared_ptr<const CleanFilter> own =
+        std::shared_ptr<const CleanFilter> own =
             target->filter ? std::make_shared<const CleanFilter>(CleanFilter::either(*target->filter, *filter)) : filter;
+        // The target's root may be spelled otherwise than an exclusion is (Temp by its 8.3 name): the
+        // scan and the clean compare its entries in both spellings.
+        if (std::optional<CleanFilter> spelled = own->spelled_for(target->path)) {
+            own = std::make_shared<const CleanFilter>(std::move(*spelled));
+        }
         if (own->excludes(target->path)) {
             continue;
         }

@@ -30,6 +30,25 @@ bool holds_separator(std::string_view text) {
            (std::filesystem::path::preferred_separator == L'\\' && text.find('\\') != std::string_view::npos);
 }
 
+// The pattern with the part of it before its first wildcard as the file system spells it, so
+// "C:\SCRA~N1P\Temp\*.log" also matches where Temp is listed in long form.
+std::filesystem::path spelled_as_on_disk(const std::filesystem::path& pattern) {
+    std::filesystem::path fixed;
+    std::filesystem::path rest;
+    for (const std::filesystem::path& part : pattern) {
+        const std::u8string text = part.u8string();
+        if (!rest.empty() || has_wildcard(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()))) {
+            rest /= part;
+        } else {
+            fixed /= part;
+        }
+    }
+    if (!fixed.is_absolute()) {
+        return pattern;
+    }
+    return without_trailing_separator(rest.empty() ? real_spelling(fixed) : real_spelling(fixed) / rest);
+}
+
 }  // namespace
 
 void CleanFilter::keep_changed_within(std::chrono::seconds age, std::chrono::system_clock::time_point now,
@@ -44,47 +63,101 @@ bool CleanFilter::add_exclusion(std::string_view pattern, std::string& error) {
         error = "an empty pattern would match nothing";
         return false;
     }
-    Exclusion exclusion{std::string(pattern), {}, holds_separator(pattern)};
-    std::filesystem::path path = path_from_utf8(pattern);
-    if (exclusion.whole_path) {
-        // Against whatever the working folder happens to be, a relative path would name a different
-        // place each run.
-        if (!path.is_absolute() && !pattern.starts_with('*')) {
-            error = "a path must be absolute (or start with *): " + std::string(pattern);
-            return false;
-        }
-        path = path.lexically_normal();
-        // "C:\Temp\keep\" names the folder itself, as "C:\Temp\keep" does.
-        while (!path.has_filename() && path.has_relative_path()) {
-            path = path.parent_path();
-        }
+    std::filesystem::path path = without_extended_prefix(path_from_utf8(pattern));
+    // "C:" alone is the drive, as "C:\" is, not a name to look for.
+    const bool drive_alone = path.has_root_name() && !path.has_root_directory() && !path.has_relative_path();
+    Exclusion exclusion{std::string(pattern), {}, drive_alone || holds_separator(pattern)};
+    if (!exclusion.whole_path) {
+        exclusion.spellings.emplace_back(matching_form(path));
+        exclusions_.push_back(std::move(exclusion));
+        return true;
     }
-    exclusion.pattern = matching_form(path);
+    if (drive_alone) {
+        path += std::filesystem::path::preferred_separator;
+    }
+    // Against whatever the working folder happens to be, a relative path would name a different
+    // place each run.
+    if (!path.is_absolute() && !pattern.starts_with('*')) {
+        error = "a path must be absolute (or start with *): " + std::string(pattern);
+        return false;
+    }
+    // "C:\Temp\keep\" names the folder itself, as "C:\Temp\keep" does.
+    path = without_trailing_separator(path);
+    const std::string written = matching_form(path);
+    const std::string real = matching_form(spelled_as_on_disk(path));
+    exclusion.spellings.emplace_back(written);
+    if (real != written) {
+        exclusion.spellings.emplace_back(real);
+    }
     exclusions_.push_back(std::move(exclusion));
     return true;
 }
 
-bool CleanFilter::matches(const Exclusion& exclusion, const std::string& path, const std::string& name) const {
-    return glob_matches(exclusion.pattern, exclusion.whole_path ? path : name);
+std::optional<CleanFilter> CleanFilter::spelled_for(const std::filesystem::path& root) const {
+    if (std::none_of(exclusions_.begin(), exclusions_.end(), [](const Exclusion& exclusion) { return exclusion.whole_path; })) {
+        return std::nullopt;
+    }
+    // The root as its entries are spelled below it, which lexical work could change.
+    RootSpelling spelling{matching_form(root), matching_form(without_trailing_separator(real_spelling(root)))};
+    while (spelling.given.size() > 1 && holds_separator(std::string_view(spelling.given).substr(spelling.given.size() - 1))) {
+        spelling.given.pop_back();
+    }
+    if (spelling.real == spelling.given) {
+        return std::nullopt;
+    }
+    CleanFilter spelled = *this;
+    spelled.root_spellings_.push_back(std::move(spelling));
+    return spelled;
+}
+
+std::vector<std::string> CleanFilter::spellings_of(const std::filesystem::path& path) const {
+    std::vector<std::string> spellings{matching_form(path)};
+    for (const RootSpelling& root : root_spellings_) {
+        const std::string& whole = spellings.front();
+        if (whole.starts_with(root.given) &&
+            (whole.size() == root.given.size() || holds_separator(std::string_view(whole).substr(root.given.size(), 1)))) {
+            spellings.push_back(root.real + whole.substr(root.given.size()));
+        }
+    }
+    return spellings;
+}
+
+bool CleanFilter::excluded(const std::filesystem::path& path) const {
+    if (exclusions_.empty()) {
+        return false;
+    }
+    const std::string name = matching_form(path.filename());
+    std::vector<std::string> wholes;
+    for (const Exclusion& exclusion : exclusions_) {
+        if (exclusion.whole_path && wholes.empty()) {
+            wholes = spellings_of(path);
+        }
+        for (const Glob& spelling : exclusion.spellings) {
+            if (!exclusion.whole_path ? spelling.matches(name)
+                                      : std::any_of(wholes.begin(), wholes.end(),
+                                                    [&](const std::string& whole) { return spelling.matches(whole); })) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 bool CleanFilter::excludes(const std::filesystem::path& path) const {
     if (exclusions_.empty() && kept_names_.empty()) {
         return false;
     }
-    for (std::filesystem::path at = without_trailing_separator(path); at.has_relative_path(); at = at.parent_path()) {
-        const std::string whole = matching_form(at);
-        const std::string name = matching_form(at.filename());
-        for (const Exclusion& exclusion : exclusions_) {
-            if (matches(exclusion, whole, name)) {
-                return true;
-            }
-        }
-        if (matches_kept_name(at)) {
+    // Up to the root itself: an exclusion of "/" or "C:\" covers everything on it.
+    for (std::filesystem::path at = without_trailing_separator(without_extended_prefix(path));;) {
+        if (excluded(at) || matches_kept_name(at)) {
             return true;
         }
+        std::filesystem::path up = at.parent_path();
+        if (up.empty() || up == at) {
+            return false;
+        }
+        at = std::move(up);
     }
-    return false;
 }
 
 void CleanFilter::keep_files_not_named(std::vector<std::string> patterns) {
@@ -128,6 +201,7 @@ CleanFilter CleanFilter::either(const CleanFilter& first, const CleanFilter& sec
     append(both.kept_folders_inside_, second.kept_folders_inside_);
     append(both.kept_names_, second.kept_names_);
     both.kept_paths_.insert(second.kept_paths_.begin(), second.kept_paths_.end());
+    append(both.root_spellings_, second.root_spellings_);
     return both;
 }
 
@@ -184,17 +258,7 @@ bool CleanFilter::keeps(const std::filesystem::path& entry, bool folder, std::in
     if (!kept_paths_.empty() && kept_paths_.contains(matching_form(without_trailing_separator(entry)))) {
         return true;
     }
-    if (exclusions_.empty()) {
-        return false;
-    }
-    const std::string whole = matching_form(entry);
-    const std::string name = matching_form(entry.filename());
-    for (const Exclusion& exclusion : exclusions_) {
-        if (matches(exclusion, whole, name)) {
-            return true;
-        }
-    }
-    return false;
+    return excluded(entry);
 }
 
 std::optional<std::chrono::seconds> CleanFilter::older_than() const {

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/text/glob.h"
+
 namespace sorvanta {
 
 // What a scan and a clean leave out of every target beyond the rules of the targets themselves:
@@ -23,9 +25,17 @@ public:
     // Adds an exclusion: a name or a glob of names ("*.iso", "keep*"), matched against every entry's
     // own name, or an absolute path or path glob ("C:\Games\*\Saves"), matched against whole paths;
     // where Windows spells paths, without regard to case. "*" stays within one name, "**" crosses
-    // folders, "?" is one character. False with the reason in error for a pattern that is empty or
-    // names a relative path.
+    // folders, "?" is one character. A path is compared as written and as the file system spells
+    // the part of it that exists (see real_spelling): its 8.3 names in long form, its links
+    // resolved. A root ("/", "C:\", "C:") keeps everything. False with the reason in error for a
+    // pattern that is empty or names a relative path.
     bool add_exclusion(std::string_view pattern, std::string& error);
+
+    // The filter for a target at root, whose entries are spelled below it as their listings give
+    // them: root may be spelled otherwise than the user wrote an exclusion (a short name, a link
+    // above it), so entries below it are also compared with root as the file system spells it.
+    // Nothing when that changes nothing; it asks the file system only when a path is excluded.
+    std::optional<CleanFilter> spelled_for(const std::filesystem::path& root) const;
 
     // What a rules file asks of a target, beyond what the user asks. Every pattern is a glob of
     // '*' and '?' compared without regard to ASCII case, since the rules are written for Windows
@@ -91,16 +101,24 @@ private:
     };
     struct Exclusion {
         std::string text;
-        std::string pattern;  // in matching form
+        // In matching form: as written and, for a path, as the file system spells it.
+        std::vector<Glob> spellings;
         bool whole_path = false;
     };
-    bool matches(const Exclusion& exclusion, const std::string& path, const std::string& name) const;
+    // A target's root as its entries spell it and as the file system does, in matching form.
+    struct RootSpelling {
+        std::string given;
+        std::string real;
+    };
+    bool excluded(const std::filesystem::path& path) const;
+    std::vector<std::string> spellings_of(const std::filesystem::path& path) const;
     bool rule_keeps(const std::filesystem::path& entry, bool folder) const;
     bool matches_kept_name(const std::filesystem::path& path) const;
 
     std::optional<Age> age_;
     std::string age_text_;
     std::vector<Exclusion> exclusions_;
+    std::vector<RootSpelling> root_spellings_;
     // Each rule keeps the files it names none of; all in folded form.
     std::vector<std::vector<std::string>> name_rules_;
     std::vector<std::string> kept_folders_inside_;

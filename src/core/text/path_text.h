@@ -22,4 +22,17 @@ std::string last_component_utf8(const std::filesystem::path& path);
 // names are told apart by case, lower-cased on Windows, where they are not.
 std::string matching_form(const std::filesystem::path& path);
 
+// The path as the file system itself spells the longest part of it that exists, the rest appended
+// as written, so that two spellings of one folder compare alike: on Windows without a "\\?\" prefix,
+// with '\' for '/', trailing dots and spaces dropped as Windows drops them, and 8.3 short names in
+// their long form; on POSIX with links resolved, so a folder reached through a link compares as
+// itself. It asks the file system about each component at most once: callers ask it for the top of
+// what they compare (an exclusion, a target), never for every entry below.
+std::filesystem::path real_spelling(const std::filesystem::path& path);
+
+// The path without a Windows "\\?\" or "\\?\UNC\" prefix and with '\' for '/', as the plain
+// spelling it stands for; on POSIX the path itself. Needed before lexical work on a path, which
+// takes the prefix for the start of a share's name.
+std::filesystem::path without_extended_prefix(const std::filesystem::path& path);
+
 }  // namespace sorvanta

@@ -2,6 +2,10 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 namespace sorvanta {
 
 namespace {
@@ -22,7 +26,67 @@ std::string wide_to_utf8(const std::wstring& wide) {
     return text;
 }
 
+// What a Win32 call that fills a buffer of characters returns, or nothing when it fails.
+template <typename Call>
+std::optional<std::wstring> filled(const Call& call) {
+    std::wstring text(MAX_PATH, L'\0');
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const DWORD length = call(text.data(), static_cast<DWORD>(text.size()));
+        if (length == 0) {
+            return std::nullopt;
+        }
+        if (length < text.size()) {
+            text.resize(length);
+            return text;
+        }
+        // Too small: the length asked for counts the terminating null.
+        text.assign(length, L'\0');
+    }
+    return std::nullopt;
+}
+
+std::wstring plain_text(std::wstring text) {
+    std::replace(text.begin(), text.end(), L'/', L'\\');
+    if (text.starts_with(L"\\\\?\\UNC\\")) {
+        return L"\\\\" + text.substr(8);
+    }
+    if (text.starts_with(L"\\\\?\\")) {
+        return text.substr(4);
+    }
+    return text;
+}
+
 }  // namespace
+
+std::filesystem::path real_spelling(const std::filesystem::path& path) {
+    const std::wstring plain = plain_text(path.native());
+    if (!std::filesystem::path(plain).is_absolute()) {
+        return std::filesystem::path(plain).lexically_normal();
+    }
+    // As Windows opens it: "." and ".." resolved, trailing dots and spaces gone.
+    const std::filesystem::path full = filled([&](wchar_t* buffer, DWORD size) {
+                                           return GetFullPathNameW(plain.c_str(), size, buffer, nullptr);
+                                       }).value_or(plain);
+    std::vector<std::filesystem::path> rest;
+    for (std::filesystem::path at = full;; at = at.parent_path()) {
+        const auto long_form = filled([&](wchar_t* buffer, DWORD size) {
+            return GetLongPathNameW(at.c_str(), buffer, size);
+        });
+        if (long_form) {
+            std::filesystem::path spelled(*long_form);
+            for (auto part = rest.rbegin(); part != rest.rend(); ++part) {
+                spelled /= *part;
+            }
+            return spelled;
+        }
+        if (!at.has_relative_path()) {
+            return full;
+        }
+        rest.push_back(at.filename());
+    }
+}
+
+std::filesystem::path without_extended_prefix(const std::filesystem::path& path) { return plain_text(path.native()); }
 
 std::string path_to_utf8(const std::filesystem::path& path) { return wide_to_utf8(path.native()); }
 

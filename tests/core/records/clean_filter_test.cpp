@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/records/clean_filter.h"
+#include "support/fixture.h"
 
 namespace sorvanta {
 namespace {
@@ -51,6 +52,82 @@ TEST(CleanFilter, AnExclusionCoversWhatMatchesAndEverythingInIt) {
 
     const CleanFilter dotted = excluding(pattern_text("users/me/./other/../cache"));
     EXPECT_TRUE(dotted.excludes(absolute("users/me/cache/x")));
+}
+
+TEST(CleanFilter, DoubleStarsKeepWhatTheyMatchAtAnyDepth) {
+    struct Case {
+        std::string pattern;
+        std::string entry;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"**/*.sav", "q/slot.sav", true},
+        {"**/*.sav", "a/b/slot.sav", true},
+        {"**/*.sav", "slot.sav", true},
+        {"**/*.sav", "a/slot.save", false},
+        {pattern_text("x/**/*.docx"), "x/report.docx", true},
+        {pattern_text("x/**/*.docx"), "x/y/z/report.docx", true},
+        {pattern_text("x/**/*.docx"), "x/y/z/report.txt", false},
+        {pattern_text("x/**/*.docx"), "xy/report.docx", false},
+        {pattern_text("x/**/cache/**/*.log"), "x/a/cache/b/c/d.log", true},
+        {pattern_text("x/**/cache/**/*.log"), "x/a/cache.log", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(excluding(c.pattern).keeps(absolute(c.entry), false, 0), c.kept) << c.pattern << " against " << c.entry;
+    }
+}
+
+TEST(CleanFilter, ARootCoversEverythingOnIt) {
+#ifdef _WIN32
+    const std::string roots[] = {"C:\\", "C:", "C:/", "c:\\.", "C:\\\\", "C:\\..", "\\\\?\\C:\\"};
+    EXPECT_FALSE(excluding("D:\\").excludes(absolute("users/me/cache")));
+#else
+    const std::string roots[] = {"/", "//", "/.", "/./", "/..", "///"};
+#endif
+    for (const std::string& root : roots) {
+        const CleanFilter filter = excluding(root);
+        EXPECT_TRUE(filter.excludes(absolute("users/me/cache"))) << root;
+        EXPECT_TRUE(filter.excludes(absolute("x"))) << root;
+        EXPECT_EQ(filter.exclusion_texts(), std::vector<std::string>{root}) << "said as the user wrote it";
+    }
+}
+
+// An exclusion and a target's root may spell one folder two ways: a link above it, a short name, a
+// "\\?\" prefix. Each side is compared as the file system spells it too.
+TEST(CleanFilter, AFolderSpelledAnotherWayIsTheSameFolder) {
+    const test::TempDir dir;
+    test::write_file(dir / "Real/keepL/k.txt", 1);
+    test::write_file(dir / "Real/other/o.txt", 1);
+    const auto text = [](const fs::path& path) {
+        const std::u8string utf8 = path.u8string();
+        return std::string(utf8.begin(), utf8.end());
+    };
+    const fs::path real = dir / "Real";
+    std::vector<fs::path> other_spellings;
+    std::error_code no_link;
+    fs::create_directory_symlink(real, dir / "Link", no_link);
+    if (!no_link) {
+        other_spellings.push_back(dir / "Link");
+    }
+#ifdef _WIN32
+    other_spellings.push_back(fs::path(L"\\\\?\\" + real.native()));
+#endif
+    for (const fs::path& root : other_spellings) {
+        const CleanFilter written_real = excluding(text(real / "keepL"));
+        EXPECT_FALSE(written_real.keeps(root / "keepL", true, 0)) << "as written, " << root << " is another folder";
+        const std::optional<CleanFilter> spelled = written_real.spelled_for(root);
+        ASSERT_TRUE(spelled) << root;
+        EXPECT_TRUE(spelled->keeps(root / "keepL", true, 0)) << root;
+        EXPECT_TRUE(spelled->excludes(root / "keepL" / "k.txt")) << root;
+        EXPECT_FALSE(spelled->keeps(root / "other", true, 0)) << root;
+        EXPECT_FALSE(spelled->keeps(root / "keepLonger", true, 0)) << root;
+
+        const CleanFilter written_other = excluding(text(root / "keepL"));
+        EXPECT_TRUE(written_other.keeps(real / "keepL", true, 0)) << "written as " << root;
+        EXPECT_FALSE(written_other.keeps(real / "other", true, 0)) << "written as " << root;
+    }
+    EXPECT_FALSE(excluding(text(real / "keepL")).spelled_for(real)) << "one spelling: nothing to add";
+    EXPECT_FALSE(excluding("keepL").spelled_for(dir / "Link")) << "a name is the same however its folder is spelled";
 }
 
 TEST(CleanFilter, CaseCountsWhereTheSystemTellsNamesApartByCase) {

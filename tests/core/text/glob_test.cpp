@@ -35,6 +35,35 @@ TEST(Glob, StarsStayWithinANameUnlessDoubled) {
         {"exact", "exact", true},
         {"exact", "Exact", false},  // the matching form decides about case, not the matcher
         {"***", "a/b", true},
+        // "**" as a whole component: zero or more components, anywhere, any number of times.
+        {"**/*.sav", "q/slot.sav", true},
+        {"**/*.sav", "a/b/slot.sav", true},
+        {"**/*.sav", "slot.sav", true},
+        {"**/*.sav", "slot.save", false},
+        {"/x/**/*.docx", "/x/report.docx", true},
+        {"/x/**/*.docx", "/x/y/z/report.docx", true},
+        {"/x/**/*.docx", "/xy/report.docx", false},
+        {"/x/**/*.docx", "/x/y/z/report.docx/more", false},
+        {"a/**/b/**/c", "a/b/c", true},
+        {"a/**/b/**/c", "a/1/2/b/3/c", true},
+        {"a/**/b/**/c", "a/1/2/b/3/d", false},
+        {"a/**/b", "a/xb", false},       // "**/" skips whole components only
+        {"a/**/b", "ab", false},
+        {"**/b/**", "x/y/b/z", true},
+        {"**/b/**", "b", false},         // a trailing "/**" is what the folder holds, not the folder
+        {"a/**", "a", false},
+        {"a/**", "a/b/c", true},
+        {"**", "a/b", true},
+        // Glued to other characters, "**" crosses folders as well.
+        {"a**z", "a/b/z", true},
+        {"a**", "a/b", true},
+        {"**z", "a/bz", true},
+        {"a/b**/c", "a/bx/y/c", true},
+        {"a/?/b", "a/é/b", true},
+        {"a?b", "a/b", false},          // "?" is never a separator
+        {"*/*", "a/b/c", false},
+        // Linear in the text: many "**" against a long path that fails at its end.
+        {"**/a/**/a/**/a/**/a/**/a/**/b", "a/a/a/a/a/a/a/a/a/a/a/a/a/a/a/a/a/a/a/a/a/a/a/a/a/a/a/a/a/a/c", false},
         // Quadratic at worst: a long run of stars against a long text that fails at its end.
         {"*a*a*a*a*a*a*a*a*a*a*b", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", false},
     };
