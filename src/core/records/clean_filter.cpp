@@ -109,6 +109,12 @@ void CleanFilter::keep_personal_names(const std::filesystem::path& folder, const
     }
 }
 
+void CleanFilter::keep_precious(PreciousTest test) {
+    if (test) {
+        precious_.push_back(std::move(test));
+    }
+}
+
 CleanFilter CleanFilter::either(const CleanFilter& first, const CleanFilter& second) {
     CleanFilter both = first;
     // The earlier cutoff keeps more files, so it keeps whatever either limit keeps.
@@ -121,6 +127,7 @@ CleanFilter CleanFilter::either(const CleanFilter& first, const CleanFilter& sec
     append(both.name_rules_, second.name_rules_);
     append(both.kept_folders_inside_, second.kept_folders_inside_);
     append(both.kept_names_, second.kept_names_);
+    append(both.precious_, second.precious_);
     return both;
 }
 
@@ -174,17 +181,18 @@ bool CleanFilter::keeps(const std::filesystem::path& entry, bool folder, std::in
     if (rule_keeps(entry, folder)) {
         return true;
     }
-    if (exclusions_.empty()) {
-        return false;
-    }
-    const std::string whole = matching_form(entry);
-    const std::string name = matching_form(entry.filename());
-    for (const Exclusion& exclusion : exclusions_) {
-        if (matches(exclusion, whole, name)) {
-            return true;
+    if (!exclusions_.empty()) {
+        const std::string whole = matching_form(entry);
+        const std::string name = matching_form(entry.filename());
+        for (const Exclusion& exclusion : exclusions_) {
+            if (matches(exclusion, whole, name)) {
+                return true;
+            }
         }
     }
-    return false;
+    // Last: it may read the file, and every other answer is had from the name alone.
+    return std::any_of(precious_.begin(), precious_.end(),
+                       [&](const PreciousTest& precious) { return precious(entry, folder); });
 }
 
 std::optional<std::chrono::seconds> CleanFilter::older_than() const {
@@ -217,6 +225,9 @@ std::string CleanFilter::what_it_keeps() const {
     }
     if (!kept_folders_inside_.empty()) {
         parts.emplace_back("in subfolders");
+    }
+    if (!precious_.empty()) {
+        parts.emplace_back("that may be personal files");
     }
     std::string text;
     for (const std::string& part : parts) {

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,12 +45,20 @@ public:
     // what_it_keeps: what a person would miss, kept out of a rule's target as a safety net.
     void keep_personal_names(const std::filesystem::path& folder, const std::vector<std::string>& names);
 
+    // Whether an entry is someone's own by what it is (a key, a document, a save...), whatever its
+    // name or place says; it may read the entry.
+    using PreciousTest = std::function<bool(const std::filesystem::path& entry, bool folder)>;
+    // Keeps every entry the test holds precious, and a folder it holds precious whole: the veto
+    // below every target found by inference rather than named by a catalogue row.
+    void keep_precious(PreciousTest test);
+
     // A filter that keeps whatever either filter keeps: a target's own filter under the user's.
     static CleanFilter either(const CleanFilter& first, const CleanFilter& second);
 
     // Whether what the filter lets go of a folder it lets go of whole, as it would a folder inside
     // it: no rule narrows it to some names or keeps its subfolders. The user's own age and
-    // exclusions apply alike to every target, so they do not count.
+    // exclusions apply alike to every target, so they do not count, nor does the precious-file
+    // check: it keeps a file by what it is, wherever it lies.
     bool takes_whole_folders() const {
         return name_rules_.empty() && kept_folders_inside_.empty() &&
                std::none_of(kept_names_.begin(), kept_names_.end(), [](const KeptName& kept) { return kept.told; });
@@ -58,7 +67,7 @@ public:
     // Whether the filter leaves anything out at all.
     bool active() const {
         return age_.has_value() || !exclusions_.empty() || !name_rules_.empty() || !kept_folders_inside_.empty() ||
-               !kept_names_.empty();
+               !kept_names_.empty() || !precious_.empty();
     }
 
     // Whether the path, or a folder holding it, is excluded: a target so placed is not offered.
@@ -66,7 +75,8 @@ public:
 
     // Whether a clean leaves this entry of a target in place: it is excluded by its own name or
     // path (its folders were asked before), or it is not a folder and changed within the age
-    // limit. A folder is kept whole when excluded; otherwise only what it holds is judged.
+    // limit, or the precious-file check holds it. A folder is kept whole when excluded or precious;
+    // otherwise only what it holds is judged.
     bool keeps(const std::filesystem::path& entry, bool folder, std::int64_t modified_seconds) const;
 
     // The age limit as given, and the moment before which a file must have changed to go.
@@ -76,7 +86,8 @@ public:
     std::vector<std::string> exclusion_texts() const;
 
     // What the filter keeps, for the report: "changed in the last 7d", "excluded" (by the user or
-    // by a rule), "not matching *.log, *.tmp", "in subfolders", joined with " or ".
+    // by a rule), "not matching *.log, *.tmp", "in subfolders", "that may be personal files", joined
+    // with " or ".
     std::string what_it_keeps() const;
 
 private:
@@ -107,6 +118,7 @@ private:
         bool told = true;
     };
     std::vector<KeptName> kept_names_;
+    std::vector<PreciousTest> precious_;
 };
 
 }  // namespace sorvanta

@@ -402,6 +402,7 @@ private:
         target->item_count = stats.file_count;
         target->keep_folder = !plan.remove_self;
         target->named_by_rule = true;
+        target->inferred = true;
         if (filter->active()) {
             target->filter = std::move(filter);
         }
