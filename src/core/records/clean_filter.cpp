@@ -109,9 +109,9 @@ void CleanFilter::keep_personal_names(const std::filesystem::path& folder, const
     }
 }
 
-void CleanFilter::keep_precious(PreciousTest test) {
+void CleanFilter::keep_precious(PreciousTest test, bool told) {
     if (test) {
-        precious_.push_back(std::move(test));
+        precious_.push_back(Precious{std::move(test), told});
     }
 }
 
@@ -192,7 +192,7 @@ bool CleanFilter::keeps(const std::filesystem::path& entry, bool folder, std::in
     }
     // Last: it may read the file, and every other answer is had from the name alone.
     return std::any_of(precious_.begin(), precious_.end(),
-                       [&](const PreciousTest& precious) { return precious(entry, folder); });
+                       [&](const Precious& precious) { return precious.test(entry, folder); });
 }
 
 std::optional<std::chrono::seconds> CleanFilter::older_than() const {
@@ -226,7 +226,7 @@ std::string CleanFilter::what_it_keeps() const {
     if (!kept_folders_inside_.empty()) {
         parts.emplace_back("in subfolders");
     }
-    if (!precious_.empty()) {
+    if (std::any_of(precious_.begin(), precious_.end(), [](const Precious& precious) { return precious.told; })) {
         parts.emplace_back("that may be personal files");
     }
     std::string text;

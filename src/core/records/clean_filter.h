@@ -49,8 +49,9 @@ public:
     // name or place says; it may read the entry.
     using PreciousTest = std::function<bool(const std::filesystem::path& entry, bool folder)>;
     // Keeps every entry the test holds precious, and a folder it holds precious whole: the veto
-    // below every target found by inference rather than named by a catalogue row.
-    void keep_precious(PreciousTest test);
+    // below every target found by inference rather than named by a catalogue row. told: said in
+    // what_it_keeps; a rule's own safety net of places is not, the veto over it is.
+    void keep_precious(PreciousTest test, bool told = true);
 
     // A filter that keeps whatever either filter keeps: a target's own filter under the user's.
     static CleanFilter either(const CleanFilter& first, const CleanFilter& second);
@@ -118,7 +119,11 @@ private:
         bool told = true;
     };
     std::vector<KeptName> kept_names_;
-    std::vector<PreciousTest> precious_;
+    struct Precious {
+        PreciousTest test;
+        bool told = true;
+    };
+    std::vector<Precious> precious_;
 };
 
 }  // namespace sorvanta
