@@ -99,7 +99,11 @@ HeadKind head_kind(std::string_view head) {
                           holds(head, "\"addr_history\"") || holds(head, "\"keystore\"")));
     const bool keepass = head.starts_with("\x03\xD9\xA2\x9A");
     const bool document = office_container(head) || head.starts_with("%PDF-") || head.starts_with("!BDN");
-    return key || wallet || keepass || document ? HeadKind::PRECIOUS : HeadKind::NONE;
+    // An mbox starts with its first message's "From " line, a saved message with its headers.
+    const bool mail = head.starts_with("From ") || head.starts_with("Return-Path: ") ||
+                      head.starts_with("Received: ") || head.starts_with("MIME-Version: ") ||
+                      head.starts_with("Delivered-To: ");
+    return key || wallet || keepass || document || mail ? HeadKind::PRECIOUS : HeadKind::NONE;
 }
 
 std::string folded_name(const std::filesystem::path& name) { return ascii_lower(path_to_utf8(name.filename())); }

@@ -16,7 +16,7 @@ inline constexpr std::size_t PRECIOUS_HEAD_BYTES = 64;
 
 // Whether the first bytes of a file are those of a private key (PEM, OpenSSH, PuTTY, PGP), a
 // wallet (Berkeley DB, Electrum), a KeePass database, an Office or OpenDocument file, a PDF, an
-// Outlook store or an SQLite database.
+// Outlook store, a mailbox or a saved message, or an SQLite database.
 bool head_says_precious(std::string_view head);
 
 // Whether a file's name says it is one of those kinds (id_ed25519, wallet.dat, *.kdbx, *.docx,
