@@ -25,13 +25,14 @@ const CleanFilter* active_filter(const CleanTarget& target) {
     return target.filter && target.filter->active() ? target.filter.get() : nullptr;
 }
 
-// A filter's word on the target as a whole: excluded, or a file it keeps.
+// A filter's word on the target as a whole: excluded, or a file or folder it keeps (a folder the
+// precious-file check holds, judged as it is now).
 bool filter_keeps_whole(const CleanFilter& filter, const CleanTarget& target) {
     if (filter.excludes(target.path)) {
         return true;
     }
     const auto top = examine_path(target.path);
-    return top && top->kind != EntryKind::DIRECTORY && filter.keeps(target.path, false, top->modified_seconds);
+    return top && filter.keeps(target.path, top->kind == EntryKind::DIRECTORY, top->modified_seconds);
 }
 
 bool refuses(const CleanTarget& target, const ProtectedLocations& protected_locations) {

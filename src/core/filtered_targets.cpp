@@ -1,7 +1,10 @@
 #include "core/filtered_targets.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
+
+#include "core/safety/precious_files.h"
 
 namespace sorvanta {
 
@@ -62,6 +65,32 @@ DirStats filtered_stats(const std::filesystem::path& path, const CleanFilter& fi
     return stats;
 }
 
+namespace {
+
+std::shared_ptr<const CleanFilter> precious_veto() {
+    CleanFilter veto;
+    veto.keep_precious(is_precious_entry);
+    return std::make_shared<const CleanFilter>(std::move(veto));
+}
+
+// What a target is measured and cleaned under: its own filter (a rule's "only *.log"), the veto
+// when it was inferred, and the run's; whatever any of them keeps stays.
+std::shared_ptr<const CleanFilter> filter_for(const CleanTarget& target, const std::shared_ptr<const CleanFilter>& run) {
+    std::shared_ptr<const CleanFilter> combined = target.filter;
+    const auto add = [&](const std::shared_ptr<const CleanFilter>& more) {
+        combined = combined ? std::make_shared<const CleanFilter>(CleanFilter::either(*combined, *more)) : more;
+    };
+    if (target.inferred) {
+        add(precious_veto());
+    }
+    if (run && run->active()) {
+        add(run);
+    }
+    return combined;
+}
+
+}  // namespace
+
 DirStats measured_under(const CleanTarget& target, const CleanFilter& filter, const EntriesInUse& in_use) {
     return target.spare_in_use && target.keep_folder ? filtered_stats_sparing(target.path, filter, in_use)
                                                      : filtered_stats(target.path, filter);
@@ -69,7 +98,10 @@ DirStats measured_under(const CleanTarget& target, const CleanFilter& filter, co
 
 TargetList narrowed_targets(const TargetList& targets, const std::shared_ptr<const CleanFilter>& filter,
                             const EntriesInUse& in_use) {
-    if (!filter || !filter->active()) {
+    const bool run_filter = filter && filter->active();
+    const bool any_inferred =
+        std::any_of(targets.begin(), targets.end(), [](const TargetPtr& target) { return target && target->inferred; });
+    if (!run_filter && !any_inferred) {
         return targets;
     }
     TargetList narrowed;
@@ -77,9 +109,11 @@ TargetList narrowed_targets(const TargetList& targets, const std::shared_ptr<con
         if (!target) {
             continue;
         }
-        // A target that came with a filter of its own (a rule's "only *.log") keeps to both.
-        std::shared_ptr<const CleanFilter> own =
-            target->filter ? std::make_shared<const CleanFilter>(CleanFilter::either(*target->filter, *filter)) : filter;
+        if (!run_filter && !target->inferred) {
+            narrowed.push_back(target);
+            continue;
+        }
+        std::shared_ptr<const CleanFilter> own = filter_for(*target, filter);
         // The target's root may be spelled otherwise than an exclusion is (Temp by its 8.3 name): the
         // scan and the clean compare its entries in both spellings.
         if (std::optional<CleanFilter> spelled = own->spelled_for(target->path)) {

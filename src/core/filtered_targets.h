@@ -22,6 +22,8 @@ DirStats measured_under(const CleanTarget& target, const CleanFilter& filter, co
 // remove it and carrying the filter: a target the filter excludes or leaves nothing of is dropped.
 // In a temporary folder what in_use judges in use is left out first, as the scan did. A target
 // that carries a filter of its own is measured and cleaned under both: whatever either keeps stays.
+// A target found by inference is measured, and later cleaned, with the precious-file check too,
+// with or without a filter of the run's.
 TargetList narrowed_targets(const TargetList& targets, const std::shared_ptr<const CleanFilter>& filter,
                             const EntriesInUse& in_use);
 

@@ -155,8 +155,8 @@ make_profile() {
   # The real leftover: a year untouched, measured to its deepest file.
   leftover="$roaming_dir/Gone Studio"
   mkdir -p "$leftover/Cache/shaders/d3d12/pipeline" "$leftover/Logs" "$local_dir/Temp"
-  truncate -s 7M "$leftover/Cache/assets.pak"
-  truncate -s 3M "$leftover/Cache/shaders/d3d12/pipeline/pso.bin"
+  truncate -s 7M "$leftover/Cache/f_00a1b2"
+  truncate -s 3M "$leftover/Cache/shaders/d3d12/pipeline/0123456789abcdef_0"
   printf 'last run 2025\n' > "$leftover/Logs/launcher.log"
   find "$leftover" -exec touch -d '1 year ago' {} +
   leftover_bytes=$(find "$leftover" -type f -printf '%s\n' | awk '{ n += $1 } END { print n }')

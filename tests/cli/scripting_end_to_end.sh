@@ -7,7 +7,7 @@ set -uo pipefail
 source "$(dirname "$0")/end_to_end_lib.sh"
 use_throwaway_profile
 outside="$fixture/outside"
-vendor_blob="$local_dir/OldVendorTool/Cache/blob.bin"
+vendor_blob="$local_dir/OldVendorTool/Cache/data_1"
 
 # A file in Temp the program cannot delete: a folder it may not write, so a run as root happens as
 # the unprivileged "nobody" (the fixture is opened to it). Under Wine no outside program can hold a

@@ -36,11 +36,13 @@ TEST(LinkFreeScan, ABuiltInRowAndARuleReachedThroughALinkAreNotOffered) {
     const fs::path documents = fake.profile / "Documents";
     // The user's files sit where the rows would delete, had they followed the links.
     const test::Sentinel dl(documents / "dl" / "Cache");
-    const test::Sentinel linked(documents / "linked" / "Cache");
+    // A rule's link leads outside the known folders, which the rules refuse on their own, so that
+    // only the walk stands between the rule and the files.
+    const test::Sentinel linked(dir.path() / "elsewhere" / "linked" / "Cache");
     fs::create_directories(fake.roaming);
     fs::create_directories(fake.local / "LinkedApp");
     fs::create_directory_symlink(documents / "dl", fake.roaming / "Code");
-    fs::create_directory_symlink(documents / "linked", fake.local / "LinkedApp" / "data");
+    fs::create_directory_symlink(dir.path() / "elsewhere" / "linked", fake.local / "LinkedApp" / "data");
     // Beside them, the same places as real folders are offered.
     test::write_file(fake.local / "RealApp" / "data" / "Cache" / "blob", 100);
     test::write_file(fake.local / "pip" / "cache" / "wheel", 200);

@@ -267,6 +267,9 @@ private:
                                        SafetyLevel::SAFE, std::move(description));
         target->is_directory = true;
         target->item_count = stats.file_count;
+        // Found by its shape, not named by a row: what a program or a person put beside the cache
+        // files may be anything.
+        target->inferred = true;
         found_.push_back(std::move(target));
     }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/platform/installed_apps.h"
+#include "core/safety/precious_files.h"
 
 namespace sorvanta {
 
@@ -23,6 +24,41 @@ constexpr std::array<std::string_view, 20> JUNK_FOLDER_NAMES{
 };
 
 constexpr std::array<std::string_view, 5> JUNK_EXTENSIONS{".log", ".tmp", ".temp", ".dmp", ".etl"};
+
+// Crashpad keeps its reports' index and its client's settings beside them.
+constexpr std::array<std::string_view, 2> CRASHPAD_RECORDS{"settings.dat", "metadata"};
+
+bool all_of_chars(std::string_view text, bool (*test)(char)) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), test);
+}
+bool is_hex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// "app.log.1", "app.log.old", "app.log.gz": a log its program has rotated.
+bool is_rotated_log(std::string_view name) {
+    const auto at = name.rfind(".log.");
+    if (at == std::string_view::npos || at == 0) {
+        return false;
+    }
+    const std::string_view tail = name.substr(at + 5);
+    return all_of_chars(tail, is_digit) || tail == "old" || tail == "gz";
+}
+
+// Chromium's disk caches: the blockfile backend's index, data_N and f_XXXXXX files, the simple
+// backend's <16 hex>_0, _1 and _s entries and its index.
+bool is_chromium_cache_file(std::string_view name) {
+    if (name == "index" || name == "the-real-index") {
+        return true;
+    }
+    if (name.starts_with("data_")) {
+        return all_of_chars(name.substr(5), is_digit);
+    }
+    if (name.starts_with("f_")) {
+        return name.size() == 8 && all_of_chars(name.substr(2), is_hex);
+    }
+    return name.size() == 18 && all_of_chars(name.substr(0, 16), is_hex) && name[16] == '_' &&
+           (name[17] == '0' || name[17] == '1' || name[17] == 's');
+}
 
 struct PendingFolder {
     std::filesystem::path path;
@@ -47,6 +83,22 @@ bool has_junk_extension(const std::filesystem::path& name) {
     return std::find(JUNK_EXTENSIONS.begin(), JUNK_EXTENSIONS.end(), extension) != JUNK_EXTENSIONS.end();
 }
 
+bool has_junk_file_kind(const std::filesystem::path& name, const std::filesystem::path& parent) {
+    if (has_junk_extension(name)) {
+        return true;
+    }
+    const std::string lowered = lower_case_name(name);
+    if (is_chromium_cache_file(lowered) || is_rotated_log(lowered) || is_known_cache_database(name)) {
+        return true;
+    }
+    // A hash names one entry of a cache; a number, one shard of it.
+    if ((lowered.size() >= 16 && all_of_chars(lowered, is_hex)) || (lowered.size() <= 12 && all_of_chars(lowered, is_digit))) {
+        return true;
+    }
+    return lower_case_name(parent) == "crashpad" &&
+           std::find(CRASHPAD_RECORDS.begin(), CRASHPAD_RECORDS.end(), lowered) != CRASHPAD_RECORDS.end();
+}
+
 std::optional<DisposableTree> disposable_tree(const std::filesystem::path& folder, std::int64_t changed_after) {
     DisposableTree tree;
     std::vector<PendingFolder> pending{{folder, false}};
@@ -59,13 +111,22 @@ std::optional<DisposableTree> disposable_tree(const std::filesystem::path& folde
                 return;
             }
             if (entry.kind == EntryKind::DIRECTORY) {
+                if (is_precious_folder(entry.name)) {
+                    kept = true;
+                    return;
+                }
                 pending.push_back({current.path / entry.name,
                                    current.inside_junk_folder || is_junk_folder_name(entry.name)});
                 return;
             }
-            const bool junk = current.inside_junk_folder ||
-                              (entry.kind == EntryKind::FILE && has_junk_extension(entry.name));
-            if (!junk || entry.modified_seconds > changed_after) {
+            const bool file = entry.kind == EntryKind::FILE;
+            // A link is removed, never followed: inside a junk folder it is as disposable as the rest.
+            const bool junk = file ? has_junk_extension(entry.name) ||
+                                         (current.inside_junk_folder &&
+                                          has_junk_file_kind(entry.name, current.path.filename()))
+                                   : current.inside_junk_folder;
+            if (!junk || entry.modified_seconds > changed_after ||
+                (file && is_precious_entry(current.path / entry.name, false))) {
                 kept = true;
                 return;
             }

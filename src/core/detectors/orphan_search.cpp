@@ -57,6 +57,7 @@ TargetPtr orphan_target(const std::filesystem::path& folder, const DisposableTre
             std::to_string(quiet_days) + " days, and no installed program names it.");
     target->is_directory = true;
     target->item_count = tree.stats.file_count;
+    target->inferred = true;
     return target;
 }
 

@@ -188,6 +188,12 @@ void CleanFilter::keep_paths(const std::vector<std::filesystem::path>& paths) {
     }
 }
 
+void CleanFilter::keep_precious(PreciousTest test, bool told) {
+    if (test) {
+        precious_.push_back(Precious{std::move(test), told});
+    }
+}
+
 CleanFilter CleanFilter::either(const CleanFilter& first, const CleanFilter& second) {
     CleanFilter both = first;
     // The earlier cutoff keeps more files, so it keeps whatever either limit keeps.
@@ -202,6 +208,7 @@ CleanFilter CleanFilter::either(const CleanFilter& first, const CleanFilter& sec
     append(both.kept_names_, second.kept_names_);
     both.kept_paths_.insert(second.kept_paths_.begin(), second.kept_paths_.end());
     append(both.root_spellings_, second.root_spellings_);
+    append(both.precious_, second.precious_);
     return both;
 }
 
@@ -258,7 +265,12 @@ bool CleanFilter::keeps(const std::filesystem::path& entry, bool folder, std::in
     if (!kept_paths_.empty() && kept_paths_.contains(matching_form(without_trailing_separator(entry)))) {
         return true;
     }
-    return excluded(entry);
+    if (excluded(entry)) {
+        return true;
+    }
+    // Last: it may read the file, and every other answer is had from the name alone.
+    return std::any_of(precious_.begin(), precious_.end(),
+                       [&](const Precious& precious) { return precious.test(entry, folder); });
 }
 
 std::optional<std::chrono::seconds> CleanFilter::older_than() const {
@@ -294,6 +306,9 @@ std::string CleanFilter::what_it_keeps() const {
     }
     if (!kept_paths_.empty()) {
         parts.emplace_back("other targets take");
+    }
+    if (std::any_of(precious_.begin(), precious_.end(), [](const Precious& precious) { return precious.told; })) {
+        parts.emplace_back("that may be personal files");
     }
     std::string text;
     for (const std::string& part : parts) {

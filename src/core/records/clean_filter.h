@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -59,12 +60,21 @@ public:
     // the target this filter is for, whose bytes are theirs alone.
     void keep_paths(const std::vector<std::filesystem::path>& paths);
 
+    // Whether an entry is someone's own by what it is (a key, a document, a save...), whatever its
+    // name or place says; it may read the entry.
+    using PreciousTest = std::function<bool(const std::filesystem::path& entry, bool folder)>;
+    // Keeps every entry the test holds precious, and a folder it holds precious whole: the veto
+    // below every target found by inference rather than named by a catalogue row. told: said in
+    // what_it_keeps; a rule's own safety net of places is not, the veto over it is.
+    void keep_precious(PreciousTest test, bool told = true);
+
     // A filter that keeps whatever either filter keeps: a target's own filter under the user's.
     static CleanFilter either(const CleanFilter& first, const CleanFilter& second);
 
     // Whether what the filter lets go of a folder it lets go of whole, as it would a folder inside
     // it: no rule narrows it to some names or keeps its subfolders. The user's own age and
-    // exclusions apply alike to every target, so they do not count.
+    // exclusions apply alike to every target, so they do not count, nor does the precious-file
+    // check: it keeps a file by what it is, wherever it lies.
     bool takes_whole_folders() const {
         return name_rules_.empty() && kept_folders_inside_.empty() && kept_paths_.empty() &&
                std::none_of(kept_names_.begin(), kept_names_.end(), [](const KeptName& kept) { return kept.told; });
@@ -73,7 +83,7 @@ public:
     // Whether the filter leaves anything out at all.
     bool active() const {
         return age_.has_value() || !exclusions_.empty() || !name_rules_.empty() || !kept_folders_inside_.empty() ||
-               !kept_names_.empty() || !kept_paths_.empty();
+               !kept_names_.empty() || !kept_paths_.empty() || !precious_.empty();
     }
 
     // Whether the path, or a folder holding it, is excluded: a target so placed is not offered.
@@ -81,7 +91,8 @@ public:
 
     // Whether a clean leaves this entry of a target in place: it is excluded by its own name or
     // path (its folders were asked before), or it is not a folder and changed within the age
-    // limit. A folder is kept whole when excluded; otherwise only what it holds is judged.
+    // limit, or the precious-file check holds it. A folder is kept whole when excluded or precious;
+    // otherwise only what it holds is judged.
     bool keeps(const std::filesystem::path& entry, bool folder, std::int64_t modified_seconds) const;
 
     // The age limit as given, and the moment before which a file must have changed to go.
@@ -91,7 +102,8 @@ public:
     std::vector<std::string> exclusion_texts() const;
 
     // What the filter keeps, for the report: "changed in the last 7d", "excluded" (by the user or
-    // by a rule), "not matching *.log, *.tmp", "in subfolders", "other targets take", joined with " or ".
+    // by a rule), "not matching *.log, *.tmp", "in subfolders", "other targets take", "that may be
+    // personal files", joined with " or ".
     std::string what_it_keeps() const;
 
 private:
@@ -131,6 +143,11 @@ private:
     };
     std::vector<KeptName> kept_names_;
     std::set<std::string> kept_paths_;  // in matching form
+    struct Precious {
+        PreciousTest test;
+        bool told = true;
+    };
+    std::vector<Precious> precious_;
 };
 
 }  // namespace sorvanta

@@ -51,6 +51,10 @@ struct CleanTarget {
     // time as the scan judged it (neither protected nor inside the system's own trees), since
     // emptying a folder a rule names asks no more than removing it would.
     bool named_by_rule = false;
+    // Found by inference (a rule, the shape of a cache, a folder no program claims) rather than
+    // named by a catalogue row whose folder is junk by definition: the scan keeps out of it every
+    // file whose content or kind says it is someone's, and its clean keeps them too.
+    bool inferred = false;
     // What the scan left out of the target because it was in use ("Kept 2 items changed in the
     // last 24 hours"); empty when it left nothing out.
     std::string kept_in_use;

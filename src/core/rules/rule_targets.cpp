@@ -12,6 +12,7 @@
 #include "core/catalogue/catalogue.h"
 #include "core/filtered_targets.h"
 #include "core/platform/dir_stats.h"
+#include "core/rules/rule_places.h"
 #include "core/rules/rule_words.h"
 #include "core/text/path_text.h"
 #include "core/text/utf8.h"
@@ -179,6 +180,8 @@ struct Plan {
     bool recurse = false;
     bool remove_self = false;
     std::vector<Kept> kept;  // the entry's exclusions
+    // The known folder of a person's own files, or the LocalLow folder, the folder lies in.
+    std::optional<std::filesystem::path> personal_root;
 };
 
 std::string plan_key(const Plan& plan) {
@@ -216,6 +219,7 @@ CleanFilter filter_of(const Plan& plan) {
         filter.keep_named_in(kept.folder, kept.name, kept.below_too);
     }
     filter.keep_personal_names(plan.folder, personal_entry_names());
+    filter.keep_precious(personal_place_test(plan.personal_root), false);
     return filter;
 }
 
@@ -312,7 +316,7 @@ public:
                     }
                 }
                 add(Plan{&entry, folder, takes_whole_folder(patterns) ? std::vector<std::string>{} : patterns,
-                         key.recurse, key.remove_self, kept});
+                         key.recurse, key.remove_self, kept, personal_root_of(folder)});
             }
         }
     }
@@ -353,6 +357,28 @@ private:
             return false;
         }
         return true;
+    }
+
+    // The place of a person's own files the folder lies in, as far up as it goes: a known folder
+    // (Documents, wherever it was moved) or LocalLow, where games keep their saves.
+    std::optional<std::filesystem::path> personal_root_of(const std::filesystem::path& folder) const {
+        if (protected_.lies_in_personal_folder(folder)) {
+            std::filesystem::path root = folder;
+            while (root.has_relative_path() && protected_.lies_in_personal_folder(root.parent_path())) {
+                root = root.parent_path();
+            }
+            return root;
+        }
+        const std::filesystem::path& local_low = folders_.local_low_app_data;
+        if (!local_low.empty()) {
+            const std::string low = matching_form(local_low.lexically_normal());
+            const std::string inside = matching_form(folder.lexically_normal());
+            if (inside.starts_with(low) &&
+                (inside.size() == low.size() || inside[low.size()] == '/' || inside[low.size()] == '\\')) {
+                return local_low;
+            }
+        }
+        return std::nullopt;
     }
 
     // The entry's exclusions; false when one cannot be placed, since cleaning
@@ -402,6 +428,7 @@ private:
         target->item_count = stats.file_count;
         target->keep_folder = !plan.remove_self;
         target->named_by_rule = true;
+        target->inferred = true;
         if (filter->active()) {
             target->filter = std::move(filter);
         }

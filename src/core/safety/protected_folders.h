@@ -22,6 +22,9 @@ struct ProtectedFolders {
     std::vector<std::filesystem::path> tree_exceptions;
     std::vector<std::filesystem::path> default_temporary;
     std::vector<std::filesystem::path> app_data;
+    // The known folders of a person's own files (Desktop, Documents, Downloads, Pictures, Videos,
+    // Music, OneDrive, Saved Games...), where nothing is junk merely because a rule names it.
+    std::vector<std::filesystem::path> personal;
 };
 
 // The folders of this system around the given standard folders: every profile, home and Windows

@@ -57,6 +57,9 @@ ProtectedLocations ProtectedLocations::of(const ProtectedFolders& folders) {
     for (const auto& folder : folders.app_data) {
         locations.add_app_data_folder(folder);
     }
+    for (const auto& folder : folders.personal) {
+        locations.add_personal_folder(folder);
+    }
     return locations;
 }
 
@@ -87,6 +90,19 @@ void ProtectedLocations::add_default_temporary_folder(const std::filesystem::pat
 
 void ProtectedLocations::add_app_data_folder(const std::filesystem::path& folder) {
     insert_identity(app_data_folders_, folder);
+}
+
+void ProtectedLocations::add_personal_folder(const std::filesystem::path& folder) {
+    insert_identity(personal_folders_, folder);
+}
+
+bool ProtectedLocations::lies_in_personal_folder(const std::filesystem::path& folder) const {
+    if (personal_folders_.empty()) {
+        return false;
+    }
+    const std::vector<FileIdentity> chain = identities_up_to_root(folder);
+    return std::any_of(chain.begin(), chain.end(),
+                       [&](const FileIdentity& identity) { return personal_folders_.contains(identity); });
 }
 
 bool ProtectedLocations::guards(const std::filesystem::path& path) const {

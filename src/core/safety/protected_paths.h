@@ -69,6 +69,11 @@ public:
     // Whether a folder a clean would empty (keeping the folder) must be left alone.
     bool forbids_emptying(const std::filesystem::path& folder) const;
 
+    // Marks a known folder of a person's own files (see ProtectedFolders::personal).
+    void add_personal_folder(const std::filesystem::path& folder);
+    // Whether the folder is one of those or lies inside one.
+    bool lies_in_personal_folder(const std::filesystem::path& folder) const;
+
 private:
     bool lies_in_user_tree(const std::vector<FileIdentity>& chain) const;
 
@@ -78,6 +83,7 @@ private:
     std::set<FileIdentity> user_trees_;
     std::set<FileIdentity> default_temporary_folders_;
     std::set<FileIdentity> app_data_folders_;
+    std::set<FileIdentity> personal_folders_;
 };
 
 // Platform parts.
@@ -107,6 +113,9 @@ struct SystemProfile {
     std::optional<std::filesystem::path> local_low;
 };
 SystemProfile system_profile_folders();
+
+// The known folders of this user's own files as the system knows them, wherever they were moved.
+std::vector<std::filesystem::path> system_personal_folders();
 
 // The name the filesystem gives the object at path once every link on the way is followed.
 std::optional<std::filesystem::path> real_name_of(const std::filesystem::path& path);

@@ -122,6 +122,8 @@ std::vector<std::filesystem::path> system_user_folders() { return {}; }
 
 SystemProfile system_profile_folders() { return {}; }
 
+std::vector<std::filesystem::path> system_personal_folders() { return {}; }
+
 std::optional<std::filesystem::path> real_name_of(const std::filesystem::path& path) {
     const std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.c_str(), nullptr), &std::free);
     if (!real) {

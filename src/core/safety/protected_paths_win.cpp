@@ -235,6 +235,21 @@ std::vector<std::filesystem::path> system_user_folders() {
     return folders;
 }
 
+std::vector<std::filesystem::path> system_personal_folders() {
+    static const KNOWNFOLDERID* const IDS[] = {
+        &FOLDERID_Desktop,  &FOLDERID_Documents, &FOLDERID_Downloads,  &FOLDERID_Music,       &FOLDERID_Pictures,
+        &FOLDERID_Videos,   &FOLDERID_SavedGames, &FOLDERID_SkyDrive,  &FOLDERID_CameraRoll,  &FOLDERID_Screenshots,
+        &FOLDERID_Contacts, &FOLDERID_Favorites, &FOLDERID_Objects3D, &FOLDERID_SavedPictures, &FOLDERID_Playlists,
+    };
+    std::vector<std::filesystem::path> folders;
+    for (const KNOWNFOLDERID* id : IDS) {
+        if (auto folder = known_folder(*id)) {
+            folders.push_back(std::move(*folder));
+        }
+    }
+    return folders;
+}
+
 SystemProfile system_profile_folders() {
     return {known_folder(FOLDERID_Profile), known_folder(FOLDERID_LocalAppData), known_folder(FOLDERID_RoamingAppData),
             known_folder(FOLDERID_LocalAppDataLow)};

@@ -28,12 +28,18 @@ void add_user_folders(ProtectedFolders& folders, const StandardFolders& standard
         }
         for (const std::string_view relative : PROFILE_USER_FOLDERS) {
             folders.user_trees.push_back(join_under(profile, relative));
+            if (!relative.starts_with("AppData")) {
+                folders.personal.push_back(join_under(profile, relative));
+            }
         }
         folders.app_data.push_back(join_under(profile, "AppData/Local"));
         folders.app_data.push_back(join_under(profile, "AppData/Roaming"));
         folders.default_temporary.push_back(join_under(profile, "AppData/Local/Temp"));
         // Wine's own default, and older Windows' place for it.
         folders.default_temporary.push_back(join_under(profile, "Temp"));
+    }
+    for (auto& folder : system_personal_folders()) {
+        folders.personal.push_back(std::move(folder));
     }
     for (auto& folder : system_user_folders()) {
         folders.user_trees.push_back(std::move(folder));

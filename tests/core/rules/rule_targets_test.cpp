@@ -348,7 +348,7 @@ TEST_F(RuleFixture, TheUsersFilterCombinesWithTheRulesOwn) {
     const TargetList narrowed = narrowed_targets(scan.targets, user, test::in_use_now());
     ASSERT_EQ(narrowed.size(), 1U);
     EXPECT_EQ(narrowed[0]->size_bytes, 100);
-    EXPECT_EQ(narrowed[0]->filter->what_it_keeps(), "changed in the last 7d or not matching *.log or in subfolders");
+    EXPECT_EQ(narrowed[0]->filter->what_it_keeps(), "changed in the last 7d or not matching *.log or in subfolders or that may be personal files");
     const CleanProgressReport report = SystemCleaner(DiskOperations{}).clean_targets(narrowed);
     EXPECT_EQ(report.freed_bytes, 100);
     EXPECT_EQ(files_below(app), (std::set<std::string>{"new.log", "old.txt"}));
