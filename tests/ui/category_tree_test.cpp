@@ -112,7 +112,7 @@ private slots:
         QCOMPARE(tree_->empty_message(), nullptr);
         const QModelIndex prefetch = row_at(*tree_, 1, 2);
         QCOMPARE(prefetch.data(CategoryTreeModel::BadgeTextRole).toString(), QStringLiteral(" Caution "));
-        QCOMPARE(prefetch.data(CategoryTreeModel::CountTextRole).toString(), QStringLiteral("1 items"));
+        QCOMPARE(prefetch.data(CategoryTreeModel::CountTextRole).toString(), QStringLiteral("1 item"));
         QCOMPARE(prefetch.data(CategoryTreeModel::SizeTextRole).toString(), QStringLiteral("512.0 B"));
     }
 
