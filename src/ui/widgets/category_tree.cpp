@@ -33,16 +33,22 @@ CategoryTreeWidget::CategoryTreeWidget(QWidget* parent, std::function<void()> on
     auto* list_box = new QWidget(this);
     list_box->setObjectName(QStringLiteral("Transparent"));
     view_ = new CategoryListView(model_, list_box);
-    no_match_message_ = new QLabel(list_box);
+    // Where the empty result's message stands, so both read as the same kind of page.
+    no_match_page_ = new QWidget(list_box);
+    no_match_page_->setObjectName(QStringLiteral("Transparent"));
+    no_match_message_ = new QLabel(no_match_page_);
     Theme::apply_text_style(no_match_message_, Theme::FONT_SUBHEADER, Theme::TEXT_MUTED);
-    no_match_message_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    no_match_message_->setAlignment(Qt::AlignCenter);
     no_match_message_->setWordWrap(true);
-    no_match_message_->setContentsMargins(0, 60, 0, 0);
-    no_match_message_->hide();
+    auto* no_match_layout = new QVBoxLayout(no_match_page_);
+    no_match_layout->setContentsMargins(0, 4 + 60, 0, 4);
+    no_match_layout->addWidget(no_match_message_);
+    no_match_layout->addStretch(1);
+    no_match_page_->hide();
     list_layout_ = new QVBoxLayout(list_box);
     list_layout_->setContentsMargins(10, 0, 10, 10);
     list_layout_->addWidget(view_);
-    list_layout_->addWidget(no_match_message_);
+    list_layout_->addWidget(no_match_page_);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -116,7 +122,7 @@ void CategoryTreeWidget::load_groups(std::map<CategoryType, CategoryGroup>& grou
         show_list_or_no_match();
     } else {
         view_->hide();
-        no_match_message_->hide();
+        no_match_page_->hide();
     }
     // A new result starts at the top, as a new page of sections did; a search keeps the scroll.
     view_->scrollToTop();
@@ -127,7 +133,7 @@ void CategoryTreeWidget::show_list_or_no_match() {
     if (nothing_kept) {
         no_match_message_->setText(QStringLiteral("No targets match “%1”").arg(search_entry_->text().trimmed()));
     }
-    no_match_message_->setVisible(nothing_kept);
+    no_match_page_->setVisible(nothing_kept);
     view_->setVisible(!nothing_kept);
 }
 

@@ -75,6 +75,7 @@ private:
     // Stands in for the list while a loaded result is empty; gone with the next load of targets.
     std::unique_ptr<QWidget> empty_page_;
     QLabel* empty_message_ = nullptr;
+    QWidget* no_match_page_ = nullptr;
     QLabel* no_match_message_ = nullptr;
     // Whether the loaded result has any row for a search to keep.
     bool has_rows_ = false;
