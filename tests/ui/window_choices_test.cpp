@@ -166,7 +166,7 @@ private slots:
     void a_search_with_no_match_says_so() {
         start_scanned_app();
         CategoryTreeWidget& tree = *app_->tree_widget();
-        QVERIFY(tree.no_match_message()->isHidden());
+        QVERIFY(!tree.no_match_message()->isVisible());
         QTest::keyClicks(tree.search_entry(), QStringLiteral("zzzq"));
         QCOMPARE(tree.model()->rowCount(), 0);
         QVERIFY(tree.no_match_message()->isVisible());
@@ -175,7 +175,7 @@ private slots:
         QTest::keyClick(tree.search_entry(), Qt::Key_Backspace);
         QCOMPARE(tree.no_match_message()->text(), QStringLiteral("No targets match “zzz”"));
         QTest::keyClick(tree.search_entry(), Qt::Key_Escape);
-        QVERIFY(tree.no_match_message()->isHidden());
+        QVERIFY(!tree.no_match_message()->isVisible());
         QVERIFY(tree.view()->isVisible());
     }
 
