@@ -11,11 +11,11 @@ using fmt::emphasis;
 using fmt::fg;
 using fmt::terminal_color;
 
-namespace {
-
 std::string counted(std::size_t count, std::string_view one, std::string_view many) {
     return std::to_string(count) + ' ' + std::string(count == 1 ? one : many);
 }
+
+namespace {
 
 TargetList caution_targets(const TargetList& targets) {
     TargetList caution;
@@ -35,7 +35,7 @@ void print_caution_list(std::ostream& out, const TargetList& targets) {
         return;
     }
     out << '\n'
-        << paint("Includes " + std::to_string(caution.size()) + " Caution targets (review before answering):",
+        << paint("Includes " + counted(caution.size(), "Caution target", "Caution targets") + " (review before answering):",
                  fg(terminal_color::yellow))
         << '\n';
     for (const TargetPtr& target : caution) {
@@ -66,8 +66,9 @@ void print_clean_summary(std::ostream& out, const CleanProgressReport& report, b
     out << '\n';
     if (interrupted) {
         out << paint("Clean interrupted: reclaimed " + format_size(report.freed_bytes) + " of disk space; " +
-                         std::to_string(report.completed_items) + " of " + std::to_string(report.total_items) +
-                         " targets were handled, the rest left untouched.",
+                         std::to_string(report.completed_items) + " of " +
+                         counted(static_cast<std::size_t>(report.total_items), "target", "targets") +
+                         (report.total_items == 1 ? " was" : " were") + " handled, the rest left untouched.",
                      emphasis::bold | fg(terminal_color::yellow))
             << '\n';
     } else {

@@ -163,7 +163,7 @@ int run_cli_clean(const SystemScanner& scanner, const SystemCleaner& cleaner, co
         const std::string how = options.recycle ? "clean (Recommended and Caution ones to the Recycle Bin) "
                                                 : "permanently delete ";
         const Line question{{"Are you sure you want to " + how + format_size(result.total_size_bytes()) + " across " +
-                                 std::to_string(result.total_targets()) + " targets?",
+                                 counted(static_cast<std::size_t>(result.total_targets()), "target", "targets") + "?",
                              emphasis::bold | fg(terminal_color::red)}};
         if (!confirm(out, terminal.in, question)) {
             out << paint("Cleanup cancelled by user.", fg(terminal_color::yellow)) << '\n';

@@ -1,5 +1,7 @@
 #include "core/optimizer.h"
 
+#include <exception>
+
 #include "core/cleaner.h"
 #include "core/link_free_targets.h"
 #include "core/catalogue/windows/gpu_cache.h"
@@ -45,11 +47,20 @@ BoostResult SystemOptimizer::run_game_boost() const {
     }
     if (!caches.empty()) {
         result.gpu_freed_bytes = steps_.clean(caches);
+        for (const TargetPtr& cache : caches) {
+            if (cache) {
+                result.cleared_caches.push_back(cache->path);
+            }
+        }
     }
     try {
-        result.dns_flushed = steps_.flush_dns();
+        const DnsFlush flush = steps_.flush_dns();
+        result.dns_flushed = flush.flushed;
+        result.dns_problem = flush.problem;
+    } catch (const std::exception& error) {
+        result.dns_problem = error.what();
     } catch (...) {
-        result.dns_flushed = false;
+        result.dns_problem = "the flush failed";
     }
     return result;
 }

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/records/models.h"
 #include "core/platform/memory_trim.h"
 #include "core/machine/machine.h"
+#include "core/platform/dns.h"
 
 namespace sorvanta {
 
@@ -16,6 +19,11 @@ struct BoostResult {
     std::int64_t gpu_freed_bytes = 0;
     std::int64_t processes_trimmed = 0;
     bool dns_flushed = false;
+    // Why the flush failed, in words; empty when it worked.
+    std::string dns_problem;
+    // The shader caches the boost handed to its clean, so that a list showing them can measure
+    // them again.
+    std::vector<std::filesystem::path> cleared_caches;
 
     std::int64_t total_freed_bytes() const { return ram_freed_bytes + gpu_freed_bytes; }
     std::string total_freed_str() const;
@@ -26,7 +34,7 @@ struct BoostSteps {
     std::function<TrimResult()> trim_memory;
     std::function<TargetList()> find_shader_caches;
     std::function<std::int64_t(const TargetList&)> clean;
-    std::function<bool()> flush_dns;
+    std::function<DnsFlush()> flush_dns;
 };
 
 // The real steps on the machine: trim_system_ram, the shader-cache rows of its catalogue, a real

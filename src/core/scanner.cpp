@@ -8,9 +8,12 @@
 #include <exception>
 #include <iterator>
 #include <iostream>
+#include <limits>
 #include <mutex>
 #include <optional>
+#include <string_view>
 #include <thread>
+#include <unordered_map>
 
 #include "core/detector_rows.h"
 #include "core/filtered_targets.h"
@@ -50,6 +53,46 @@ TargetList giving_way(TargetList yielding, const std::vector<std::string>& offer
         }
     }
     return kept;
+}
+
+// Where a target stands in its section: its row's place in the table, then its definition's
+// place in the row (the first target of each id stem, "sys_temp" of "sys_temp_123"), then its path.
+// Rows finish in any order, and so would the rows' targets without it.
+struct TablePlace {
+    std::size_t row = 0;
+    std::size_t definition = 0;
+};
+
+std::string_view id_stem(const std::string& id) {
+    const std::size_t cut = id.rfind('_');
+    return cut == std::string::npos ? std::string_view(id) : std::string_view(id).substr(0, cut);
+}
+
+void note_table_places(const TargetList& targets, std::size_t row,
+                       std::unordered_map<const CleanTarget*, TablePlace>& places) {
+    std::unordered_map<std::string_view, std::size_t> definitions;
+    for (const TargetPtr& target : targets) {
+        if (target) {
+            const auto definition = definitions.try_emplace(id_stem(target->id), definitions.size()).first;
+            places[target.get()] = {row, definition->second};
+        }
+    }
+}
+
+// A target no row handed over (made by a later pass) follows those that a row did.
+void sort_by_table_place(TargetList& targets, const std::unordered_map<const CleanTarget*, TablePlace>& places) {
+    const auto place_of = [&](const TargetPtr& target) {
+        const auto found = places.find(target.get());
+        return found != places.end() ? found->second : TablePlace{std::numeric_limits<std::size_t>::max(), 0};
+    };
+    std::stable_sort(targets.begin(), targets.end(), [&](const TargetPtr& a, const TargetPtr& b) {
+        const TablePlace at = place_of(a);
+        const TablePlace bt = place_of(b);
+        if (at.row != bt.row || at.definition != bt.definition) {
+            return at.row != bt.row ? at.row < bt.row : at.definition < bt.definition;
+        }
+        return a->path.native() < b->path.native();
+    });
 }
 
 // A fixed set of workers taking detector rows in table order and handing back outcomes in the
@@ -156,6 +199,7 @@ ScanResult SystemScanner::run_scan(const ScanProgressCallback& progress_callback
     // Each row's targets in its place in the table, so that which of two finders of one place keeps
     // it does not hang on which thread finished first.
     std::vector<TargetList> by_row(detectors_.size());
+    std::unordered_map<const CleanTarget*, TablePlace> places;
     {
         CompletionPool pool(detectors_, *machine_, filter, POOL_SIZE);
         std::vector<std::string> offered;
@@ -171,6 +215,7 @@ ScanResult SystemScanner::run_scan(const ScanProgressCallback& progress_callback
                 *error_output_ << "Error in detector (" << row.label << "): " << *outcome.error << std::endl;
                 continue;
             }
+            note_table_places(outcome.targets, outcome.row, places);
             for (TargetPtr& target : outcome.targets) {
                 if (!target) {
                     continue;
@@ -196,6 +241,7 @@ ScanResult SystemScanner::run_scan(const ScanProgressCallback& progress_callback
     ScanResult result;
     for (auto& [category, group] : groups) {
         if (!group.targets.empty()) {
+            sort_by_table_place(group.targets, places);
             result.groups.emplace(category, std::move(group));
         }
     }

@@ -12,10 +12,14 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <string>
+#include <unordered_set>
 #include <utility>
 
+#include "core/text/path_text.h"
 #include "ui/accessibility.h"
 #include "ui/app_icon.h"
 #include "ui/background.h"
@@ -23,6 +27,7 @@
 #include "ui/theme.h"
 #include "ui/widgets/age_filter_box.h"
 #include "ui/widgets/boost_tab.h"
+#include "ui/widgets/category_model.h"
 #include "ui/widgets/category_tree.h"
 #include "ui/widgets/clean_progress.h"
 #include "ui/widgets/confirm_modal.h"
@@ -156,6 +161,8 @@ QTabWidget* SorvantaApp::build_tabs() {
     tree_widget_ = new CategoryTreeWidget(nullptr, [this] { update_selection_metrics(); });
     connect(tree_widget_->age_filter(), &QComboBox::currentIndexChanged, this, [this] { on_scan_click(); });
     boost_tab_ = new GameBoostTab(nullptr, services_->boost, services_->ram_info);
+    connect(boost_tab_, &GameBoostTab::boost_finished, this,
+            [this](const BoostResult& result) { rescan_if_listed(result.cleared_caches); });
     tabs_->addTab(tab_page(tree_widget_), Theme::shown_as_written(QStringLiteral("🧹 Junk & Cache Cleaner")));
     tabs_->addTab(tab_page(boost_tab_), Theme::shown_as_written(QStringLiteral("🚀 Game & RAM Booster")));
     tabs_->tabBar()->setAccessibleTabName(0, spoken_name(QStringLiteral("🧹 Junk & Cache Cleaner")));
@@ -199,9 +206,10 @@ void SorvantaApp::_on_scan_finished(std::uint64_t scan_number, ScanResult result
     last_scan_nesting_.emplace(last_scan_result_->all_targets());
     tree_widget_->load_groups(last_scan_result_->groups);
     card_scanned_->update_metrics(size_text(last_scan_nesting_->total_size_bytes()),
-                                  QStringLiteral("%1 total targets found in %2s")
-                                      .arg(last_scan_result_->total_targets())
-                                      .arg(decimal_text(last_scan_result_->elapsed_seconds)));
+                                  QStringLiteral("%1 found in %2s")
+                                      .arg(counted(last_scan_result_->total_targets(), QStringLiteral("total target"),
+                                                   QStringLiteral("total targets")),
+                                           decimal_text(last_scan_result_->elapsed_seconds)));
     update_selection_metrics();
 }
 
@@ -211,7 +219,8 @@ void SorvantaApp::update_selection_metrics() {
     }
     card_selected_->update_metrics(
         size_text(last_scan_nesting_->selected_size_bytes()),
-        QStringLiteral("%1 targets selected for purge").arg(last_scan_result_->selected_targets()));
+        counted(last_scan_result_->selected_targets(), QStringLiteral("target"), QStringLiteral("targets")) +
+            QStringLiteral(" selected for purge"));
 }
 
 TargetList SorvantaApp::get_selected_targets() const {
@@ -244,8 +253,13 @@ void SorvantaApp::on_clean_click() {
         show_no_targets_notice(header_->btn_clean());
         return;
     }
+    // Only the marks the user set count as "selected by you": a rule's folder ticked from the start
+    // was not.
     auto* confirmation = new CleanConfirmationModal(
-        this, std::move(targets), [this](bool use_recycle_bin) { _run_clean_pipeline(false, use_recycle_bin); });
+        this, std::move(targets), [this](bool use_recycle_bin) { _run_clean_pipeline(false, use_recycle_bin); },
+        [choices = &tree_widget_->model()->choices()](const CleanTarget& target) {
+            return choices->ticked_by_user(target);
+        });
     return_focus_on_close(confirmation, header_->btn_clean());
 }
 
@@ -259,7 +273,8 @@ void SorvantaApp::_run_clean_pipeline(bool dry_run, bool use_recycle_bin) {
         return;
     }
     auto* dialog = new CleanProgressModal(
-        this, dry_run ? QStringLiteral("🧪 Dry-Run Simulation") : QStringLiteral("🧹 System Cache Cleanup"));
+        this, dry_run ? QStringLiteral("🧪 Dry-Run Simulation") : QStringLiteral("🧹 System Cache Cleanup"),
+        dry_run ? CleanProgressModal::Run::dry_run : CleanProgressModal::Run::clean);
     return_focus_on_close(dialog, dry_run ? header_->btn_dry_run() : header_->btn_clean());
     ++cleans_running_;
     update_busy_controls();
@@ -282,6 +297,23 @@ void SorvantaApp::_on_clean_finished(bool dry_run) {
     // A dry run changed nothing on the disk, so the list still holds.
     if (!dry_run) {
         _on_clean_complete_refresh();
+    }
+}
+
+void SorvantaApp::rescan_if_listed(const std::vector<std::filesystem::path>& cleared) {
+    if (!last_scan_result_ || cleared.empty()) {
+        return;
+    }
+    std::unordered_set<std::string> places;
+    for (const std::filesystem::path& path : cleared) {
+        places.insert(matching_form(path));
+    }
+    const TargetList listed = last_scan_result_->all_targets();
+    const bool shown = std::any_of(listed.begin(), listed.end(),
+                                   [&](const TargetPtr& target) { return places.contains(matching_form(target->path)); });
+    if (shown) {
+        refresh_disk_card();
+        on_scan_click();
     }
 }
 

@@ -3,6 +3,8 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <filesystem>
+#include <vector>
 #include <memory>
 #include <optional>
 
@@ -60,6 +62,8 @@ private:
     void _run_clean_pipeline(bool dry_run, bool use_recycle_bin);
     void _on_clean_finished(bool dry_run);
     void _on_clean_complete_refresh();
+    // A boost deletes shader caches the list may show: their rows are measured again by a scan.
+    void rescan_if_listed(const std::vector<std::filesystem::path>& cleared);
     // Scan waits for the scans at work; the age filter changes what the list shows, so it waits
     // for the cleans too.
     void update_busy_controls();

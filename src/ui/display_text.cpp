@@ -34,4 +34,8 @@ QString with_thousands(std::int64_t value) {
     return QString::fromLatin1((negative ? "-" : "") + grouped);
 }
 
+QString counted(std::int64_t count, const QString& one, const QString& many) {
+    return with_thousands(count) + QLatin1Char(' ') + (count == 1 ? one : many);
+}
+
 }  // namespace sorvanta::ui

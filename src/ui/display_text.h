@@ -22,4 +22,7 @@ QString decimal_text(double value);
 // Commas between groups of three digits, whatever the locale: 1234567 -> "1,234,567".
 QString with_thousands(std::int64_t value);
 
+// A count with the word that agrees with it: "1 item", "2 items", "1,204 items".
+QString counted(std::int64_t count, const QString& one, const QString& many);
+
 }  // namespace sorvanta::ui

@@ -139,7 +139,7 @@ TEST(CliClean, ProgressDescriptionKeepsTheFirstFortyCodePointsOfTheItem) {
 TEST(CliClean, YesTakesTheTickedTargetsAndCautionOnlyWhenNamedWhileTheQuestionTakesAll) {
     const std::set<SafetyLevel> safe_and_caution{SafetyLevel::SAFE, SafetyLevel::CAUTION};
     const std::string left_line = "Left 1 Caution target alone (1.0 KB); name caution in --safety to clean it.";
-    const std::string list_heading = "Includes 1 Caution targets (review before answering):\n  Orphan Data  1.0 KB  ";
+    const std::string list_heading = "Includes 1 Caution target (review before answering):\n  Orphan Data  1.0 KB  ";
     struct Case {
         const char* what;
         bool yes;
@@ -213,7 +213,7 @@ TEST(CliClean, TheQuestionFollowsTheCautionListAndAFilterLeavesTheRestAlone) {
     const CleanRun run = run_clean(junk.scanner(errors), "y\n", options);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.text.find("Caution"), std::string::npos) << "no Caution target, no list";
-    EXPECT_NE(run.text.find("Are you sure you want to permanently delete 2.0 KB across 1 targets?"), std::string::npos);
+    EXPECT_NE(run.text.find("Are you sure you want to permanently delete 2.0 KB across 1 target?"), std::string::npos);
     EXPECT_EQ(run.text.find("System Junk"), std::string::npos) << "the table shows only what is selected";
     EXPECT_TRUE(fs::exists(junk.first / "a.bin"));
     EXPECT_FALSE(fs::exists(junk.second));

@@ -174,7 +174,7 @@ executing=$(printf '%s\n' "$human" | grep -n '^Executing PERMANENT CLEANUP' | cu
 check "with --yes one line before the cleanup says the Caution folder is left alone" \
   $([ -n "$left_at" ] && [ -n "$executing" ] && [ "$left_at" -lt "$executing" ]; echo $?)
 check "... instead of the list of Caution targets, and it stays" \
-  $(printf '%s' "$human" | grep -q 'Caution targets (review before answering)'; [ $? -ne 0 ] && [ -f "$vendor_blob" ]; echo $?)
+  $(printf '%s' "$human" | grep -Eq 'Caution targets? \(review before answering\)'; [ $? -ne 0 ] && [ -f "$vendor_blob" ]; echo $?)
 check "the dry run with --yes added up what --yes took and named what it left" $([ "$(json "$fixture/before.json" \
   "[t['path'].endswith('OldVendorTool') for t in doc['left_alone']]")" = "[True]" ]; echo $?)
 
@@ -183,7 +183,7 @@ make_junk
 asked=$(printf 'y\n' | program_run --cli clean 2>&1 | plain)
 # The Caution list: from its heading to the question, without the empty lines that line ends
 # written as CR LF (the Windows lane) leave in the plain text.
-caution_list=$(printf '%s\n' "$asked" | sed -n '/^Includes [0-9]* Caution targets (review before answering):$/,/Are you sure/p' |
+caution_list=$(printf '%s\n' "$asked" | sed -n '/^Includes [0-9]* Caution targets* (review before answering):$/,/Are you sure/p' |
   grep -v '^$')
 check "the question comes after the Caution folder is listed" $(printf '%s' "$caution_list" | grep -q 'OldVendorTool'; echo $?)
 description=$(json "$fixture/scan.json" "[t['description'] for c in doc['categories'] for t in c['targets'] if t['path'].endswith('OldVendorTool')][0]")

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <system_error>
@@ -46,7 +47,7 @@ struct RecordedBoost {
                     if (dns_throws) {
                         throw std::runtime_error("no resolver");
                     }
-                    return dns_result;
+                    return DnsFlush{dns_result, dns_result ? "" : "ipconfig.exe /flushdns exited with status 1"};
                 }};
     }
 };
@@ -79,8 +80,37 @@ TEST(SystemOptimizer, AFailingDnsFlushLeavesTheRestOfTheResultAlone) {
         boost.dns_throws = throws;
         const BoostResult result = SystemOptimizer(boost.steps()).run_game_boost();
         EXPECT_FALSE(result.dns_flushed);
+        // Why it failed travels with the result, so the window can say it.
+        EXPECT_EQ(result.dns_problem, throws ? "no resolver" : "ipconfig.exe /flushdns exited with status 1");
         EXPECT_EQ(result.ram_freed_bytes, 1000);
         EXPECT_EQ(result.processes_trimmed, 3);
+    }
+}
+
+TEST(SystemOptimizer, TheResultNamesTheShaderCachesItCleared) {
+    RecordedBoost boost;
+    boost.caches = {make_target("a", "Cache", "/nowhere/Local/D3DSCache", 4096, CategoryType::SYSTEM_JUNK,
+                                SafetyLevel::SAFE, "d"),
+                    make_target("b", "Cache", "/nowhere/Local/NVIDIA/DXCache", 10, CategoryType::SYSTEM_JUNK,
+                                SafetyLevel::SAFE, "d")};
+    const BoostResult result = SystemOptimizer(boost.steps()).run_game_boost();
+    EXPECT_EQ(result.cleared_caches,
+              (std::vector<fs::path>{"/nowhere/Local/D3DSCache", "/nowhere/Local/NVIDIA/DXCache"}));
+    EXPECT_TRUE(result.dns_problem.empty());
+}
+
+TEST(DnsFlush, TheOutcomeSaysWhyAFlushFailed) {
+    struct Case {
+        std::optional<int> status;
+        bool flushed;
+        std::string problem;
+    };
+    const fs::path program = fs::path("/usr/bin") / "resolvectl";
+    for (const Case& c : {Case{0, true, ""}, Case{1, false, "resolvectl flush-caches exited with status 1"},
+                          Case{std::nullopt, false, "resolvectl flush-caches could not be started"}}) {
+        const DnsFlush flush = dns_flush_outcome(program, "flush-caches", c.status);
+        EXPECT_EQ(flush.flushed, c.flushed);
+        EXPECT_EQ(flush.problem, c.problem);
     }
 }
 
@@ -91,7 +121,7 @@ TEST(SystemOptimizer, RealShaderCacheCleanDeletesOnlyTheCaches) {
     test::write_file(fake.local / "Keep" / "notes.txt", 10);
     BoostSteps steps = system_boost_steps(test::this_machine());
     steps.trim_memory = [] { return TrimResult{}; };
-    steps.flush_dns = [] { return false; };
+    steps.flush_dns = [] { return DnsFlush{}; };
     const BoostResult result = SystemOptimizer(steps).run_game_boost();
     EXPECT_EQ(result.gpu_freed_bytes, 2048);
     EXPECT_FALSE(path_exists(fake.local / "D3DSCache"));
@@ -111,7 +141,7 @@ TEST(SystemOptimizer, TheBoostClearsTheLocalLowShaderCachesAndKeepsWhatIsBesideT
     test::write_file(low / "Team Cherry" / "Hollow Knight" / "user1.dat", 10);
     BoostSteps steps = system_boost_steps(test::this_machine());
     steps.trim_memory = [] { return TrimResult{}; };
-    steps.flush_dns = [] { return false; };
+    steps.flush_dns = [] { return DnsFlush{}; };
     const BoostResult result = SystemOptimizer(steps).run_game_boost();
     EXPECT_EQ(result.gpu_freed_bytes, 4 * 1024);
     for (const fs::path& cache : caches) {

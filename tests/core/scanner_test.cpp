@@ -65,7 +65,7 @@ TEST(SystemScanner, EmptyProfileGivesNoGroupsAndTheFullCallbackSequence) {
     EXPECT_DOUBLE_EQ(result.elapsed_seconds, std::round(result.elapsed_seconds * 100.0) / 100.0);
 }
 
-TEST(SystemScanner, FilesByTargetCategoryInTableOrderWhateverTheCompletionOrderAndDropsEmptyGroups) {
+TEST(SystemScanner, FilesByTargetCategoryInTableOrderWhateverOrderRowsFinishInAndDropsEmptyGroups) {
     // "first" may finish only once the scanner has collected "second", so completion order is
     // the reverse of table order.
     std::mutex mutex;
@@ -103,10 +103,31 @@ TEST(SystemScanner, FilesByTargetCategoryInTableOrderWhateverTheCompletionOrderA
     EXPECT_EQ(result.groups.begin()->first, CategoryType::SYSTEM_JUNK);
     const auto& junk = result.groups.at(CategoryType::SYSTEM_JUNK).targets;
     ASSERT_EQ(junk.size(), 2u);
-    EXPECT_EQ(junk[0]->size_bytes, 1);  // the row first in the table comes first
+    EXPECT_EQ(junk[0]->size_bytes, 1);  // the first row's, though it finished last
     EXPECT_EQ(junk[1]->size_bytes, 3);
     EXPECT_EQ(result.groups.at(CategoryType::SUSPICIOUS_TEMP).targets.size(), 1u);
     EXPECT_TRUE(errors.str().empty());
+}
+
+TEST(SystemScanner, WithinARowTargetsKeepTheirDefinitionsOrderThenGoByPath) {
+    // A row listing a wildcard hands its matches over in whatever order the folder listed them.
+    const auto named = [](const char* id, const char* path) {
+        return make_target(id, id, path, 1, CategoryType::DEV_CACHE, SafetyLevel::SAFE, "d");
+    };
+    std::vector<DetectorRow> rows{
+        {"row", 0.5,
+         [&](const Machine&) {
+             return TargetList{named("npm_3", "/p/npm-b"), named("pip_1", "/p/pip"), named("npm_9", "/p/npm-a"),
+                               named("yarn_2", "/p/a-yarn")};
+         }},
+    };
+    std::ostringstream errors;
+    const ScanResult result = SystemScanner::for_testing(test::empty_machine(), rows, errors).run_scan({});
+    std::vector<std::string> paths;
+    for (const TargetPtr& target : result.groups.at(CategoryType::DEV_CACHE).targets) {
+        paths.push_back(target->path.generic_string());
+    }
+    EXPECT_EQ(paths, (std::vector<std::string>{"/p/npm-a", "/p/npm-b", "/p/pip", "/p/a-yarn"}));
 }
 
 TEST(SystemScanner, AFailingDetectorIsReportedAndTheOthersStillCount) {

@@ -128,8 +128,11 @@ private slots:
                 test::click(tree, row);
                 const ScanResult& result = *app_->last_scan_result();
                 QCOMPARE(app_->card_selected()->lbl_value()->text(), size_text(result.selected_size_bytes()));
+                const std::int64_t selected = result.selected_targets();
                 QCOMPARE(app_->card_selected()->lbl_sub()->text(),
-                         QStringLiteral("%1 targets selected for purge").arg(result.selected_targets()));
+                         QStringLiteral("%1 %2 selected for purge")
+                             .arg(QString::number(selected),
+                                  selected == 1 ? QStringLiteral("target") : QStringLiteral("targets")));
                 QCOMPARE(section.data(CategoryTreeModel::TotalsTextRole).toString(), totals);
             }
         }
@@ -209,7 +212,10 @@ private slots:
         QCOMPARE(calls.size(), std::size_t{1});
         QVERIFY(calls.front().dry_run);
         QCOMPARE(names(calls.front().targets), names(app_->get_selected_targets()));
-        QCOMPARE(test::log_lines(progress->log_box()).filter(QStringLiteral("[CLEAN]")).size(), 12);
+        const QStringList lines = test::log_lines(progress->log_box());
+        QCOMPARE(lines.filter(QStringLiteral("[WOULD CLEAN]")).size(), 12);
+        QVERIFY(lines.filter(QStringLiteral("[CLEAN]")).isEmpty());
+        QVERIFY(progress->lbl_status()->text().endsWith(QStringLiteral(" would be freed; nothing was deleted")));
         QCOMPARE(engine_->scans.load(), 1);
         QCOMPARE(engine_->disk_reads.load(), disk_reads);
         QVERIFY(app_->header()->btn_scan()->isEnabled());

@@ -63,6 +63,7 @@ private slots:
             << QStringList{"[RAM] Trimmed memory across 12 active background processes.",
                            "[RAM] Reclaimed 180.0 MB of physical RAM!",
                            "[GPU] Cleared 0 B of compiled GPU Shader Caches.",
+                           "[NET] The DNS resolver cache was not flushed: ipconfig.exe /flushdns exited with status 1.",
                            "=== BOOST COMPLETE ===",
                            "Total Space & Memory Reclaimed: 180.0 MB",
                            ""};
@@ -72,6 +73,7 @@ private slots:
             << QStringList{"[RAM] Trimmed memory across 12 active background processes.",
                            "[RAM] No measurable change in the physical RAM in use.",
                            "[GPU] Cleared 0 B of compiled GPU Shader Caches.",
+                           "[NET] The DNS resolver cache was not flushed: ipconfig.exe /flushdns exited with status 1.",
                            "=== BOOST COMPLETE ===",
                            "Total Space & Memory Reclaimed: 0 B",
                            ""};
@@ -93,6 +95,9 @@ private slots:
                 result.gpu_freed_bytes = gpu;
                 result.processes_trimmed = 12;
                 result.dns_flushed = dns;
+                if (!dns) {
+                    result.dns_problem = "ipconfig.exe /flushdns exited with status 1";
+                }
                 return result;
             },
             [&] {
@@ -111,6 +116,12 @@ private slots:
         QCOMPARE(tab.btn_boost()->text(), QStringLiteral("⚡ RUN ONE-CLICK GAME BOOST"));
         QCOMPARE(ram_reads.load(), 2);
         QCOMPARE(test::log_lines(tab.log_box()), started + lines);
+        // The card says it too, where the user looks after pressing the button.
+        QCOMPARE(tab.lbl_boost_note()->isHidden(), dns);
+        if (!dns) {
+            QCOMPARE(tab.lbl_boost_note()->text(),
+                     QStringLiteral("Last boost: the DNS flush failed (ipconfig.exe /flushdns exited with status 1)."));
+        }
         QTRY_VERIFY(!background_work_running());
     }
 

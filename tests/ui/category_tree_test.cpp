@@ -112,7 +112,7 @@ private slots:
         QCOMPARE(tree_->empty_message(), nullptr);
         const QModelIndex prefetch = row_at(*tree_, 1, 2);
         QCOMPARE(prefetch.data(CategoryTreeModel::BadgeTextRole).toString(), QStringLiteral(" Caution "));
-        QCOMPARE(prefetch.data(CategoryTreeModel::CountTextRole).toString(), QStringLiteral("1 items"));
+        QCOMPARE(prefetch.data(CategoryTreeModel::CountTextRole).toString(), QStringLiteral("1 item"));
         QCOMPARE(prefetch.data(CategoryTreeModel::SizeTextRole).toString(), QStringLiteral("512.0 B"));
     }
 
@@ -184,21 +184,26 @@ private slots:
         QTest::addColumn<QString>("preset");
         QTest::addColumn<QList<bool>>("checked");
         QTest::addColumn<QList<bool>>("masters");
-        QTest::newRow("select all") << "Select All" << QList<bool>{true, true, true, true, true, true, true}
-                                    << QList<bool>{true, true, true};
-        QTest::newRow("deselect all") << "Deselect All" << QList<bool>{false, false, false, false, false, false, false}
+        // "local" shows npm, User Temp, Crash Dumps and the orphan (places 0, 2, 3, 6); before it,
+        // Gradle (1) was unticked and Prefetch (4) ticked, and the search hides both.
+        QTest::newRow("select all") << "Select All" << QList<bool>{true, false, true, true, true, true, true}
+                                    << QList<bool>{false, true, true};
+        QTest::newRow("deselect all") << "Deselect All" << QList<bool>{false, false, false, false, true, true, false}
                                       << QList<bool>{false, false, false};
         QTest::newRow("safe and recommended") << "Safe & Recommended Only"
-                                              << QList<bool>{true, true, true, true, false, true, false}
-                                              << QList<bool>{true, false, false};
+                                              << QList<bool>{true, false, true, true, true, true, false}
+                                              << QList<bool>{false, true, false};
     }
 
     void presets() {
         QFETCH(QString, preset);
         QFETCH(QList<bool>, checked);
         QFETCH(QList<bool>, masters);
-        // Presets reach rows the search has hidden.
-        QTest::keyClicks(tree_->search_entry(), QStringLiteral("cache"));
+        click(*tree_, row_at(*tree_, 0, 1));
+        click(*tree_, row_at(*tree_, 1, 2));
+        changes_ = 0;
+        // Presets act on the rows the search shows and leave alone those it hides.
+        QTest::keyClicks(tree_->search_entry(), QStringLiteral("local"));
         settle();
         for (QPushButton* button : {tree_->btn_select_all(), tree_->btn_deselect_all(), tree_->btn_recommended_only()}) {
             if (test::shown_text(button) == preset) {
@@ -368,8 +373,8 @@ private slots:
         QVERIFY(std::none_of(labels.begin(), labels.end(), [](const QLabel* label) {
             return label->text().startsWith(QStringLiteral("Click 'Scan System'"));
         }));
-        // The search text waits for the next key before it applies to the new rows.
-        QCOMPARE(visible_rows(*tree_).size(), 7);
+        // The search typed before keeps to its rows in the new list.
+        QCOMPARE(visible_rows(*tree_), QStringList{"npm Package Cache"});
         result_ = std::move(again);
     }
 

@@ -123,12 +123,39 @@ private slots:
         QCOMPARE(dialog->lbl_status()->text(),
                  QStringLiteral("Reclaimed 1.0 MB of disk space; 2.0 MB moved to the Recycle Bin."));
         QCOMPARE(test::log_lines(dialog->log_box()),
-                 (QStringList{"[CLEAN] npm (1.0 MB)", "[CLEAN] Maven (2.0 MB)", "[CLEAN] Gradle (4.0 MB)", "",
+                 (QStringList{"[CLEAN] npm (1.0 MB)", "[RECYCLED] Maven (2.0 MB)", "[CLEAN] Gradle (4.0 MB)", "",
                               "=== SUMMARY ===", "Total Space Reclaimed: 1.0 MB",
                               "Moved to the Recycle Bin: 2.0 MB (not freed until it is emptied)",
-                              "[RECYCLED] Maven",
                               "[NOT RECYCLED] Gradle is too large for the Recycle Bin; left in place.",
                               "Kept 2 items changed in the last 7 days: npm"}));
+    }
+
+    // A dry run deletes nothing, so none of its words may say that anything was reclaimed.
+    void a_dry_run_says_what_would_be_freed() {
+        auto* dialog = new CleanProgressModal(window_.get(), QStringLiteral("🧪 Dry-Run Simulation"),
+                                              CleanProgressModal::Run::dry_run);
+        dialog->update_progress(report(1, 2, MB, "npm (1.0 MB)"));
+        QCOMPARE(dialog->lbl_status()->text(), QStringLiteral("Processed 1/2 items | Would free: 1.0 MB"));
+        CleanProgressReport last = report(2, 2, 3 * MB + 337 * 1024, "pip (2.3 MB)");
+        last.finished = true;
+        dialog->update_progress(last);
+
+        QCOMPARE(dialog->lbl_title()->text(), QStringLiteral("✅ Dry Run Complete"));
+        QCOMPARE(dialog->lbl_status()->text(), QStringLiteral("Dry run: 3.33 MB would be freed; nothing was deleted"));
+        const QStringList lines = test::log_lines(dialog->log_box());
+        QCOMPARE(lines, (QStringList{"[WOULD CLEAN] npm (1.0 MB)", "[WOULD CLEAN] pip (2.3 MB)", "", "=== SUMMARY ===",
+                                     "Would be freed: 3.33 MB (dry run: nothing was deleted)"}));
+        for (const QString& text : QStringList{dialog->lbl_title()->text(), dialog->lbl_status()->text()} + lines) {
+            QVERIFY2(!text.contains(QStringLiteral("eclaimed")) && !text.startsWith(QStringLiteral("[CLEAN]")),
+                     qPrintable(text));
+        }
+        QCOMPARE(dialog->btn_close()->text(), QStringLiteral("Done"));
+    }
+
+    void a_run_of_one_target_counts_one_item() {
+        auto* dialog = new CleanProgressModal(window_.get(), QStringLiteral("🧹 System Cache Cleanup"));
+        dialog->update_progress(report(1, 1, MB, "npm (1.0 MB)"));
+        QCOMPARE(dialog->lbl_status()->text(), QStringLiteral("Processed 1/1 item | Freed: 1.0 MB"));
     }
 
     void a_report_without_a_target_logs_nothing() {

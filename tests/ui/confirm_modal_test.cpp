@@ -18,7 +18,18 @@ using sorvanta::ui::test::fake_target;
 namespace {
 
 const QString SENTENCE = QStringLiteral(
-    "You have selected %1 targets for cleanup. The files listed below will be safely deleted from your computer.");
+    "You have selected %1 for cleanup. The files listed below will be safely deleted from your computer.");
+
+QString sentence(std::size_t count) {
+    return SENTENCE.arg(count == 1 ? QStringLiteral("1 target") : QStringLiteral("%1 targets").arg(count));
+}
+
+TargetPtr rule_target(const char* name, SafetyLevel safety) {
+    TargetPtr target = fake_target(name, R"(C:
+)", 100, CategoryType::APP_LEFTOVERS, safety);
+    target->named_by_rule = true;
+    return target;
+}
 const QString NOTE = QStringLiteral(" (Includes custom app leftover folders selected by you).");
 
 TargetList ten_safe_targets() {
@@ -35,6 +46,7 @@ TargetList ten_safe_targets() {
 }  // namespace
 
 Q_DECLARE_METATYPE(sorvanta::TargetList)
+Q_DECLARE_METATYPE(sorvanta::TargetPtr)
 
 class ConfirmModalTest : public QObject {
     Q_OBJECT
@@ -76,16 +88,16 @@ private slots:
         QTest::newRow("a caution system entry")
             << TargetList{fake_target("Prefetch Data", R"(C:\Windows\Prefetch)", 512, CategoryType::SYSTEM_JUNK,
                                       SafetyLevel::CAUTION)}
-            << "512.0 B" << true << QStringList{"📂 Prefetch Data (512.0 B)"} << QStringList{Theme::WARNING};
+            << "512.0 B" << false << QStringList{"📂 Prefetch Data (512.0 B)"} << QStringList{Theme::WARNING};
 
         QTest::newRow("a suspicious temporary file")
             << TargetList{fake_target("setup.exe", R"(C:\t\setup.exe)", 100, CategoryType::SUSPICIOUS_TEMP,
                                       SafetyLevel::RECOMMENDED)}
-            << "100.0 B" << true << QStringList{"📂 setup.exe (100.0 B)"} << QStringList{Theme::WARNING};
+            << "100.0 B" << false << QStringList{"📂 setup.exe (100.0 B)"} << QStringList{Theme::WARNING};
 
-        QTest::newRow("a custom target notes but is not marked")
+        QTest::newRow("a custom target is neither noted nor marked")
             << TargetList{fake_target("My Folder", R"(C:\m)", 100, CategoryType::CUSTOM, SafetyLevel::SAFE)}
-            << "100.0 B" << true << QStringList{"✓ My Folder (100.0 B)"} << QStringList{Theme::TEXT_MAIN};
+            << "100.0 B" << false << QStringList{"✓ My Folder (100.0 B)"} << QStringList{Theme::TEXT_MAIN};
     }
 
     void entries_and_note() {
@@ -96,7 +108,7 @@ private slots:
         QFETCH(QStringList, colors);
         auto* dialog = new CleanConfirmationModal(window_.get(), targets, [](bool) {});
         QCOMPARE(dialog->lbl_size()->text(), QStringLiteral("Ready to free up %1 of disk space").arg(size));
-        QCOMPARE(dialog->lbl_summary()->text(), SENTENCE.arg(targets.size()) + (note ? NOTE : QString()));
+        QCOMPARE(dialog->lbl_summary()->text(), sentence(targets.size()) + (note ? NOTE : QString()));
         QCOMPARE(dialog->has_custom_items(), note);
         QStringList actual_lines;
         QStringList actual_colors;
@@ -107,6 +119,34 @@ private slots:
         }
         QCOMPARE(actual_lines, headlines);
         QCOMPARE(actual_colors, colors);
+    }
+
+    // The note speaks of folders "selected by you": a rule's folder ticked from the start is not.
+    void the_note_needs_a_leftover_the_user_ticked_data() {
+        QTest::addColumn<TargetPtr>("target");
+        QTest::addColumn<bool>("ticked_by_user");
+        QTest::addColumn<bool>("note");
+        QTest::newRow("a rule's folder as the scan ticked it") << rule_target("Rule", SafetyLevel::RECOMMENDED) << false
+                                                               << false;
+        QTest::newRow("a rule's folder the user ticked") << rule_target("Rule", SafetyLevel::RECOMMENDED) << true
+                                                         << true;
+        QTest::newRow("an orphaned folder the user ticked")
+            << fake_target("Orphaned AppData: OldTool", R"(C:\o)", 1024, CategoryType::APP_LEFTOVERS,
+                           SafetyLevel::CAUTION)
+            << true << true;
+        QTest::newRow("a dropped executable the user ticked")
+            << fake_target("setup.exe", R"(C:\t\setup.exe)", 100, CategoryType::SUSPICIOUS_TEMP,
+                           SafetyLevel::RECOMMENDED)
+            << true << false;
+    }
+
+    void the_note_needs_a_leftover_the_user_ticked() {
+        QFETCH(TargetPtr, target);
+        QFETCH(bool, ticked_by_user);
+        QFETCH(bool, note);
+        auto* dialog = new CleanConfirmationModal(window_.get(), TargetList{target}, [](bool) {},
+                                                  [&](const CleanTarget&) { return ticked_by_user; });
+        QCOMPARE(dialog->lbl_summary()->text(), sentence(1) + (note ? NOTE : QString()));
     }
 
     void confirmation_box_enables_the_clean_button() {
@@ -183,18 +223,17 @@ private slots:
         QCOMPARE(dialog->lbl_summary()->text(),
                  QStringLiteral("You have selected 3 targets for cleanup. The Safe ones will be deleted from your "
                                 "computer; the Recommended and Caution ones (3.0 KB) go to the Recycle Bin, where "
-                                "they take their space until it is emptied.") +
-                     NOTE);
+                                "they take their space until it is emptied."));
         QTest::mouseClick(dialog->recycle_check(), Qt::LeftButton);
         QCOMPARE(dialog->lbl_size()->text(), QStringLiteral("Ready to free up 7.0 KB of disk space"));
-        QCOMPARE(dialog->lbl_summary()->text(), SENTENCE.arg(3) + NOTE);
+        QCOMPARE(dialog->lbl_summary()->text(), sentence(3));
     }
 
     void with_only_safe_targets_the_recycle_bin_box_changes_no_sentence() {
         auto* dialog = new CleanConfirmationModal(window_.get(), ten_safe_targets(), confirm_action());
         QTest::mouseClick(dialog->recycle_check(), Qt::LeftButton);
         QCOMPARE(dialog->lbl_size()->text(), QStringLiteral("Ready to free up 10.0 KB of disk space"));
-        QCOMPARE(dialog->lbl_summary()->text(), SENTENCE.arg(10));
+        QCOMPARE(dialog->lbl_summary()->text(), sentence(10));
     }
 
     void confirmation_dies_with_the_window() {

@@ -124,7 +124,13 @@ private slots:
         QVERIFY(log.contains("Kept 1 item changed in the last 7 days: " + QString::fromStdString(npm_target->name)));
         QVERIFY(fs::exists(npm / "new.bin"));
         QVERIFY(!fs::exists(npm / "old.bin"));
-        QCOMPARE(log.contains("[RECYCLED] " + QString::fromStdString(cypress_target->name)), recycle);
+        // One line for the target, telling what happened to it: recycled, or deleted.
+        const QString cypress_name = QString::fromStdString(cypress_target->name) + QStringLiteral(" (");
+        QCOMPARE(log.filter(QRegularExpression(QStringLiteral("^\\[(CLEAN|RECYCLED)\\] ") +
+                                               QRegularExpression::escape(cypress_name)))
+                     .size(),
+                 1);
+        QCOMPARE(log.filter(QStringLiteral("[RECYCLED] ") + cypress_name).size(), recycle ? 1 : 0);
         QVERIFY(!fs::exists(cypress / "13.0.0"));
         QCOMPARE(any_file_named(dir / "data" / "Trash", "Cypress.zip"), recycle);
 

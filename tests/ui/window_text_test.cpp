@@ -7,6 +7,7 @@
 #include <QCursor>
 #include <QDir>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -269,8 +270,11 @@ private slots:
 
         engine_->clean_gate->open();
         QTRY_VERIFY(progress->btn_close()->isEnabled());
+        // The status line is the longest text of the finished dialog: it must show whole too.
         problems = screen_problems(progress, QStringLiteral("progress_") + tag + QStringLiteral("_done"),
-                      {QStringLiteral("✅ Cleanup Operation Complete!"), QStringLiteral("=== SUMMARY ===")});
+                                   {dry_run ? QStringLiteral("✅ Dry Run Complete")
+                                            : QStringLiteral("✅ Cleanup Operation Complete!"),
+                                    progress->lbl_status()->text(), QStringLiteral("=== SUMMARY ===")});
         QVERIFY2(problems.isEmpty(), qUtf8Printable(problems));
     }
 

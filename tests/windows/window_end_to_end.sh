@@ -53,7 +53,7 @@ check "the window is 1140 logical pixels wide at $dpi dpi ($width)" \
 scanned=$(sed -n 1p "$fixture/scan.txt" 2>/dev/null)
 targets=$(sed -n 2p "$fixture/scan.txt" 2>/dev/null)
 check "the scan found the fixture ($scanned, $targets)" \
-  $([ -n "$scanned" ] && [ "$scanned" != "0 B" ] && printf '%s' "$targets" | grep -Eq '^[1-9][0-9]* total targets found'; echo $?)
+  $([ -n "$scanned" ] && [ "$scanned" != "0 B" ] && printf '%s' "$targets" | grep -Eq '^[1-9][0-9]* total targets? found'; echo $?)
 # The display holds the dark window, not an empty screen or an error box: a good part of it is the
 # window's background colour.
 dark=$(convert "$fixture/screen.png" -fill white -fuzz 3% +opaque '#0F172A' \

@@ -22,9 +22,12 @@ std::filesystem::path dns_flush_program() {
     return {};
 }
 
-bool flush_dns_cache() {
+DnsFlush flush_dns_cache() {
     const std::filesystem::path program = dns_flush_program();
-    return !program.empty() && run_quietly(program, {"flush-caches"}) == 0;
+    if (program.empty()) {
+        return {false, "resolvectl was not found"};
+    }
+    return dns_flush_outcome(program, "flush-caches", run_quietly(program, {"flush-caches"}));
 }
 
 std::optional<int> run_quietly(const std::filesystem::path& program, const std::vector<std::string>& arguments) {

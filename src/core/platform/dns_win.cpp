@@ -32,9 +32,12 @@ std::filesystem::path dns_flush_program() {
     return std::filesystem::path(folder) / L"ipconfig.exe";
 }
 
-bool flush_dns_cache() {
+DnsFlush flush_dns_cache() {
     const std::filesystem::path program = dns_flush_program();
-    return !program.empty() && run_quietly(program, {"/flushdns"}) == 0;
+    if (program.empty()) {
+        return {false, "the system folder holding ipconfig.exe was not found"};
+    }
+    return dns_flush_outcome(program, "/flushdns", run_quietly(program, {"/flushdns"}));
 }
 
 std::optional<int> run_quietly(const std::filesystem::path& program, const std::vector<std::string>& arguments) {

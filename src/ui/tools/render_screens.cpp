@@ -137,7 +137,18 @@ void render_all(const QDir& folder) {
     type_search(tree, QStringLiteral("cache"));
     settle();
     save(&window, folder, "cleaner_search.png");
+    type_search(tree, QStringLiteral("zzzq"));
+    settle();
+    save(&window, folder, "cleaner_no_match.png");
     type_search(tree, QString());
+
+    window.on_dry_run_click();
+    wait_for([&] { return newest<CleanProgressModal>(window) != nullptr; }, "the dry run's dialog");
+    CleanProgressModal* dry_run = newest<CleanProgressModal>(window);
+    wait_for([&] { return dry_run->btn_close()->isEnabled(); }, "the end of the dry run");
+    save(dry_run, folder, "progress_dry_run.png");
+    dry_run->btn_close()->click();
+    settle();
 
     window.tabs()->setCurrentIndex(1);
     window.boost_tab()->on_boost_click();

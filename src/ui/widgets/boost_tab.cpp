@@ -104,6 +104,12 @@ QWidget* GameBoostTab::build_booster_card() {
     stack->addLayout(figures);
     add_yielding_space(stack, 5 + 25);
     stack->addWidget(btn_boost_);
+    // What went wrong in the last boost stays in sight on the card, not only in the log.
+    lbl_boost_note_ = make_label(QString(), Theme::FONT_MUTED, Theme::WARNING, card);
+    lbl_boost_note_->setWordWrap(true);
+    lbl_boost_note_->hide();
+    stack->addSpacing(8);
+    stack->addWidget(lbl_boost_note_);
     add_yielding_space(stack, 25);
     stack->addStretch(1);
     return card;
@@ -177,10 +183,17 @@ void GameBoostTab::_on_boost_complete(const BoostResult& res) {
     append_log(QStringLiteral("[GPU] Cleared %1 of compiled GPU Shader Caches.").arg(size_text(res.gpu_freed_bytes)));
     if (res.dns_flushed) {
         append_log(QStringLiteral("[NET] Flushed Windows DNS Resolver Cache successfully."));
+        lbl_boost_note_->hide();
+    } else {
+        const QString why = res.dns_problem.empty() ? QStringLiteral("no reason was given") : from_utf8(res.dns_problem);
+        append_log(QStringLiteral("[NET] The DNS resolver cache was not flushed: %1.").arg(why));
+        lbl_boost_note_->setText(QStringLiteral("Last boost: the DNS flush failed (%1).").arg(why));
+        lbl_boost_note_->show();
     }
     append_log(QStringLiteral("=== BOOST COMPLETE ==="));
     append_log(QStringLiteral("Total Space & Memory Reclaimed: ") + from_utf8(res.total_freed_str()));
     append_log(QString());
+    emit boost_finished(res);
 }
 
 }  // namespace sorvanta::ui

@@ -37,6 +37,12 @@ public:
     QLabel* lbl_avail_ram() const { return lbl_avail_ram_; }
     QPushButton* btn_boost() const { return btn_boost_; }
     QPlainTextEdit* log_box() const { return log_box_; }
+    // Under the button: what failed in the last boost (the DNS flush), hidden when nothing did.
+    QLabel* lbl_boost_note() const { return lbl_boost_note_; }
+
+signals:
+    // After the result of a boost has been shown.
+    void boost_finished(const sorvanta::BoostResult& result);
 
 private:
     QWidget* build_booster_card();
@@ -52,6 +58,7 @@ private:
     QLabel* lbl_avail_ram_ = nullptr;
     QPushButton* btn_boost_ = nullptr;
     QPlainTextEdit* log_box_ = nullptr;
+    QLabel* lbl_boost_note_ = nullptr;
     PostTarget post_target_{this};
 };
 

@@ -32,6 +32,7 @@ void CategoryTreeModel::load(std::map<CategoryType, CategoryGroup>& groups) {
     ++load_;
     sections_.clear();
     query_.clear();
+    choices_.apply(groups);
     for (auto& [category, group] : groups) {
         if (group.targets.empty()) {
             continue;
@@ -39,9 +40,9 @@ void CategoryTreeModel::load(std::map<CategoryType, CategoryGroup>& groups) {
         Section section;
         section.group = &group;
         section.name = from_utf8(to_string(group.category));
-        section.totals = QStringLiteral("Total: %1 (%2 targets)")
-                             .arg(size_text(group.total_size_bytes()))
-                             .arg(group.total_count());
+        section.totals = QStringLiteral("Total: %1 (%2)")
+                             .arg(size_text(group.total_size_bytes()),
+                                  counted(group.total_count(), QStringLiteral("target"), QStringLiteral("targets")));
         section.rows.reserve(group.targets.size());
         for (const TargetPtr& target : group.targets) {
             Row row{from_utf8(target->name), display_path(target->path), {}, {}};
@@ -106,16 +107,21 @@ void CategoryTreeModel::toggle(const QModelIndex& item) {
 }
 
 void CategoryTreeModel::set_all_checked(bool checked) {
-    for (Section& section : sections_) {
-        set_section(section, checked);
-    }
-    tell_everything();
+    set_shown_targets([](const CleanTarget&, bool to) { return to; }, checked);
 }
 
 void CategoryTreeModel::check_all_but_caution() {
-    for (Section& section : sections_) {
-        for (const TargetPtr& target : section.group->targets) {
-            target->checked = target->safety_level != SafetyLevel::CAUTION;
+    set_shown_targets([](const CleanTarget& target, bool) { return target.safety_level != SafetyLevel::CAUTION; },
+                      true);
+}
+
+void CategoryTreeModel::set_shown_targets(bool (*mark)(const CleanTarget& target, bool checked), bool checked) {
+    for (const int shown_section : shown_sections_) {
+        Section& section = sections_[static_cast<std::size_t>(shown_section)];
+        for (const int place : section.shown) {
+            CleanTarget& target = *section.group->targets[static_cast<std::size_t>(place)];
+            target.checked = mark(target, checked);
+            choices_.remember(target);
         }
         recount(section);
     }
@@ -224,7 +230,7 @@ QVariant CategoryTreeModel::row_data(const Section& section, int place, int role
         case BadgeColorRole:
             return QColor(Theme::safety_color(to_string(target.safety_level)));
         case CountTextRole:
-            return with_thousands(target.item_count) + QStringLiteral(" items");
+            return counted(target.item_count, QStringLiteral("item"), QStringLiteral("items"));
         case SizeTextRole:
             return from_utf8(target.formatted_size());
         case Qt::CheckStateRole:
@@ -233,7 +239,7 @@ QVariant CategoryTreeModel::row_data(const Section& section, int place, int role
             // What the row shows, in reading order, without the padding of the badge.
             return QStringLiteral("%1, %2, %3, %4")
                 .arg(row.name, badge_text(target.safety_level).trimmed(), from_utf8(target.formatted_size()),
-                     with_thousands(target.item_count) + QStringLiteral(" items"));
+                     counted(target.item_count, QStringLiteral("item"), QStringLiteral("items")));
         case Qt::ToolTipRole: {
             QString tip = row.path;
             if (!target.description.empty()) {
@@ -266,6 +272,7 @@ bool CategoryTreeModel::setData(const QModelIndex& item, const QVariant& value, 
             changed->checked = checked;
             recount(section);
         }
+        choices_.remember(*changed);
         emit dataChanged(item, item, {Qt::CheckStateRole});
         const QModelIndex header = item.parent();
         emit dataChanged(header, header, {Qt::CheckStateRole});
@@ -304,6 +311,7 @@ Qt::CheckState CategoryTreeModel::state_of(const Section& section) {
 void CategoryTreeModel::set_section(Section& section, bool checked) {
     for (const TargetPtr& target : section.group->targets) {
         target->checked = checked;
+        choices_.remember(*target);
     }
     section.ticked = checked ? section.rows.size() : 0;
     section.group->checked = checked;

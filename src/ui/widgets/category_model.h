@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/records/models.h"
+#include "ui/widgets/session_choices.h"
 
 namespace sorvanta::ui {
 
@@ -15,7 +16,8 @@ namespace sorvanta::ui {
 // section header), one child per target. Only what the search keeps is in the model. Check marks
 // are written straight into the loaded result: a target's flag, and its group's flag, which says
 // whether every target of the group is ticked. A section reads ticked when every one of its
-// targets is, partly ticked when some are, those the search hides counted too.
+// targets is, partly ticked when some are, those the search hides counted too. Every mark the user
+// sets is remembered by target for the session, and a load gives it to that target again.
 class CategoryTreeModel final : public QAbstractItemModel {
     Q_OBJECT
 
@@ -42,8 +44,9 @@ public:
 
     explicit CategoryTreeModel(QObject* parent = nullptr);
 
-    // Replaces everything and clears the search. The groups must outlive the model's use of them,
-    // that is, stay alive until the next load or the model's end.
+    // Replaces everything and clears the search; the targets the user decided on in this session
+    // take their marks back. The groups must outlive the model's use of them, that is, stay alive
+    // until the next load or the model's end.
     void load(std::map<CategoryType, CategoryGroup>& groups);
     // Keeps the targets whose name or path holds the query, which is already trimmed and
     // lower-cased, and the sections that keep any; an empty query keeps everything.
@@ -51,9 +54,13 @@ public:
 
     // A click or Space: a row flips, a section ticks every target unless all are ticked already.
     void toggle(const QModelIndex& item);
-    // The presets; each reaches the targets the search hides and tells of its change once.
+    // The presets act on the rows the search shows, never on those it hides, and tell of their
+    // change once.
     void set_all_checked(bool checked);
     void check_all_but_caution();
+
+    // The marks the user set in this session, by target.
+    const SessionChoices& choices() const { return choices_; }
 
     bool is_section(const QModelIndex& item) const;
     // The group of a section, or of a row's section.
@@ -100,7 +107,9 @@ private:
     QVariant section_data(const Section& section, int role) const;
     QVariant row_data(const Section& section, int place, int role) const;
     static Qt::CheckState state_of(const Section& section);
-    static void set_section(Section& section, bool checked);
+    void set_section(Section& section, bool checked);
+    // Marks every row the search shows as mark says, as the user's decision.
+    void set_shown_targets(bool (*mark)(const CleanTarget& target, bool checked), bool checked);
     static void recount(Section& section);
     void tell_rows_and_headers(int shown_section);
     void tell_everything();
@@ -110,6 +119,7 @@ private:
     std::vector<int> shown_sections_;
     QString query_;
     std::uint64_t load_ = 0;
+    SessionChoices choices_;
 };
 
 }  // namespace sorvanta::ui

@@ -34,9 +34,22 @@ CategoryTreeWidget::CategoryTreeWidget(QWidget* parent, std::function<void()> on
     auto* list_box = new QWidget(this);
     list_box->setObjectName(QStringLiteral("Transparent"));
     view_ = new CategoryListView(model_, list_box);
+    // Where the empty result's message stands, so both read as the same kind of page.
+    no_match_page_ = new QWidget(list_box);
+    no_match_page_->setObjectName(QStringLiteral("Transparent"));
+    no_match_message_ = new QLabel(no_match_page_);
+    Theme::apply_text_style(no_match_message_, Theme::FONT_SUBHEADER, Theme::TEXT_MUTED);
+    no_match_message_->setAlignment(Qt::AlignCenter);
+    no_match_message_->setWordWrap(true);
+    auto* no_match_layout = new QVBoxLayout(no_match_page_);
+    no_match_layout->setContentsMargins(0, 4 + 60, 0, 4);
+    no_match_layout->addWidget(no_match_message_);
+    no_match_layout->addStretch(1);
+    no_match_page_->hide();
     list_layout_ = new QVBoxLayout(list_box);
     list_layout_->setContentsMargins(10, 0, 10, 10);
     list_layout_->addWidget(view_);
+    list_layout_->addWidget(no_match_page_);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -64,6 +77,10 @@ QWidget* CategoryTreeWidget::build_toolbar() {
     btn_select_all_ = make_preset_button(QStringLiteral("Select All"), 80, "neutral");
     btn_deselect_all_ = make_preset_button(QStringLiteral("Deselect All"), 80, "neutral");
     btn_recommended_only_ = make_preset_button(QStringLiteral("Safe & Recommended Only"), 160, "primary");
+    btn_select_all_->setToolTip(QStringLiteral("Ticks every target the search shows"));
+    btn_deselect_all_->setToolTip(QStringLiteral("Unticks every target the search shows"));
+    btn_recommended_only_->setToolTip(
+        QStringLiteral("Ticks the Safe and Recommended targets the search shows and unticks its Caution ones"));
     connect(btn_select_all_, &QPushButton::clicked, model_, [this] { model_->set_all_checked(true); });
     connect(btn_deselect_all_, &QPushButton::clicked, model_, [this] { model_->set_all_checked(false); });
     connect(btn_recommended_only_, &QPushButton::clicked, model_, [this] { model_->check_all_but_caution(); });
@@ -96,15 +113,32 @@ QPushButton* CategoryTreeWidget::make_preset_button(const QString& text, int wid
 void CategoryTreeWidget::load_groups(std::map<CategoryType, CategoryGroup>& groups) {
     model_->load(groups);
     const bool any_group = model_->rowCount() > 0;
+    has_rows_ = any_group;
     if (any_group) {
         empty_message_ = nullptr;
         empty_page_.reset();
     } else if (!empty_page_) {
         show_empty_message();
     }
-    view_->setVisible(any_group);
+    // A rescan (after a clean, or under another age) keeps what the user was looking for.
+    model_->filter(search_entry_->text().trimmed().toLower());
+    if (any_group) {
+        show_list_or_no_match();
+    } else {
+        view_->hide();
+        no_match_page_->hide();
+    }
     // A new result starts at the top, as a new page of sections did; a search keeps the scroll.
     view_->scrollToTop();
+}
+
+void CategoryTreeWidget::show_list_or_no_match() {
+    const bool nothing_kept = model_->rowCount() == 0;
+    if (nothing_kept) {
+        no_match_message_->setText(QStringLiteral("No targets match “%1”").arg(search_entry_->text().trimmed()));
+    }
+    no_match_page_->setVisible(nothing_kept);
+    view_->setVisible(!nothing_kept);
 }
 
 void CategoryTreeWidget::show_empty_message() {
@@ -142,6 +176,11 @@ bool CategoryTreeWidget::eventFilter(QObject* watched, QEvent* event) {
     return QFrame::eventFilter(watched, event);
 }
 
-void CategoryTreeWidget::_on_search_key() { model_->filter(search_entry_->text().trimmed().toLower()); }
+void CategoryTreeWidget::_on_search_key() {
+    model_->filter(search_entry_->text().trimmed().toLower());
+    if (has_rows_) {
+        show_list_or_no_match();
+    }
+}
 
 }  // namespace sorvanta::ui

@@ -33,7 +33,7 @@ public:
     CategoryTreeWidget(QWidget* parent, std::function<void()> on_selection_changed);
 
     // Replaces the whole list. The groups must outlive the list, that is, stay alive until the next
-    // load_groups or the widget's end. The search text is not applied to the new rows.
+    // load_groups or the widget's end. The search typed stays and keeps to its rows in the new list.
     void load_groups(std::map<CategoryType, CategoryGroup>& groups);
 
     // The sections and rows the search keeps, and the list that shows them.
@@ -46,6 +46,8 @@ public:
     QPushButton* btn_recommended_only() const { return btn_recommended_only_; }
     // The "Click 'Scan System' ..." message while the loaded result is empty, otherwise null.
     QLabel* empty_message() const { return empty_message_; }
+    // "No targets match “zzzq”", shown in place of the list while the search keeps no row.
+    QLabel* no_match_message() const { return no_match_message_; }
     // The item of the list that Tab stops at: the last one the arrows reached, or the first shown;
     // invalid when the list shows nothing to tick.
     QModelIndex tab_stop() const;
@@ -58,6 +60,8 @@ private:
     QPushButton* make_preset_button(const QString& text, int width, const char* tone);
     void show_empty_message();
     void _on_search_key();
+    // Shows the list, or the no-match message when a search keeps nothing of a result that has rows.
+    void show_list_or_no_match();
 
     std::function<void()> on_selection_changed_;
     QLineEdit* search_entry_ = nullptr;
@@ -71,6 +75,10 @@ private:
     // Stands in for the list while a loaded result is empty; gone with the next load of targets.
     std::unique_ptr<QWidget> empty_page_;
     QLabel* empty_message_ = nullptr;
+    QWidget* no_match_page_ = nullptr;
+    QLabel* no_match_message_ = nullptr;
+    // Whether the loaded result has any row for a search to keep.
+    bool has_rows_ = false;
 };
 
 }  // namespace sorvanta::ui

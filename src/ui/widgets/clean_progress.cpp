@@ -28,13 +28,14 @@ bool any_recycled(const CleanProgressReport& report) {
 
 }  // namespace
 
-CleanProgressModal::CleanProgressModal(QWidget* parent, const QString& title)
+CleanProgressModal::CleanProgressModal(QWidget* parent, const QString& title, Run run)
     : QDialog(parent),
       lbl_title_(new QLabel(title, this)),
       lbl_status_(new QLabel(QStringLiteral("Preparing operation..."), this)),
       progress_(new QProgressBar(this)),
       log_box_(new QPlainTextEdit(this)),
-      btn_close_(new QPushButton(QStringLiteral("Close"), this)) {
+      btn_close_(new QPushButton(QStringLiteral("Close"), this)),
+      run_(run) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(title);
     name_after_text(this, title);
@@ -109,28 +110,53 @@ void CleanProgressModal::update_progress(const CleanProgressReport& report) {
             std::min(1.0, static_cast<double>(report.completed_items) / static_cast<double>(report.total_items));
         progress_->setValue(static_cast<int>(std::lround(fraction * BAR_STEPS)));
     }
-    QString status = QStringLiteral("Processed %1/%2 items | Freed: %3")
+    QString status = QStringLiteral("Processed %1/%2 | %3: %4")
                          .arg(report.completed_items)
-                         .arg(report.total_items)
-                         .arg(size_text(report.freed_bytes));
+                         .arg(counted(report.total_items, QStringLiteral("item"), QStringLiteral("items")),
+                              run_ == Run::dry_run ? QStringLiteral("Would free") : QStringLiteral("Freed"),
+                              size_text(report.freed_bytes));
     if (any_recycled(report)) {
         status += QStringLiteral(" | In the Recycle Bin: %1").arg(size_text(report.recycled_bytes));
     }
     lbl_status_->setText(status);
     if (!report.current_item.empty()) {
-        append_log(QStringLiteral("[CLEAN] ") + from_utf8(report.current_item));
+        append_log(line_for(report));
     }
+    recycled_told_ = std::max(recycled_told_, report.recycled.size());
     if (report.finished) {
-        show_summary(report);
+        if (run_ == Run::dry_run) {
+            show_dry_run_summary(report);
+        } else {
+            show_summary(report);
+        }
     }
 }
 
+QString CleanProgressModal::line_for(const CleanProgressReport& report) const {
+    const QString item = from_utf8(report.current_item);
+    if (run_ == Run::dry_run) {
+        return QStringLiteral("[WOULD CLEAN] ") + item;
+    }
+    // The cleaner names a target in the recycled list as it handles it: a name new since the last
+    // report is this target's, which went to the bin (whole, or what of it the bin took).
+    if (report.recycled.size() > recycled_told_) {
+        return QStringLiteral("[RECYCLED] ") + item;
+    }
+    return QStringLiteral("[CLEAN] ") + item;
+}
+
+void CleanProgressModal::show_dry_run_summary(const CleanProgressReport& report) {
+    const QString would_free = size_text(report.freed_bytes);
+    show_done(QStringLiteral("✅ Dry Run Complete"));
+    lbl_status_->setText(QStringLiteral("Dry run: %1 would be freed; nothing was deleted").arg(would_free));
+    append_log(QString());
+    append_log(QStringLiteral("=== SUMMARY ==="));
+    append_log(QStringLiteral("Would be freed: %1 (dry run: nothing was deleted)").arg(would_free));
+    finish();
+}
+
 void CleanProgressModal::show_summary(const CleanProgressReport& report) {
-    finished_ = true;
-    progress_->setValue(BAR_STEPS);
-    lbl_title_->setText(QStringLiteral("✅ Cleanup Operation Complete!"));
-    name_after_text(lbl_title_, lbl_title_->text());
-    Theme::apply_text_style(lbl_title_, Theme::FONT_HEADER, Theme::SUCCESS);
+    show_done(QStringLiteral("✅ Cleanup Operation Complete!"));
     const QString freed = size_text(report.freed_bytes);
     const QString recycled = size_text(report.recycled_bytes);
     // What went to the Recycle Bin still takes its space, so it is never called freed.
@@ -149,9 +175,6 @@ void CleanProgressModal::show_summary(const CleanProgressReport& report) {
     if (!report.skipped.empty()) {
         append_log(QStringLiteral("Skipped/Locked items: %1").arg(report.skipped.size()));
     }
-    for (const std::string& name : report.recycled) {
-        append_log(QStringLiteral("[RECYCLED] ") + from_utf8(name));
-    }
     for (const std::string& line : report.not_recycled) {
         append_log(QStringLiteral("[NOT RECYCLED] ") + from_utf8(line));
     }
@@ -161,6 +184,18 @@ void CleanProgressModal::show_summary(const CleanProgressReport& report) {
     for (const std::string& line : report.kept_by_filter) {
         append_log(from_utf8(line));
     }
+    finish();
+}
+
+void CleanProgressModal::show_done(const QString& title) {
+    finished_ = true;
+    progress_->setValue(BAR_STEPS);
+    lbl_title_->setText(title);
+    name_after_text(lbl_title_, title);
+    Theme::apply_text_style(lbl_title_, Theme::FONT_HEADER, Theme::SUCCESS);
+}
+
+void CleanProgressModal::finish() {
     btn_close_->setEnabled(true);
     btn_close_->setText(QStringLiteral("Done"));
     name_after_text(btn_close_, btn_close_->text());

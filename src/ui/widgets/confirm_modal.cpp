@@ -27,9 +27,11 @@ namespace sorvanta::ui {
 
 namespace {
 
+// A folder offered by inference or by the user's own rules rather than by a well-known place: the
+// orphaned application data (the only Caution targets among the leftovers) and a rule's folders.
 bool is_custom_item(const CleanTarget& target) {
-    return target.safety_level == SafetyLevel::CAUTION || target.category == CategoryType::APP_LEFTOVERS ||
-           target.category == CategoryType::SUSPICIOUS_TEMP || target.category == CategoryType::CUSTOM;
+    return target.named_by_rule ||
+           (target.category == CategoryType::APP_LEFTOVERS && target.safety_level == SafetyLevel::CAUTION);
 }
 
 // As the cleaner decides: with the box ticked, whatever is not Safe goes to the bin, unless it
@@ -48,13 +50,17 @@ QWidget* transparent_box(QWidget* parent) {
 
 }  // namespace
 
-CleanConfirmationModal::CleanConfirmationModal(QWidget* parent, TargetList targets, ConfirmAction on_confirm)
+CleanConfirmationModal::CleanConfirmationModal(QWidget* parent, TargetList targets, ConfirmAction on_confirm,
+                                               const TickedByUser& ticked_by_user)
     : QDialog(parent), targets_(std::move(targets)), on_confirm_callback_(std::move(on_confirm)) {
     // A target lying inside another one of the list frees nothing of its own.
     total_size_bytes_ = distinct_size_bytes(targets_, [](const CleanTarget&) { return true; });
     recyclable_size_bytes_ = distinct_size_bytes(targets_, goes_to_recycle_bin);
-    has_custom_items_ =
-        std::any_of(targets_.begin(), targets_.end(), [](const TargetPtr& t) { return is_custom_item(*t); });
+    const auto users_own = [&](const CleanTarget& target) {
+        return ticked_by_user ? ticked_by_user(target) : target.safety_level == SafetyLevel::CAUTION;
+    };
+    has_custom_items_ = std::any_of(targets_.begin(), targets_.end(),
+                                    [&](const TargetPtr& t) { return is_custom_item(*t) && users_own(*t); });
 
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("🧹 Confirm System Cleanup - Sorvanta Studio"));
@@ -199,7 +205,9 @@ void CleanConfirmationModal::show_what_will_be_freed() {
     const std::int64_t freed =
         recycling ? distinct_size_bytes(targets_, is_deleted_anyway) : total_size_bytes_;
     lbl_size_->setText(QStringLiteral("Ready to free up %1 of disk space").arg(size_text(freed)));
-    QString sentence = QStringLiteral("You have selected %1 targets for cleanup. ").arg(targets_.size());
+    QString sentence =
+        QStringLiteral("You have selected %1 for cleanup. ")
+            .arg(counted(static_cast<std::int64_t>(targets_.size()), QStringLiteral("target"), QStringLiteral("targets")));
     if (recycling) {
         sentence += QStringLiteral("The Safe ones will be deleted from your computer; the Recommended and Caution "
                                    "ones (%1) go to the Recycle Bin, where they take their space until it is "

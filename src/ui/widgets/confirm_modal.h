@@ -28,9 +28,14 @@ class CleanConfirmationModal : public QDialog {
 
 public:
     using ConfirmAction = std::function<void(bool use_recycle_bin)>;
+    // Whether the user ticked the target themselves; without it, only a Caution target's tick is
+    // taken as theirs, since Caution starts unticked.
+    using TickedByUser = std::function<bool(const CleanTarget& target)>;
 
-    // Shows the dialog at once; it deletes itself when closed.
-    CleanConfirmationModal(QWidget* parent, TargetList targets, ConfirmAction on_confirm);
+    // Shows the dialog at once; it deletes itself when closed. The summary notes leftover folders
+    // (orphaned application data, a rule's folders) only when the user ticked one of them.
+    CleanConfirmationModal(QWidget* parent, TargetList targets, ConfirmAction on_confirm,
+                           const TickedByUser& ticked_by_user = {});
 
     const TargetList& targets() const { return targets_; }
     std::int64_t total_size_bytes() const { return total_size_bytes_; }

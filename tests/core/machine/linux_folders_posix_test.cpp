@@ -264,7 +264,7 @@ TEST(LinuxScanner, TheBoostCleansTheLinuxShaderCaches) {
     // The machine's steps, with the clean recorded instead of done.
     BoostSteps steps = system_boost_steps(machine);
     steps.trim_memory = [] { return TrimResult{}; };
-    steps.flush_dns = [] { return true; };
+    steps.flush_dns = [] { return DnsFlush{true, {}}; };
     steps.clean = [&](const TargetList& targets) {
         std::int64_t total = 0;
         for (const TargetPtr& target : targets) {
