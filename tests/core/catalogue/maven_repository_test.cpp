@@ -13,6 +13,7 @@
 #include "core/catalogue/maven_repository.h"
 #include "core/catalogue/windows/dev_caches.h"
 #include "core/platform/standard_folders.h"
+#include "core/text/path_text.h"
 #include "support/fixture.h"
 #include "support/this_machine.h"
 
@@ -34,7 +35,8 @@ void write_text(const fs::path& path, const std::string& text) {
 
 void lay_out(const fs::path& repository, const Layout& layout) {
     for (const RepositoryFile& file : layout) {
-        write_text(join_under(repository, file.relative), file.text);
+        // Names are UTF-8, as the resolver's record spells them, on every system.
+        write_text(repository / path_from_utf8(file.relative), file.text);
     }
 }
 
