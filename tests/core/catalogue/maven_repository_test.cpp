@@ -12,7 +12,6 @@
 #include "core/catalogue/maven_record.h"
 #include "core/catalogue/maven_repository.h"
 #include "core/catalogue/windows/dev_caches.h"
-#include "core/platform/standard_folders.h"
 #include "core/text/path_text.h"
 #include "support/fixture.h"
 #include "support/this_machine.h"
