@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/closed_streams.h"
@@ -154,7 +155,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     CheckedOutput output(std::cout);
-    return output.settle(run_terminal(*mode == "scan" ? Command::scan : Command::clean, options,
+    return output.settle(run_terminal(*mode == "scan" ? Command::scan : Command::clean, std::move(options),
                                       parse_color_choice(color_text).value_or(ColorChoice::automatic)),
                          std::cerr);
 }

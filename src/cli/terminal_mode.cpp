@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <utility>
 
 #include "cli/interrupt.h"
 #include "core/engine.h"
@@ -9,7 +10,7 @@
 
 namespace sorvanta::cli {
 
-int run_terminal(Command command, const RunOptions& options, ColorChoice color) {
+int run_terminal(Command command, RunOptions options, ColorChoice color) {
     const bool on_terminal = stdout_is_terminal();
     const bool live = on_terminal && !options.json;
     set_color_enabled(!options.json && use_color(color, on_terminal, std::getenv("NO_COLOR")));
@@ -17,14 +18,13 @@ int run_terminal(Command command, const RunOptions& options, ColorChoice color) 
     std::ostream& message_stream = options.json ? std::cerr : std::cout;
     LineRelay relay([&message_stream](std::string_view line) { message_stream << line << std::endl; });
     std::ostream scan_messages(&relay);
-    const Engine engine = engine_for_this_machine(scan_messages, options.cleaning_rules);
+    const Engine engine = engine_for_this_machine(scan_messages, std::move(options.cleaning_rules));
 
     const InterruptHandler interrupts(live);
-    RunOptions run = options;
-    run.stop_requested = interrupt_requested;
+    options.stop_requested = interrupt_requested;
     const Terminal terminal{std::cout, std::cin, live, live, &relay};
-    return command == Command::scan ? run_scan_command(engine.scanner, terminal, run)
-                                    : run_cli_clean(engine.scanner, engine.cleaner, terminal, run);
+    return command == Command::scan ? run_scan_command(engine.scanner, terminal, options)
+                                    : run_cli_clean(engine.scanner, engine.cleaner, terminal, options);
 }
 
 }  // namespace sorvanta::cli

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/catalogue/catalogue.h"
+#include "core/catalogue/maven_repository.h"
 #include "core/platform/dir_stats.h"
 #include "support/fixture.h"
 
@@ -54,8 +55,11 @@ inline std::map<std::filesystem::path, DirStats> fill_catalogue(const Catalogue&
     std::uintmax_t size = 100;
     for (const TargetDefinition& entry : catalogue) {
         for (const auto& path : entry.paths) {
-            write_file(path / "cache.bin", size);
-            write_file(path / "nested" / "more.bin", size * 2);
+            // Maven's repository offers itself as made only while every file in it is the
+            // resolver's own: its metadata and checksums need no record of where they came from.
+            const bool maven = entry.id == MAVEN_REPOSITORY_ROW;
+            write_file(path / (maven ? "maven-metadata-central.xml" : "cache.bin"), size);
+            write_file(path / "nested" / (maven ? "maven-metadata-central.xml.sha1" : "more.bin"), size * 2);
             // A temporary folder's fresh entries are in use: these are a day past that.
             if (entry.spare_in_use) {
                 make_old(path);

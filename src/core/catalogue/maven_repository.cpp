@@ -4,9 +4,9 @@
 #include <cstddef>
 #include <fstream>
 #include <optional>
-#include <string_view>
 
 #include "core/catalogue/catalogue.h"
+#include "core/catalogue/maven_record.h"
 #include "core/platform/dir_stats.h"
 #include "core/text/path_text.h"
 
@@ -22,9 +22,14 @@ constexpr std::size_t NAMED_ARTIFACTS = 3;
 
 constexpr const char* ORIGIN_RECORD = "_remote.repositories";
 constexpr const char* LOCAL_METADATA = "maven-metadata-local.xml";
+// Where resolver 2 keeps its named locks: empty files that stay behind on Windows.
+constexpr const char* LOCKS_FOLDER = ".locks";
 
-bool is_artifact_file(const std::filesystem::path& name) {
-    for (const char* pattern : {"*.jar", "*.pom", "*.aar", "*.war", "*.module"}) {
+// What the resolver writes beside the artifacts, which no one copies in by hand and no build needs
+// back: checksums, failed lookups, metadata and the resolver's own status.
+bool is_bookkeeping(const std::filesystem::path& name) {
+    for (const char* pattern : {"*.sha1", "*.md5", "*.sha256", "*.sha512", "*.lastUpdated", "maven-metadata*.xml",
+                                "resolver-status.properties"}) {
         if (matches_wildcard(name, pattern)) {
             return true;
         }
@@ -34,13 +39,15 @@ bool is_artifact_file(const std::filesystem::path& name) {
 
 struct FolderContents {
     bool complete = false;
-    bool holds_artifact = false;
     bool holds_local_metadata = false;
     std::optional<ListedEntry> origin_record;
+    // Every other file in the folder, by UTF-8 name. A link is not one: removing it loses nothing of
+    // what it points to.
+    std::vector<std::string> artifacts;
     std::vector<std::filesystem::path> subfolders;
 };
 
-FolderContents contents_of(const std::filesystem::path& folder) {
+FolderContents contents_of(const std::filesystem::path& folder, bool lock_folder) {
     FolderContents contents;
     contents.complete = list_directory(folder, [&](const ListedEntry& entry) {
         if (entry.kind == EntryKind::DIRECTORY) {
@@ -49,8 +56,9 @@ FolderContents contents_of(const std::filesystem::path& folder) {
             contents.origin_record = entry;
         } else if (matches_wildcard(entry.name, LOCAL_METADATA)) {
             contents.holds_local_metadata = true;
-        } else if (is_artifact_file(entry.name)) {
-            contents.holds_artifact = true;
+        } else if (entry.kind == EntryKind::FILE && !is_bookkeeping(entry.name) &&
+                   !(lock_folder && entry.size_bytes == 0)) {
+            contents.artifacts.push_back(path_to_utf8(entry.name));
         }
     });
     return contents;
@@ -75,47 +83,26 @@ std::optional<std::string> read_record(const std::filesystem::path& file) {
     return text;
 }
 
-std::string_view trimmed(std::string_view text) {
-    constexpr std::string_view blanks = " \t\f";
-    const auto first = text.find_first_not_of(blanks);
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
-
-// A record is a Java properties file of "file>repository=" entries. An empty repository marks a
-// file installed on this machine, and an entry that does not parse cannot vouch for its file; a
-// record with no entries at all vouches for nothing.
-bool every_entry_downloaded(std::string_view text) {
-    bool any_entry = false;
-    while (!text.empty()) {
-        const auto end = text.find_first_of("\r\n");
-        const std::string_view line = trimmed(text.substr(0, end));
-        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-        if (line.empty() || line.front() == '#' || line.front() == '!') {
-            continue;
-        }
-        const auto equals = line.find('=');
-        const std::string_view key = line.substr(0, equals);
-        const auto arrow = key.rfind('>');
-        if (equals == std::string_view::npos || arrow == std::string_view::npos ||
-            trimmed(key.substr(arrow + 1)).empty()) {
-            return false;
-        }
-        any_entry = true;
-    }
-    return any_entry;
-}
-
+// Downloaded means the record vouches for every file present: each is named with the repository
+// it came from, and no entry of the record names none. A file copied in by hand beside downloaded
+// ones (a patched jar, a vendor's zip or native library) is named by nothing, so it keeps the
+// folder; and a record with no entries at all vouches for nothing.
 bool proven_downloaded(const std::filesystem::path& folder, const FolderContents& contents,
                        bool artifact_folder_has_local_metadata) {
     if (!contents.complete || contents.holds_local_metadata || artifact_folder_has_local_metadata ||
         !contents.origin_record || contents.origin_record->kind != EntryKind::FILE) {
         return false;
     }
-    const auto record = read_record(folder / contents.origin_record->name);
-    return record && every_entry_downloaded(*record);
+    const auto text = read_record(folder / contents.origin_record->name);
+    if (!text) {
+        return false;
+    }
+    const MavenRecord record = read_maven_record(*text);
+    if (record.any_local_or_unreadable || record.downloaded.empty()) {
+        return false;
+    }
+    return std::all_of(contents.artifacts.begin(), contents.artifacts.end(),
+                       [&](const std::string& name) { return record.downloaded.contains(name); });
 }
 
 // "groupId:artifactId:version" from the folders below the repository; a folder too shallow for
@@ -178,12 +165,19 @@ std::vector<std::string> hand_installed_artifacts(const std::filesystem::path& r
             artifacts.push_back(coordinates(repository, folder.relative));
             continue;
         }
-        const FolderContents contents = contents_of(path);
-        const bool version_folder = contents.holds_artifact || contents.origin_record.has_value();
+        const bool lock_folder = folder.depth == 1 && folder.relative == LOCKS_FOLDER;
+        const FolderContents contents = contents_of(path, lock_folder);
+        const bool version_folder = !contents.artifacts.empty() || contents.origin_record.has_value();
         // A folder not listed to its end may hide a version folder: it proves nothing either.
         if ((version_folder || !contents.complete) &&
             !proven_downloaded(path, contents, folder.parent_has_local_metadata)) {
-            artifacts.push_back(coordinates(repository, folder.relative));
+            if (folder.relative.empty()) {
+                // Files left at the top have no coordinates: their own names tell them apart.
+                artifacts.insert(artifacts.end(), contents.artifacts.begin(), contents.artifacts.end());
+            }
+            if (!folder.relative.empty() || !contents.complete || contents.origin_record) {
+                artifacts.push_back(coordinates(repository, folder.relative));
+            }
         }
         for (const auto& name : contents.subfolders) {
             pending.push_back({folder.relative / name, folder.depth + 1, contents.holds_local_metadata});

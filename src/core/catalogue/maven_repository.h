@@ -12,11 +12,12 @@ namespace sorvanta {
 inline constexpr char MAVEN_REPOSITORY_ROW[] = "dev_maven_repo";
 
 // The artifacts in a Maven local repository that no remote repository can give back, sorted, each
-// as "groupId:artifactId:version". A version folder (one holding a .jar, .pom, .aar, .war or
-// .module file, or a _remote.repositories record) is left out only when it is proven downloaded:
-// its _remote.repositories names a repository for every file it lists, and neither it nor its
-// artifact folder holds maven-metadata-local.xml. Links are never followed; a record that is a
-// link or cannot be read, and a folder that cannot be listed, prove nothing.
+// as "groupId:artifactId:version" (a file at the top by its name). A version folder (one holding a
+// file other than the resolver's checksums, metadata and failed lookups, or a _remote.repositories
+// record) is left out only when it is proven downloaded: its _remote.repositories names, with the
+// repository it came from, every such file in the folder, names no file without one, and neither
+// it nor its artifact folder holds maven-metadata-local.xml. Links are never followed; a record
+// that is a link or cannot be read, and a folder that cannot be listed, prove nothing.
 std::vector<std::string> hand_installed_artifacts(const std::filesystem::path& repository);
 
 // Rates the targets of the Maven repository row by what they hold: one holding hand-installed

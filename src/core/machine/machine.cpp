@@ -5,6 +5,7 @@
 #include "core/platform/dir_stats.h"
 #include "core/platform/installed_apps.h"
 #include "core/platform/system_info.h"
+#include "core/safety/sign_in_commands.h"
 
 namespace sorvanta {
 
@@ -63,7 +64,7 @@ Machine picture_of_windows_profile(StandardFolders folders) {
     machine.catalogue = CatalogueKind::WINDOWS;
     take_protected_folders(machine, folders);
     try {
-        machine.startup_commands = get_startup_commands();
+        machine.startup_commands = commands_in_long_form(get_startup_commands());
         machine.program_claims = installed_claims(folders, machine.startup_commands);
     } catch (...) {
         // Without the sign-in commands no folder looks abandoned, and only the age of what is in a

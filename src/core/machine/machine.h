@@ -37,8 +37,8 @@ struct Machine {
     // Which application-data folders installed programs own; nothing when the uninstall lists
     // could not be read, so that no folder looks abandoned for want of them.
     std::optional<ProgramClaims> program_claims;
-    // The commands Windows starts at sign-in, lower-cased: what they run from is in use, even in a
-    // temporary folder.
+    // The commands Windows starts at sign-in, lower-cased, each beside its long form
+    // (commands_in_long_form): what they run from is in use, even in a temporary folder.
     std::vector<std::string> startup_commands;
     // Cleaning rules the user gave (Winapp2-format files), read once by the front-end: a scan
     // offers what they describe beside the built-in rows.

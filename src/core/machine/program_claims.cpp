@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/platform/long_names.h"
+
 namespace sorvanta {
 
 namespace {
@@ -41,8 +43,9 @@ std::optional<std::string> first_name_below(const std::filesystem::path& base, c
     if (base.empty() || !folder.is_absolute()) {
         return std::nullopt;
     }
-    const std::filesystem::path normal_base = base.lexically_normal();
-    const std::filesystem::path normal_folder = folder.lexically_normal();
+    // Both in the long form: the search path may name a folder by its short 8.3 name.
+    const std::filesystem::path normal_base = long_form(base).lexically_normal();
+    const std::filesystem::path normal_folder = long_form(folder).lexically_normal();
     auto inside = normal_folder.begin();
     const auto skip_empty = [&] {
         // A trailing separator gives an empty last component.

@@ -46,7 +46,8 @@ private:
 
 // The folders right below any of bases that the program search path (PATH's value: entries split
 // by ';' on Windows and ':' elsewhere, quotes around an entry dropped) runs programs from or from
-// inside, as lower-cased names; compared without regard to case. A program installed with no
+// inside, as lower-cased names; compared in the long form (long_form: an entry may use a short 8.3
+// name) without regard to case. A program installed with no
 // uninstall entry (pnpm, fnm, Volta's shims) is found this way, however old its files.
 std::vector<std::string> folders_on_search_path(const std::filesystem::path& search_path,
                                                 const std::vector<std::filesystem::path>& bases);

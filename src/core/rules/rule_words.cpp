@@ -35,19 +35,36 @@ std::vector<std::string> words_of(std::string_view text) {
     return words;
 }
 
-// Whether the words hold the phrase (words separated by single spaces) as a run.
-bool holds_phrase(const std::vector<std::string>& words, std::string_view phrase) {
-    const std::vector<std::string> wanted = words_of(phrase);
+using Phrases = std::vector<std::vector<std::string>>;
+
+// Each phrase (words separated by single spaces) as its words, split once: a rules file of a
+// million entries asks about every entry's name.
+template <std::size_t N>
+Phrases words_of_each(const std::array<std::string_view, N>& phrases) {
+    Phrases split;
+    for (const std::string_view phrase : phrases) {
+        split.push_back(words_of(phrase));
+    }
+    return split;
+}
+
+// Whether the words hold the phrase as a run.
+bool holds_phrase(const std::vector<std::string>& words, const std::vector<std::string>& wanted) {
     if (wanted.empty() || wanted.size() > words.size()) {
         return false;
     }
     return std::search(words.begin(), words.end(), wanted.begin(), wanted.end()) != words.end();
 }
 
+bool holds_any(std::string_view text, const Phrases& phrases) {
+    const std::vector<std::string> words = words_of(text);
+    return std::any_of(phrases.begin(), phrases.end(),
+                       [&](const std::vector<std::string>& phrase) { return holds_phrase(words, phrase); });
+}
+
 template <std::size_t N>
 bool holds_any(std::string_view text, const std::array<std::string_view, N>& phrases) {
-    const std::vector<std::string> words = words_of(text);
-    return std::any_of(phrases.begin(), phrases.end(), [&](std::string_view phrase) { return holds_phrase(words, phrase); });
+    return holds_any(text, words_of_each(phrases));
 }
 
 // What a person would miss after a clean, or what only a privacy tool has reason to remove.
@@ -152,9 +169,15 @@ bool is_personal_folder(const std::filesystem::path& name) {
                        [&](const std::string& pattern) { return glob_matches(pattern, folded); });
 }
 
-bool names_personal_data(std::string_view text) { return holds_any(text, PERSONAL_DATA); }
+bool names_personal_data(std::string_view text) {
+    static const Phrases phrases = words_of_each(PERSONAL_DATA);
+    return holds_any(text, phrases);
+}
 
-bool names_junk(std::string_view text) { return holds_any(text, JUNK); }
+bool names_junk(std::string_view text) {
+    static const Phrases phrases = words_of_each(JUNK);
+    return holds_any(text, phrases);
+}
 
 bool is_junk_folder(const std::filesystem::path& name) {
     if (is_junk_folder_name(name)) {

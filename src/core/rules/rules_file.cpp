@@ -1,7 +1,7 @@
 #include "core/rules/rules_file.h"
 
 #include <fstream>
-#include <iterator>
+#include <string>
 #include <system_error>
 
 namespace sorvanta {
@@ -25,12 +25,21 @@ std::optional<Winapp2Document> read_rules_file(const std::filesystem::path& path
         return std::nullopt;
     }
     std::ifstream in(path, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad() || !in.is_open()) {
+    if (!in.is_open()) {
         error = "it cannot be read";
         return std::nullopt;
     }
-    return parse_winapp2(text);
+    // A line at a time into one buffer: the entries are kept, never the whole text.
+    Winapp2Reader reader;
+    std::string line;
+    while (std::getline(in, line)) {
+        reader.feed(line);
+    }
+    if (in.bad()) {
+        error = "it cannot be read";
+        return std::nullopt;
+    }
+    return reader.finish();
 }
 
 }  // namespace sorvanta

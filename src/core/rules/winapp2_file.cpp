@@ -1,6 +1,8 @@
 #include "core/rules/winapp2_file.h"
 
+#include <algorithm>
 #include <cctype>
+#include <memory>
 
 #include "core/text/utf8.h"
 
@@ -54,24 +56,29 @@ std::string key_kind(std::string_view key) {
     return ascii_lower(key.substr(0, letters));
 }
 
-class Reader {
+}  // namespace
+
+class Winapp2Reader::Reader {
 public:
-    Winapp2Document read(std::string_view text) {
-        if (text.starts_with("\xEF\xBB\xBF")) {
-            text.remove_prefix(3);
+    // One line without its '\n', as it is in the file. A line beyond ASCII has its bytes that are
+    // not UTF-8 made U+FFFD first, so that a path made from the text later never fails to convert.
+    void feed(std::string_view line) {
+        if (line_ == 0 && line.starts_with("\xEF\xBB\xBF")) {
+            line.remove_prefix(3);
         }
-        while (!text.empty()) {
-            ++line_;
-            const auto end = text.find('\n');
-            std::string_view line = text.substr(0, end);
-            text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-            if (line.ends_with('\r')) {
-                line.remove_suffix(1);
-            }
+        ++line_;
+        if (line.ends_with('\r')) {
+            line.remove_suffix(1);
+        }
+        if (std::all_of(line.begin(), line.end(), [](char c) { return (static_cast<unsigned char>(c) & 0x80U) == 0; })) {
             read_line(trimmed(line));
+        } else {
+            const std::string clean = sanitize_utf8(line);
+            read_line(trimmed(clean));
         }
-        return std::move(document_);
     }
+
+    Winapp2Document finish() { return std::move(document_); }
 
 private:
     void problem(const std::string& text) { document_.problems.push_back("line " + std::to_string(line_) + ": " + text); }
@@ -227,10 +234,22 @@ private:
     bool in_entry_ = false;
 };
 
-}  // namespace
+Winapp2Reader::Winapp2Reader() : reader_(std::make_unique<Reader>()) {}
 
-// Bytes that are not UTF-8 become U+FFFD first: a path made from the text later must never fail
-// to convert.
-Winapp2Document parse_winapp2(std::string_view text) { return Reader().read(sanitize_utf8(text)); }
+Winapp2Reader::~Winapp2Reader() = default;
+
+void Winapp2Reader::feed(std::string_view line) { reader_->feed(line); }
+
+Winapp2Document Winapp2Reader::finish() { return reader_->finish(); }
+
+Winapp2Document parse_winapp2(std::string_view text) {
+    Winapp2Reader reader;
+    while (!text.empty()) {
+        const auto end = text.find('\n');
+        reader.feed(text.substr(0, end));
+        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+    }
+    return reader.finish();
+}
 
 }  // namespace sorvanta

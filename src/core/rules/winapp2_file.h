@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,5 +52,23 @@ struct Winapp2Document {
 // Registry keys to delete (RegKeyN, ExcludeKey REG) and keys this engine has no use for (Default,
 // DetectOS...) are read past without a word: the product never touches the registry.
 Winapp2Document parse_winapp2(std::string_view text);
+
+// The same reader a line at a time, for a file read in pieces: only the entries are kept, never
+// the whole text.
+class Winapp2Reader {
+public:
+    Winapp2Reader();
+    ~Winapp2Reader();
+    Winapp2Reader(const Winapp2Reader&) = delete;
+    Winapp2Reader& operator=(const Winapp2Reader&) = delete;
+
+    // One line of the file without its '\n' (a '\r' before it is dropped).
+    void feed(std::string_view line);
+    Winapp2Document finish();
+
+private:
+    class Reader;
+    std::unique_ptr<Reader> reader_;
+};
 
 }  // namespace sorvanta

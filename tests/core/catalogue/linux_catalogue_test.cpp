@@ -144,7 +144,9 @@ fs::path place_path(const LinuxFolders& folders, const Place& place) {
 // rating and check mark, and that nothing else was offered.
 void expect_every_documented_place(const LinuxFolders& folders) {
     for (const Place& place : documented_places()) {
-        test::write_file(place_path(folders, place) / "entry.bin", 4096);
+        // Maven's repository stays as rated only while it holds the resolver's own files alone.
+        const bool maven = place.id == MAVEN_REPOSITORY_ROW;
+        test::write_file(place_path(folders, place) / (maven ? "maven-metadata-central.xml" : "entry.bin"), 4096);
     }
     const TargetList targets = scan_every_family(folders);
     for (const Place& place : documented_places()) {

@@ -3,14 +3,16 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "core/catalogue/linux/linux_catalogue.h"
+#include "core/catalogue/maven_record.h"
 #include "core/catalogue/maven_repository.h"
 #include "core/catalogue/windows/dev_caches.h"
-#include "core/platform/standard_folders.h"
+#include "core/text/path_text.h"
 #include "support/fixture.h"
 #include "support/this_machine.h"
 
@@ -32,7 +34,8 @@ void write_text(const fs::path& path, const std::string& text) {
 
 void lay_out(const fs::path& repository, const Layout& layout) {
     for (const RepositoryFile& file : layout) {
-        write_text(join_under(repository, file.relative), file.text);
+        // Names are UTF-8, as the resolver's record spells them, on every system.
+        write_text(repository / path_from_utf8(file.relative), file.text);
     }
 }
 
@@ -80,7 +83,15 @@ struct ClassifyCase {
 TEST(MavenRepository, NamesEveryVersionFolderNotProvenDownloaded) {
     const std::vector<ClassifyCase> cases{
         {"every version folder downloaded", DOWNLOADED, {}},
-        {"no version folder at all", {{"cache.bin", "x"}, {"org/absent/gone/1.0/gone-1.0.pom.lastUpdated", "x"}}, {}},
+        {"no version folder at all",
+         {{"org/absent/gone/1.0/gone-1.0.pom.lastUpdated", "x"},
+          {"org/absent/gone/resolver-status.properties", "x"},
+          {"org/absent/gone/maven-metadata-central.xml.sha1", "x"},
+          {".locks/artifact~org.absent~gone~1.0.lock", ""}},
+         {}},
+        {"a file at the top, and a lock that is not empty",
+         {{"sdk-1.0.zip", "zip"}, {".locks/notes.lock", "x"}},
+         {".locks", "sdk-1.0.zip"}},
         {"an empty repository id", DOWNLOADED + VENDOR_JAR, {"com.oracle:ojdbc6:11.2.0.4"}},
         {"no record of origin",
          {{"com/acme/app/1.0-SNAPSHOT/app-1.0-SNAPSHOT.jar", "jar"}},
@@ -106,6 +117,16 @@ TEST(MavenRepository, NamesEveryVersionFolderNotProvenDownloaded) {
         {"a record of comments only",
          {{"org/quiet/lib/1.0/lib-1.0.module", "{}"}, {"org/quiet/lib/1.0/_remote.repositories", NOTE}},
          {"org.quiet:lib:1.0"}},
+        {"checksums beside every downloaded file",
+         DOWNLOADED + Layout{{"junit/junit/4.13.2/junit-4.13.2.pom.sha256", "sha"},
+                             {"junit/junit/4.13.2/junit-4.13.2.pom.md5", "md5"},
+                             {"junit/junit/4.13.2/junit-4.13.2.jar.sha512", "sha"}},
+         {}},
+        {"a record spelled with the escapes of Java properties",
+         {{"org/esc/lib/1.0/my lib=1.0.jar", "jar"},
+          {"org/esc/lib/1.0/caf\xc3\xa9-1.0.pom", "pom"},
+          {"org/esc/lib/1.0/_remote.repositories", "my\\ lib\\=1.0.jar>central=\ncaf\\u00e9-1.0.pom>central=\n"}},
+         {}},
         {"several, sorted", DOWNLOADED + own_build("web") + VENDOR_JAR + own_build("core"),
          {"com.acme:core:1.0", "com.acme:web:1.0", "com.oracle:ojdbc6:11.2.0.4"}},
     };
@@ -116,6 +137,61 @@ TEST(MavenRepository, NamesEveryVersionFolderNotProvenDownloaded) {
         fs::create_directories(repository);
         lay_out(repository, c.layout);
         EXPECT_EQ(hand_installed_artifacts(repository), c.hand_installed);
+    }
+}
+
+struct RecordCase {
+    const char* text;
+    std::set<std::string> downloaded;
+    bool any_local_or_unreadable;
+};
+
+TEST(MavenRepository, ReadsTheRecordAsJavaPropertiesAreRead) {
+    const std::vector<RecordCase> cases{
+        {"a.jar>central=\n", {"a.jar"}, false},
+        {"  a.jar>central = ignored\n\tb.pom>mirror:\n", {"a.jar", "b.pom"}, false},
+        {"# a.jar>=\n! b.jar>=\n", {}, false},
+        {"a.jar>=\n", {}, true},
+        {"a.jar>\n", {}, true},
+        {"a.jar=central\n", {}, true},
+        {">central=\n", {}, true},
+        {"a\\>b.jar>central=\n", {"a>b.jar"}, false},
+        {"x\\u0041.jar>c=\nbad\\u00G1>c=\n", {"xA.jar"}, true},
+        {"\\ud83d\\ude00.jar>c=\nlone\\ud83d.jar>c=\n", {"\xf0\x9f\x98\x80.jar"}, true},
+        {"trailing\\", {}, true},
+    };
+    for (const RecordCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        const MavenRecord record = read_maven_record(c.text);
+        EXPECT_EQ(record.downloaded, c.downloaded);
+        EXPECT_EQ(record.any_local_or_unreadable, c.any_local_or_unreadable);
+    }
+}
+
+struct CopiedInCase {
+    const char* what;
+    std::string file;
+};
+
+// A file put into a downloaded version folder by hand: the record the resolver wrote does not name
+// it, so the folder cannot be taken back from any repository as it is.
+TEST(MavenRepository, AFileTheRecordDoesNotNameKeepsItsFolder) {
+    const std::vector<CopiedInCase> cases{
+        {"a vendor's archive", "sdk-1.0.zip"},
+        {"a Windows library", "native.dll"},
+        {"a shared object", "libnative.so"},
+        {"a binary distribution", "junit-4.13.2-bin.tar.gz"},
+        {"an IDE module", "junit-4.13.2.nbm"},
+        {"a patched jar", "junit-4.13.2-patched.jar"},
+        {"a file without an extension", "LICENSE"},
+        {"a signature no record names", "junit-4.13.2.jar.asc"},
+    };
+    for (const CopiedInCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempDir dir;
+        const fs::path repository = dir / "repository";
+        lay_out(repository, DOWNLOADED + Layout{{"junit/junit/4.13.2/" + c.file, "by hand"}});
+        EXPECT_EQ(hand_installed_artifacts(repository), std::vector<std::string>{"junit:junit:4.13.2"});
     }
 }
 
