@@ -37,8 +37,11 @@ std::vector<std::filesystem::path> bases_of(const Machine& machine) {
     if (machine.system_base) {
         bases.push_back(*machine.system_base);
     }
-    bases.insert(bases.end(), machine.protected_folders.system_trees.begin(),
-                 machine.protected_folders.system_trees.end());
+    // The known folders are where the system says they are (under Wine, Documents is a link into
+    // the Unix home): trusted as the picture took them, as the standard folders are.
+    for (const auto* trusted : {&machine.protected_folders.system_trees, &machine.protected_folders.personal}) {
+        bases.insert(bases.end(), trusted->begin(), trusted->end());
+    }
     return bases;
 }
 

@@ -78,6 +78,8 @@ TEST(WalkBase, IsTheDeepestStandardFolderTheTargetLiesIn) {
     machine.folders.local_app_data = dir / "Users" / "ana" / "AppData" / "Local";
     machine.folders.temp_dir = dir / "Users" / "ana" / "AppData" / "Local" / "Temp";
     machine.linux_folders.cache = dir / "home" / ".cache";
+    // Where the system says Documents is; under Wine a link into the Unix home.
+    machine.protected_folders.personal.push_back(dir / "Users" / "ana" / "Documents");
     struct Case {
         fs::path target;
         fs::path base;
@@ -90,6 +92,7 @@ TEST(WalkBase, IsTheDeepestStandardFolderTheTargetLiesIn) {
         // A name that merely begins like a standard folder does not lie in it.
         {dir / "Users" / "ana" / "AppData" / "LocalX" / "c", machine.folders.user_profile},
         {machine.linux_folders.cache / "pip", machine.linux_folders.cache},
+        {dir / "Users" / "ana" / "Documents" / "My Games" / "X" / "Logs", dir / "Users" / "ana" / "Documents"},
         {dir / "elsewhere", {}},
     };
     for (const Case& c : cases) {

@@ -21,6 +21,9 @@ for folder in "${folders[@]}" "Old Session Folder"; do
   mkdir -p "$temp_dir/$folder"
   head -c 1000 /dev/zero > "$temp_dir/$folder/tool.exe"
 done
+# Beside the executable, which the dropped-executable row takes for itself, a file only the
+# temporary-files row offers: that row stays in the table to say what it kept.
+head -c 500 /dev/zero > "$temp_dir/old-session.tmp"
 find "$temp_dir" -mindepth 1 -exec touch -d '10 days ago' {} +
 sums_before=$(cd "$temp_dir" && find "${folders[@]}" -type f -exec sha1sum {} + | sort)
 
