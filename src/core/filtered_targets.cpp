@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "core/bin_records.h"
+
 namespace sorvanta {
 
 namespace {
@@ -31,10 +33,13 @@ DirStats filtered_stats_sparing(const std::filesystem::path& folder, const Clean
 
 }  // namespace
 
-DirStats filtered_stats(const std::filesystem::path& path, const CleanFilter& filter) {
+DirStats stats_kept_by(const std::filesystem::path& path, const KeepEntry& keep) {
+    const auto kept = [&](const std::filesystem::path& entry, bool folder, std::int64_t modified) {
+        return keep && keep(entry, folder, modified);
+    };
     DirStats stats;
     const auto top = examine_path(path);
-    if (!top || filter.keeps(path, top->kind == EntryKind::DIRECTORY, top->modified_seconds)) {
+    if (!top || kept(path, top->kind == EntryKind::DIRECTORY, top->modified_seconds)) {
         return stats;
     }
     if (top->kind != EntryKind::DIRECTORY) {
@@ -48,7 +53,7 @@ DirStats filtered_stats(const std::filesystem::path& path, const CleanFilter& fi
         list_directory(folder, [&](const ListedEntry& entry) {
             const std::filesystem::path inside = folder / entry.name;
             const bool is_folder = entry.kind == EntryKind::DIRECTORY;
-            if (filter.keeps(inside, is_folder, entry.modified_seconds)) {
+            if (kept(inside, is_folder, entry.modified_seconds)) {
                 return;
             }
             if (is_folder) {
@@ -61,7 +66,19 @@ DirStats filtered_stats(const std::filesystem::path& path, const CleanFilter& fi
     return stats;
 }
 
+DirStats filtered_stats(const std::filesystem::path& path, const CleanFilter& filter) {
+    return stats_kept_by(path, [&filter](const std::filesystem::path& entry, bool folder, std::int64_t modified) {
+        return filter.keeps(entry, folder, modified);
+    });
+}
+
 DirStats measured_under(const CleanTarget& target, const CleanFilter& filter, const EntriesInUse& in_use) {
+    if (target.bin != BinLayout::none) {
+        return bin_stats(target.path, target.bin,
+                         [&filter](const std::filesystem::path& entry, bool folder, std::int64_t modified) {
+                             return filter.keeps(entry, folder, modified);
+                         });
+    }
     return target.spare_in_use && target.keep_folder ? filtered_stats_sparing(target.path, filter, in_use)
                                                      : filtered_stats(target.path, filter);
 }
