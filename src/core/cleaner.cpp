@@ -179,7 +179,7 @@ TargetOutcome SystemCleaner::remove_target(const CleanTarget& target, const Clea
     if (result.spared_entries > 0) {
         report.kept_in_use.push_back("Kept " + items(result.spared_entries) + " in use: " + target.name);
     }
-    if (result.kept_entries > 0) {
+    if (result.kept_entries > 0 && filter) {
         report.kept_by_filter.push_back("Kept " + items(result.kept_entries) + " " + filter->what_it_keeps() + ": " +
                                         target.name);
     }
