@@ -6,6 +6,7 @@
 #include <numeric>
 #include <optional>
 
+#include "core/bin_records.h"
 #include "core/machine/walk_base.h"
 #include "core/platform/dir_stats.h"
 #include "core/platform/recycle_bin.h"
@@ -169,13 +170,17 @@ TargetOutcome SystemCleaner::remove_target(const CleanTarget& target, const Clea
         return filter->keeps(entry, folder, modified);
     })
                                   : KeepEntry{};
-    const RemovalResult result = disk_.remove(target.path, protected_locations, _force_remove_readonly,
-                                              target.keep_folder ? TopFolder::keep : TopFolder::remove, spare, keep);
+    const BinRemoval removal = [&](const KeepEntry& keeping) {
+        return disk_.remove(target.path, protected_locations, _force_remove_readonly,
+                            target.keep_folder ? TopFolder::keep : TopFolder::remove, spare, keeping);
+    };
+    const RemovalResult result =
+        target.bin == BinLayout::none ? removal(keep) : empty_bin(target.path, target.bin, keep, removal);
     done.freed_bytes = result.removed_bytes;
     if (result.spared_entries > 0) {
         report.kept_in_use.push_back("Kept " + items(result.spared_entries) + " in use: " + target.name);
     }
-    if (result.kept_entries > 0) {
+    if (result.kept_entries > 0 && filter) {
         report.kept_by_filter.push_back("Kept " + items(result.kept_entries) + " " + filter->what_it_keeps() + ": " +
                                         target.name);
     }

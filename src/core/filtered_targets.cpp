@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/bin_records.h"
 #include "core/safety/precious_files.h"
 
 namespace sorvanta {
@@ -35,10 +36,13 @@ DirStats filtered_stats_sparing(const std::filesystem::path& folder, const Clean
 
 }  // namespace
 
-DirStats filtered_stats(const std::filesystem::path& path, const CleanFilter& filter) {
+DirStats stats_kept_by(const std::filesystem::path& path, const KeepEntry& keep) {
+    const auto kept = [&](const std::filesystem::path& entry, bool folder, std::int64_t modified) {
+        return keep && keep(entry, folder, modified);
+    };
     DirStats stats;
     const auto top = examine_path(path);
-    if (!top || filter.keeps(path, top->kind == EntryKind::DIRECTORY, top->modified_seconds)) {
+    if (!top || kept(path, top->kind == EntryKind::DIRECTORY, top->modified_seconds)) {
         return stats;
     }
     if (top->kind != EntryKind::DIRECTORY) {
@@ -52,7 +56,7 @@ DirStats filtered_stats(const std::filesystem::path& path, const CleanFilter& fi
         list_directory(folder, [&](const ListedEntry& entry) {
             const std::filesystem::path inside = folder / entry.name;
             const bool is_folder = entry.kind == EntryKind::DIRECTORY;
-            if (filter.keeps(inside, is_folder, entry.modified_seconds)) {
+            if (kept(inside, is_folder, entry.modified_seconds)) {
                 return;
             }
             if (is_folder) {
@@ -63,6 +67,12 @@ DirStats filtered_stats(const std::filesystem::path& path, const CleanFilter& fi
         });
     }
     return stats;
+}
+
+DirStats filtered_stats(const std::filesystem::path& path, const CleanFilter& filter) {
+    return stats_kept_by(path, [&filter](const std::filesystem::path& entry, bool folder, std::int64_t modified) {
+        return filter.keeps(entry, folder, modified);
+    });
 }
 
 namespace {
@@ -92,6 +102,12 @@ std::shared_ptr<const CleanFilter> filter_for(const CleanTarget& target, const s
 }  // namespace
 
 DirStats measured_under(const CleanTarget& target, const CleanFilter& filter, const EntriesInUse& in_use) {
+    if (target.bin != BinLayout::none) {
+        return bin_stats(target.path, target.bin,
+                         [&filter](const std::filesystem::path& entry, bool folder, std::int64_t modified) {
+                             return filter.keeps(entry, folder, modified);
+                         });
+    }
     return target.spare_in_use && target.keep_folder ? filtered_stats_sparing(target.path, filter, in_use)
                                                      : filtered_stats(target.path, filter);
 }

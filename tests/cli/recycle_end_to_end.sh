@@ -19,6 +19,11 @@ else
   unset XDG_DATA_HOME
   use_throwaway_profile
   trash="$HOME/.local/share/Trash"
+  # Drive Z: is the host's root, and the Recycle Bin row looks at every fixed drive: a $Recycle.Bin
+  # some other program left there would join the scan, and the clean would empty it. As a share,
+  # the prefix's Z: still reaches the program and the fixture but holds no bin of this run's.
+  "${runner[@]}" reg add 'HKLM\Software\Wine\Drives' /v z: /d network /f >/dev/null 2>&1
+  wineserver -w
 fi
 
 files_below() { (cd "$1" 2>/dev/null && find . -type f | sort | tr '\n' ' '); }

@@ -1,6 +1,7 @@
 // The window over the real services (services.cpp and the engine over this machine's picture),
 // with the picture's standard folders in a fake Windows profile: the age filter must reach the
 // real scan and the Recycle Bin choice the real clean.
+#include <QLabel>
 #include <QPushButton>
 #include <QtTest>
 
@@ -14,13 +15,16 @@
 #include "support/tree_items.h"
 #include "ui/app.h"
 #include "ui/background.h"
+#include "ui/display_text.h"
 #include "ui/theme.h"
 #include "ui/widgets/age_filter_box.h"
+#include "ui/widgets/category_model.h"
 #include "ui/widgets/category_tree.h"
 #include "ui/widgets/check_box.h"
 #include "ui/widgets/clean_progress.h"
 #include "ui/widgets/confirm_modal.h"
 #include "ui/widgets/header.h"
+#include "ui/widgets/stat_card.h"
 
 using namespace sorvanta;
 using namespace sorvanta::ui;
@@ -161,6 +165,41 @@ private slots:
         QCOMPARE(cache->size_bytes, 2500);
         QVERIFY(cache->name.starts_with("Window Rule App Cache"));
         QVERIFY(!target_at(*app, fake.local / "WindowRuleApp"));
+        app.reset();
+        QTRY_VERIFY_WITH_TIMEOUT(!background_work_running(), SCAN_TIMEOUT_MS);
+    }
+
+    // Temp holds a dropped executable, the target of a row of its own: each byte is one row's, so
+    // the sections add up to the scanned card, and the card counts the executable once.
+    void the_scanned_card_is_the_sum_of_the_sections_when_a_target_lies_in_another() {
+        using namespace std::chrono_literals;
+        const core_test::TempDir dir;
+        const core_test::FakeProfile fake(dir.path());
+        const core_test::EnvOverride data_home("XDG_DATA_HOME", dir / "data");
+        write_aged(fake.temp / "session" / "old.tmp", 5000, 48h);
+        write_aged(fake.temp / "installer_x.exe", 4096, 48h);
+        core_test::set_folder_time(fake.temp / "session", fs::file_time_type::clock::now() - 48h);
+
+        auto app = std::make_unique<SorvantaApp>();
+        app->show();
+        QTRY_VERIFY_WITH_TIMEOUT(app->last_scan_result().has_value(), SCAN_TIMEOUT_MS);
+        const TargetPtr temp = target_at(*app, fake.temp);
+        const TargetPtr dropped = target_at(*app, fake.temp / "installer_x.exe");
+        QVERIFY(temp && dropped);
+        QVERIFY(temp->category != dropped->category);
+        QCOMPARE(temp->size_bytes, 5000);
+        QCOMPARE(dropped->size_bytes, 4096);
+
+        std::int64_t sections = 0;
+        for (const QModelIndex& section : ui::test::sections(*app->tree_widget())) {
+            const CategoryGroup& group = ui::test::group_of(*app->tree_widget(), section);
+            QVERIFY(section.data(CategoryTreeModel::TotalsTextRole)
+                        .toString()
+                        .startsWith(QStringLiteral("Total: %1 (").arg(size_text(group.total_size_bytes()))));
+            sections += group.total_size_bytes();
+        }
+        QVERIFY(sections >= 5000 + 4096);
+        QCOMPARE(app->card_scanned()->lbl_value()->text(), size_text(sections));
         app.reset();
         QTRY_VERIFY_WITH_TIMEOUT(!background_work_running(), SCAN_TIMEOUT_MS);
     }

@@ -115,6 +115,11 @@ TargetDefinition sparing_what_is_in_use(TargetDefinition entry) {
     return entry;
 }
 
+TargetDefinition holding_bin(TargetDefinition entry, BinLayout layout) {
+    entry.bin = layout;
+    return entry;
+}
+
 TargetDefinition labelled_with_parent_folder(TargetDefinition entry) {
     entry.label = FolderLabel::PROFILE_AND_FOLDER;
     return entry;
@@ -194,6 +199,7 @@ TargetList scan_catalogue(const Catalogue& catalogue, CategoryType category, Tar
             target->item_count = stats.file_count;
             target->keep_folder = entry.keep_folder && target->is_directory;
             target->spare_in_use = entry.spare_in_use;
+            target->bin = entry.bin;
             target->kept_in_use = kept.note();
             found.push_back(std::move(target));
         }

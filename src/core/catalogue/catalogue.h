@@ -32,6 +32,8 @@ struct TargetDefinition {
     FolderLabel label = FolderLabel::FOLDER;
     // A temporary folder: what is in use at its top is left out of the target and kept by a clean.
     bool spare_in_use = false;
+    // A bin whose items have records beside them: what keeps an item keeps its record.
+    BinLayout bin = BinLayout::none;
 };
 
 inline constexpr bool KEEP_FOLDER = true;
@@ -78,6 +80,9 @@ std::vector<std::filesystem::path> places_of(std::initializer_list<Catalogue> ca
 
 // The entry, its folders' top entries left alone while in use (a temporary folder).
 TargetDefinition sparing_what_is_in_use(TargetDefinition entry);
+
+// The entry, its folders bins of the layout given.
+TargetDefinition holding_bin(TargetDefinition entry, BinLayout layout);
 
 // The entry, its targets named with the folder above them too (a browser profile, an IDE version).
 TargetDefinition labelled_with_parent_folder(TargetDefinition entry);

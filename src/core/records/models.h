@@ -24,6 +24,14 @@ inline constexpr std::array ALL_CATEGORIES{CategoryType::DEV_CACHE,     Category
                                            CategoryType::BROWSER_CACHE, CategoryType::APP_LEFTOVERS,
                                            CategoryType::SUSPICIOUS_TEMP, CategoryType::CUSTOM};
 
+// How a bin keeps what was thrown away: beside each item a record of where it came from, without
+// which the item can no longer be put back. A clean of the bin that leaves an item leaves its record.
+enum class BinLayout {
+    none,
+    trash,        // freedesktop.org: files/NAME, recorded by info/NAME.trashinfo
+    recycle_bin,  // Windows: $RXXXXXX.ext, recorded by $IXXXXXX.ext beside it
+};
+
 // The display text is the value of each member: "Safe", "Developer Caches", ...
 std::string_view to_string(SafetyLevel level);
 std::string_view to_string(CategoryType category);
@@ -55,6 +63,8 @@ struct CleanTarget {
     // named by a catalogue row whose folder is junk by definition: the scan keeps out of it every
     // file whose content or kind says it is someone's, and its clean keeps them too.
     bool inferred = false;
+    // A bin whose items have records: a clean takes an item's record only once the item is gone.
+    BinLayout bin = BinLayout::none;
     // What the scan left out of the target because it was in use ("Kept 2 items changed in the
     // last 24 hours"); empty when it left nothing out.
     std::string kept_in_use;

@@ -34,10 +34,23 @@ check "it is the user's own folder" \
   $([ "$(json "$fixture/scan.json" "$bins[0]['path']")" = "C:\\\$Recycle.Bin\\$sid" ]; echo $?)
 check "it measures the user's files alone" $([ "$(json "$fixture/scan.json" "$bins[0]['size_bytes']")" = 4100 ]; echo $?)
 
+# An item kept by an exclusion keeps its record, without which Explorer cannot put it back.
+head -c 3000 /dev/urandom >"$bin/$sid/\$RKEEP01.odt"
+head -c 100 /dev/urandom >"$bin/$sid/\$IKEEP01.odt"
+kept_sums=$(sha256sum "$bin/$sid/\$RKEEP01.odt" "$bin/$sid/\$IKEEP01.odt")
+"${runner[@]}" "$program" --cli clean --yes --category system --exclude '$RKEEP01.odt' >"$fixture/kept.txt" 2>&1; status=$?
+check "the clean with an exclusion exits 0" $([ $status -eq 0 ]; echo $?)
+check "the excluded item and its record stay, and nothing else of the user's" \
+  $([ "$(ls -A "$bin/$sid" | sort | tr '\n' ' ')" = '$IKEEP01.odt $RKEEP01.odt ' ]; echo $?)
+check "... byte for byte" $(printf '%s\n' "$kept_sums" | sha256sum --check --quiet >/dev/null; echo $?)
+rm -f "$bin/$sid/\$RKEEP01.odt" "$bin/$sid/\$IKEEP01.odt"
+head -c 4000 /dev/urandom >"$bin/$sid/\$RX4K2QZ.docx"
+head -c 100 /dev/urandom >"$bin/$sid/\$IX4K2QZ.docx"
+
 "${runner[@]}" "$program" --cli clean --yes --category system >"$fixture/clean.txt" 2>&1; status=$?
 check "the clean exits 0" $([ $status -eq 0 ]; echo $?)
 check "the user's folder is emptied and kept" \
   $([ -d "$bin/$sid" ] && [ -z "$(ls -A "$bin/$sid")" ]; echo $?)
 check "the other accounts' files are untouched" $(printf '%s\n' "$sums" | sha256sum --check --quiet >/dev/null; echo $?)
 
-finish "$(cat "$fixture/scan.err" "$fixture/clean.txt" 2>/dev/null)"
+finish "$(cat "$fixture/scan.err" "$fixture/kept.txt" "$fixture/clean.txt" 2>/dev/null)"

@@ -31,8 +31,9 @@ Catalogue linux_system_junk_catalogue(const LinuxFolders& folders) {
         {"sys_thumbnails", "Thumbnail Cache",
          catalogue_paths({{folders.cache, "thumbnails"}, {folders.home, ".thumbnails"}}), SafetyLevel::SAFE,
          "Cached previews of images and documents made by file managers. Made again when needed."},
-        {std::string(TRASH_ID), "Trash", catalogue_paths({{folders.data, "Trash"}}), SafetyLevel::CAUTION,
-         "Files and folders you moved to the Trash, waiting to be permanently deleted.", KEEP_FOLDER},
+        holding_bin({std::string(TRASH_ID), "Trash", catalogue_paths({{folders.data, "Trash"}}), SafetyLevel::CAUTION,
+                     "Files and folders you moved to the Trash, waiting to be permanently deleted.", KEEP_FOLDER},
+                    BinLayout::trash),
     };
 }
 

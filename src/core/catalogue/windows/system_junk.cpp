@@ -34,8 +34,9 @@ Catalogue system_junk_catalogue(const std::filesystem::path& temp_dir, const std
          SafetyLevel::RECOMMENDED, "Cached image and document thumbnail database files (thumbcache_*.db)."},
         // Emptied, never removed: Windows made the folder for this user alone, with its own
         // access rights, and a folder of the bin is never sent to the bin.
-        {"sys_recycle_bin", "Recycle Bin", recycle_bins, SafetyLevel::RECOMMENDED,
-         "Deleted files stored in the Windows Recycle Bin waiting to be permanently purged.", KEEP_FOLDER},
+        holding_bin({"sys_recycle_bin", "Recycle Bin", recycle_bins, SafetyLevel::RECOMMENDED,
+                     "Deleted files stored in the Windows Recycle Bin waiting to be permanently purged.", KEEP_FOLDER},
+                    BinLayout::recycle_bin),
     };
 }
 
