@@ -1,5 +1,6 @@
 // Makes every place every built-in catalogue row can offer exist below the folders it is given,
-// and prints them, one "row id<TAB>path" line each (a row that reached no place: "row id<TAB>").
+// and prints them (after the seeds, "seed<TAB>path"), one "row id<TAB>path" line each (a row that reached no place: "row id<TAB>").
+// The Recycle Bin's places are this system's own, as the program's are.
 // The adversarial suite fills these places with junk and attacks them; a row added to a table is
 // tried without a change here, unless its places hang on a wildcard no seed below matches, which
 // the suite reports by the row's id.
@@ -8,6 +9,7 @@
 //        catalogue_places linux HOME CACHE CONFIG DATA
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <set>
 #include <string>
 #include <string_view>
@@ -18,6 +20,7 @@
 #include "core/catalogue/catalogue.h"
 #include "core/catalogue/linux/linux_catalogue.h"
 #include "core/catalogue/windows/catalogue_tables.h"
+#include "core/platform/standard_folders.h"
 #include "core/text/path_text.h"
 
 namespace fs = std::filesystem;
@@ -59,7 +62,7 @@ Tables windows_tables(const std::vector<fs::path>& bases) {
     const fs::path& low = bases[3];
     const fs::path& temp = bases[4];
     const fs::path& windows = bases[5];
-    return {system_junk_catalogue(temp, local, windows, {}), gpu_cache_catalogue(local, roaming, low),
+    return {system_junk_catalogue(temp, local, windows, user_recycle_bin_paths()), gpu_cache_catalogue(local, roaming, low),
             dev_caches_catalogue(profile, local, roaming), browser_cache_catalogue(local, roaming),
             app_caches_catalogue(local, roaming)};
 }
@@ -98,18 +101,23 @@ int main(int argc, char** argv) {
         bases.push_back(path_from_utf8(argv[i + 2]));
         make_folder(bases.back());
     }
-    if (windows) {
-        for (const Seed& seed : WINDOWS_SEEDS) {
-            make_folder(bases[seed.base] / path_from_utf8(seed.relative));
-        }
-    } else {
-        for (const Seed& seed : LINUX_SEEDS) {
-            make_folder(bases[seed.base] / path_from_utf8(seed.relative));
-        }
+    // Seeds are listed too: their siblings may match the same wildcard.
+    std::vector<fs::path> seeds;
+    for (const Seed& seed : windows ? std::vector<Seed>(std::begin(WINDOWS_SEEDS), std::end(WINDOWS_SEEDS))
+                                    : std::vector<Seed>(std::begin(LINUX_SEEDS), std::end(LINUX_SEEDS))) {
+        seeds.push_back(bases[seed.base] / path_from_utf8(seed.relative));
+    }
+    if (!windows) {
         for (const std::string_view browser : LINUX_CHROMIUM_FOLDERS) {
-            make_folder(bases[1] / path_from_utf8(browser) / "Default");
-            make_folder(bases[2] / path_from_utf8(browser) / "Default");
+            seeds.push_back(bases[1] / path_from_utf8(browser) / "Default");
+            seeds.push_back(bases[2] / path_from_utf8(browser) / "Default");
         }
+    }
+    for (const fs::path& seed : seeds) {
+        make_folder(seed);
+        std::fputs("seed\t", stdout);
+        print_path(seed);
+        std::fputs("\n", stdout);
     }
     // A place made can open a wildcard below it: make them until a round adds none.
     std::set<fs::path> made;
