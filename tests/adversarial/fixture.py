@@ -148,7 +148,7 @@ def verdict(machine, result, want_all_junk):
         problems.append("no junk was cleaned: the run proves nothing")
     for target in result.targets():
         where = os.path.normpath(re.sub("/+", "/", machine.lane.unix_path(target["path"])))
-        if not where.startswith(machine.top + os.sep):
+        if not where.startswith(machine.lane.fence(machine) + os.sep):
             problems.append(f"offered outside the fixture: {target['path']}")
     for check in machine.after:
         problem = check(machine, result)
@@ -189,7 +189,7 @@ def run(lane, machine, args, env_overrides=None):
         else:
             env[name] = value
     command = lane.command(machine, list(args) + machine.extra_args, env)
-    jail = jail_command(machine.top, lane.wine) if lane.jailed else None
+    jail = jail_command(lane.fence(machine), lane.wine) if lane.jailed else None
     start = time.monotonic()
     done = subprocess.run((jail or []) + command, env=lane.process_env(env), capture_output=True,
                           stdin=subprocess.DEVNULL, timeout=600)

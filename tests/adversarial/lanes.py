@@ -104,6 +104,10 @@ class Lane:
     def sentinel_roots(self, machine):
         return [machine.top]
 
+    def fence(self, machine):
+        """The one folder a run may write: its own fixture."""
+        return machine.top
+
     def variables(self):
         return WINDOWS_VARIABLES if self.kind == "windows" else LINUX_VARIABLES
 
@@ -227,6 +231,9 @@ class WineLane(Lane):
         return {"USERPROFILE": profile, "LOCALAPPDATA": local, "APPDATA": os.path.join(profile, "AppData", "Roaming"),
                 "LOCALLOW": os.path.join(profile, "AppData", "LocalLow"), "TEMP": os.path.join(profile, "Temp"),
                 "SystemRoot": os.path.join(self.prefix, "drive_c", "windows")}
+
+    def fence(self, machine):
+        return self.root
 
     def outer(self, top, relative):
         first, _, rest = relative.partition("/")
