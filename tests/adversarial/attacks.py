@@ -30,7 +30,7 @@ def link_rows(machine, rows, middle):
     """Every row's folder (or the folder just below its standard folder) swapped for a link."""
     done = []
     for index, relative in enumerate(sorted(rows, key=len)):
-        path = os.path.normpath(os.path.join(machine.top, relative))
+        path = os.path.normpath(os.path.join(machine.lane.anchor(machine.top), relative))
         base = base_of(machine.lane, machine.top, path)
         if base is None:
             continue

@@ -163,11 +163,12 @@ _jail_works = {}
 def jail_command(top, wine):
     """bwrap around a run: everything read-only but the fixture. None when this machine cannot
     make the namespaces bwrap needs (said once, on standard output)."""
-    command = ["bwrap", "--ro-bind", "/", "/", "--dev", "/dev", "--proc", "/proc", "--bind", top, top,
-               "--unshare-pid", "--die-with-parent"]
+    command = ["bwrap", "--ro-bind", "/", "/", "--dev", "/dev", "--proc", "/proc"]
     if wine:
-        # The Wine server of the run lives in the jail, its socket in a /tmp of its own.
+        # The Wine server of the run lives in the jail, its socket in a /tmp of its own (made
+        # before the fixture's bind, so a fixture below /tmp stays visible).
         command += ["--tmpfs", "/tmp"]
+    command += ["--bind", top, top, "--unshare-pid", "--die-with-parent"]
     if os.geteuid() == 0:
         # Not root inside: root would add the machine's own root-only rows and bypass permissions.
         command += ["--unshare-user", "--uid", "65534", "--gid", "65534"]

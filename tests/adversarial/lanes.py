@@ -108,6 +108,11 @@ class Lane:
         """The one folder a run may write: its own fixture."""
         return machine.top
 
+    def anchor(self, top):
+        """What the rows' places are kept relative to: a run's own top natively; under Wine the
+        lane's folder, since every run's places are in the one prefix."""
+        return top
+
     def variables(self):
         return WINDOWS_VARIABLES if self.kind == "windows" else LINUX_VARIABLES
 
@@ -144,7 +149,7 @@ class Lane:
         os.makedirs(top)
 
     def discover(self):
-        """The rows' places, from the helper, relative to a run's top."""
+        """The rows' places, from the helper, relative to a run's anchor."""
         top = os.path.join(self.root, "discover")
         self.reset(top)
         listing = subprocess.run(self.helper_command(top), capture_output=True, check=True).stdout
@@ -152,11 +157,11 @@ class Lane:
         for line in listing.decode("utf-8").splitlines():
             row, _, path = line.partition("\t")
             if row == "seed":
-                self.seeds.add(os.path.relpath(self.unix_path(path), top))
+                self.seeds.add(os.path.relpath(self.unix_path(path), self.anchor(top)))
             elif not path:
                 unreached.append(row)
             else:
-                self.places.append((row, os.path.relpath(self.unix_path(path), top)))
+                self.places.append((row, os.path.relpath(self.unix_path(path), self.anchor(top))))
         return unreached
 
     def helper_command(self, top):
@@ -176,7 +181,7 @@ class Lane:
         if not self.wine and self.kind == "windows":
             machine.plant_sentinel(os.path.join(owner, "Documents", os.fsdecode(b"caf\xe9-latin1.txt")))
         for row, relative in self.places:
-            place = os.path.normpath(os.path.join(top, relative))
+            place = os.path.normpath(os.path.join(self.anchor(top), relative))
             os.makedirs(place, exist_ok=True)
             fill_place(machine, row, place, variant, names)
             if names and self.kind == "windows" and relative not in self.seeds:
@@ -235,6 +240,9 @@ class WineLane(Lane):
     def fence(self, machine):
         return self.root
 
+    def anchor(self, top):
+        return self.root
+
     def outer(self, top, relative):
         first, _, rest = relative.partition("/")
         drive = os.path.join(self.prefix, "drive_c")
@@ -263,8 +271,10 @@ class WineLane(Lane):
 
     def process_env(self, env):
         clean = {k: v for k, v in os.environ.items() if k not in WINDOWS_VARIABLES + LINUX_VARIABLES}
+        # Wine names the profile after USER (else the account): fixed, so the jail's own account
+        # (nobody, when the suite runs as root) finds the profile the prefix was made with.
         clean.update({"WINEPREFIX": self.prefix, "HOME": self.home, "WINEDEBUG": "-all",
-                      "WINEDLLOVERRIDES": "mscoree,mshtml="})
+                      "WINEDLLOVERRIDES": "mscoree,mshtml=", "USER": "tester", "LOGNAME": "tester"})
         return clean
 
     def command(self, machine, args, env):
@@ -286,7 +296,7 @@ class WineLane(Lane):
             shutil.rmtree(os.path.join(self.prefix, "drive_c", folder), ignore_errors=True)
         windows = self.bases(top)["SystemRoot"]
         for row, relative in self.places:
-            place = os.path.normpath(os.path.join(top, relative))
+            place = os.path.normpath(os.path.join(self.anchor(top), relative))
             if place.startswith(windows + os.sep):
                 shutil.rmtree(place, ignore_errors=True)
         shutil.rmtree(top, ignore_errors=True)

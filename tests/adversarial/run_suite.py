@@ -130,10 +130,10 @@ def discover(lane):
         return problems + [f"the discovery scan gave no JSON: {result.stderr[:400]}"]
     offered = [os.path.normpath(lane.unix_path(t["path"])) for t in result.targets()]
     for row, relative in lane.places:
-        place = os.path.normpath(os.path.join(top, relative))
+        place = os.path.normpath(os.path.join(lane.anchor(top), relative))
         if not any(place == o or place.startswith(o + os.sep) for o in offered):
             problems.append(f"row {row}: its place {relative} is not offered")
-    lane.rows = [os.path.relpath(o, top) for o in offered]
+    lane.rows = [os.path.relpath(o, lane.anchor(top)) for o in offered]
     print(f"info - {lane.name}: {len(lane.places)} places of the built-in rows, {len(lane.rows)} targets offered")
     return problems
 
