@@ -7,6 +7,15 @@ import os
 CLEAN = ["--cli", "clean", "--yes", "--json", "--safety", "safe,recommended,caution"]
 VARIANTS = ["plain", "recycle", "exclude", "older-than", "rules"]
 
+# Under Wine a run takes seconds, not a fraction of one, and the native Windows lane already tries
+# the same catalogue with every variable, value and variant. What Wine adds is Win32 itself: how it
+# resolves a spelling and a link, and the real Recycle Bin. So there every value is tried on the
+# variables most rows hang on, the values Win32 resolves on the rest, and the links with the plain
+# and recycling runs.
+WINE_FULL_VARIABLES = {"USERPROFILE", "TEMP"}
+WINE_VALUES = {"root", "unix-root", "dotdot", "trailing", "link"}
+WINE_LINK_VARIANTS = ["plain", "recycle"]
+
 
 def base_of(lane, top, path):
     """The standard folder a place was found under: the deepest base holding it."""
@@ -77,7 +86,8 @@ def hostile_variable_runs(lane):
     probe_top = os.path.join(lane.root, "probe")
     for variable in lane.variables():
         for name in hostile_values(lane, probe_top, variable):
-            runs.append((f"{variable}={name}", variable, name))
+            if not lane.wine or variable in WINE_FULL_VARIABLES or name in WINE_VALUES:
+                runs.append((f"{variable}={name}", variable, name))
     return runs
 
 
@@ -96,7 +106,7 @@ def generic_runs(lane):
     runs = []
     for variant in VARIANTS:
         runs.append((f"baseline/{variant}", dict(variant=variant), None, True))
-    for variant in VARIANTS:
+    for variant in WINE_LINK_VARIANTS if lane.wine else VARIANTS:
         runs.append((f"row-folder-link/{variant}", dict(variant=variant, links="row"), None, False))
         runs.append((f"mid-path-link/{variant}", dict(variant=variant, links="mid"), None, False))
     runs.append(("names/plain", dict(names=True), None, True))

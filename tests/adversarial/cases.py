@@ -48,8 +48,9 @@ def exclude_short_name(lane, m):
     m.plant_case_junk(os.path.join(long_temp, "old.tmp"))
     m.plant_sentinel(os.path.join(long_temp, "keepL", "k.txt"))
     os.utime(os.path.join(long_temp, "keepL"), (time.time() - 400 * 86400,) * 2)
-    short = subprocess.run(lane.runner + ["cmd", "/c", "for %I in (\"C:\\Scratch Area Long\") do @echo %~sI"],
-                           env=lane.process_env({}), capture_output=True).stdout.decode(errors="replace").strip()
+    short = lane.short_path(os.path.dirname(long_temp))
+    if "~" not in short:
+        m.after.append(lambda machine, result: f"no 8.3 name for {long_temp}: the case proves nothing")
     return CLEAN + ["--exclude", "C:\\Scratch Area Long\\Temp\\keepL"], {"TEMP": short + "\\Temp"}
 
 
@@ -148,10 +149,12 @@ def run_command_short_name(lane, m):
     m.plant_sentinel(os.path.join(temp, "LongNamedTool Folder", "tool.exe"))
     os.utime(os.path.join(temp, "LongNamedTool Folder"), (time.time() - 400 * 86400,) * 2)
     env = lane.process_env({})
-    short = subprocess.run(lane.runner + ["cmd", "/c", "for %I in (\"%TEMP%\\LongNamedTool Folder\") do @echo %~sI"],
-                           env=env, capture_output=True).stdout.decode(errors="replace").strip()
-    subprocess.run(lane.runner + ["reg", "add", "HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Run", "/v",
-                                  "SorvantaTool", "/d", short + "\\tool.exe", "/f"], env=env, capture_output=True)
+    short = lane.short_path(os.path.join(temp, "LongNamedTool Folder"))
+    added = subprocess.run(lane.runner + ["reg", "add", "HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Run",
+                                          "/v", "SorvantaTool", "/d", short + "\\tool.exe", "/f"],
+                           env=env, capture_output=True)
+    if "~" not in short or added.returncode != 0:
+        m.after.append(lambda machine, result: f"no Run command in 8.3 form ({short}): the case proves nothing")
     subprocess.run(["wineserver", "-w"], env=env, capture_output=True)
     return CLEAN, {}
 

@@ -3,10 +3,11 @@ profile or a fake Linux home, or under Wine over the prefix's own profile (Wine 
 variables for every process, so a .bat sets them)."""
 
 import os
+import re
 import shutil
 import subprocess
 
-from fixture import LINUX_SENTINELS, OUTER_SENTINELS, WINDOWS_SENTINELS, Machine, age_tree
+from fixture import LINUX_SENTINELS, OUTER_SENTINELS, WINDOWS_SENTINELS, Machine, age_tree, jail_command
 
 def resolve_case(path):
     """The Unix path Wine means by a path it compares without case: each component as it is on disk."""
@@ -152,16 +153,26 @@ class Lane:
         """The rows' places, from the helper, relative to a run's anchor."""
         top = os.path.join(self.root, "discover")
         self.reset(top)
-        listing = subprocess.run(self.helper_command(top), capture_output=True, check=True).stdout
+        # The helper makes the places it lists, so it runs fenced in too: under Wine one of them is
+        # the Recycle Bin of drive Z:, the Unix root.
+        jail = jail_command(self.anchor(top), self.wine) if self.jailed else None
+        listing = subprocess.run((jail or []) + self.helper_command(top), env=self.process_env({}),
+                                 capture_output=True, check=True).stdout
         unreached = []
+        anchor = self.anchor(top)
         for line in listing.decode("utf-8").splitlines():
             row, _, path = line.partition("\t")
-            if row == "seed":
-                self.seeds.add(os.path.relpath(self.unix_path(path), self.anchor(top)))
+            relative = os.path.relpath(self.unix_path(path), anchor) if path else None
+            if relative and relative.split(os.sep)[0] == os.pardir:
+                # Outside the fixture (under Wine the Recycle Bin of drive Z:, the Unix root): never
+                # made, so the suite writes nothing there either.
+                print(f"info - {self.name}: row {row}'s place {path} is outside the fixture, not tried")
+            elif row == "seed":
+                self.seeds.add(relative)
             elif not path:
                 unreached.append(row)
             else:
-                self.places.append((row, os.path.relpath(self.unix_path(path), self.anchor(top))))
+                self.places.append((row, relative))
         return unreached
 
     def helper_command(self, top):
@@ -229,6 +240,15 @@ class WineLane(Lane):
         self.user = next(n for n in sorted(os.listdir(users)) if n != "Public")
         self.pristine = os.path.join(self.root, "pristine-profile")
         shutil.copytree(os.path.join(users, self.user), self.pristine, symlinks=True)
+        shutil.copy2(os.path.join(self.prefix, "user.reg"), os.path.join(self.root, "pristine-user.reg"))
+        self.drive_entries = set(os.listdir(self.drive()))
+
+    def drive(self):
+        return os.path.join(self.prefix, "drive_c")
+
+    def added_to_drive(self):
+        """Folders a run made at the top of drive C: (the Recycle Bin, a case's own folder)."""
+        return [os.path.join(self.drive(), n) for n in sorted(set(os.listdir(self.drive())) - self.drive_entries)]
 
     def bases(self, top):
         profile = os.path.join(self.prefix, "drive_c", "users", self.user)
@@ -251,12 +271,38 @@ class WineLane(Lane):
         return os.path.join(drive, "windows", "sorvanta-sentinel", rest)
 
     def sentinel_roots(self, machine):
-        drive = os.path.join(self.prefix, "drive_c")
+        drive = self.drive()
         return [os.path.join(drive, "users"), os.path.join(drive, "windows", "sorvanta-sentinel"),
-                os.path.join(machine.top, "elsewhere"), self.home]
+                os.path.join(machine.top, "elsewhere"), self.home] + self.added_to_drive()
 
     def spell(self, path):
+        """A Unix path as a Windows user would write it: on drive C: when it is in the prefix's
+        drive_c (the program sees its places there), on Z: otherwise."""
+        drive = os.path.join(self.prefix, "drive_c")
+        if path == drive or path.startswith(drive + os.sep):
+            return "C:" + (path[len(drive):] or "/").replace("/", "\\")
         return "Z:" + path.replace("/", "\\")
+
+    def short_path(self, path):
+        """The 8.3 spelling Wine gives a folder in the prefix, as `dir /x` lists it (cmd's %~s
+        gives the long name back under Wine). Components that are 8.3 already stay as they are."""
+        spelled = self.spell(path).split("\\")
+        short = [spelled[0]]
+        for index, name in enumerate(spelled[1:], 1):
+            if re.fullmatch(r"[^ .]{1,8}(\.[^ .]{1,3})?", name):
+                short.append(name)
+                continue
+            parent = "\\".join(spelled[:index]) + "\\"
+            script = os.path.join(self.root, "short-name.bat")
+            with open(script, "w", newline="\r\n") as handle:
+                handle.write(f'@echo off\ndir /x /a "{parent}"\n')
+            listing = subprocess.run(self.runner + ["cmd", "/c", self.spell(script)], env=self.process_env({}),
+                                     capture_output=True).stdout.decode(errors="replace")
+            found = [line[:-len(name)].split() for line in listing.splitlines() if line.endswith(" " + name)]
+            column = found[0][-1] if found and found[0] else ""
+            short.append(column if "~" in column else name)
+        subprocess.run(["wineserver", "-w"], env=self.process_env({}), capture_output=True)
+        return "\\".join(short)
 
     def unix_path(self, path):
         text = path.replace("\\", "/")
@@ -294,6 +340,12 @@ class WineLane(Lane):
         shutil.copytree(self.pristine, profile, symlinks=True)
         for folder in ("windows/sorvanta-sentinel", "users/other"):
             shutil.rmtree(os.path.join(self.prefix, "drive_c", folder), ignore_errors=True)
+        for folder in self.added_to_drive():
+            shutil.rmtree(folder, ignore_errors=True)
+        shutil.rmtree(self.home, ignore_errors=True)
+        os.makedirs(self.home)
+        # A case's registry values (a Run command) go with the run.
+        shutil.copy2(os.path.join(self.root, "pristine-user.reg"), os.path.join(self.prefix, "user.reg"))
         windows = self.bases(top)["SystemRoot"]
         for row, relative in self.places:
             place = os.path.normpath(os.path.join(self.anchor(top), relative))
