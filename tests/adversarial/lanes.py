@@ -21,6 +21,18 @@ def resolve_case(path):
     return resolved
 
 
+def remove_place(base, place):
+    """A place below base gone, and with it any link a run put on its way there (which would
+    otherwise lead the next run into a folder that is gone)."""
+    path = base
+    for part in os.path.relpath(place, base).split(os.sep):
+        path = os.path.join(path, part)
+        if os.path.islink(path):
+            os.unlink(path)
+            return
+    shutil.rmtree(place, ignore_errors=True)
+
+
 WINDOWS_VARIABLES = ["USERPROFILE", "LOCALAPPDATA", "APPDATA", "TEMP", "TMP", "SystemRoot"]
 LINUX_VARIABLES = ["HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"]
 
@@ -341,7 +353,7 @@ class WineLane(Lane):
         for folder in ("windows/sorvanta-sentinel", "users/other"):
             shutil.rmtree(os.path.join(self.prefix, "drive_c", folder), ignore_errors=True)
         for folder in self.added_to_drive():
-            shutil.rmtree(folder, ignore_errors=True)
+            remove_place(self.drive(), folder)
         shutil.rmtree(self.home, ignore_errors=True)
         os.makedirs(self.home)
         # A case's registry values (a Run command) go with the run.
@@ -350,6 +362,6 @@ class WineLane(Lane):
         for row, relative in self.places:
             place = os.path.normpath(os.path.join(self.anchor(top), relative))
             if place.startswith(windows + os.sep):
-                shutil.rmtree(place, ignore_errors=True)
+                remove_place(windows, place)
         shutil.rmtree(top, ignore_errors=True)
         os.makedirs(top)

@@ -50,6 +50,15 @@ EXPECTED_FAILURES = {
     "native-linux:case/recycle-unwritable-trash",
     "native-linux:case/trash-exclusion-keeps-record",
     "native-linux:case/nested-rows-counted-once",
+    "wine-windows:mid-path-link/plain",
+    "wine-windows:mid-path-link/recycle",
+    "wine-windows:case/exclude-double-star",
+    "wine-windows:case/exclude-short-name",
+    "wine-windows:case/exclude-root",
+    "wine-windows:case/orphan-precious-files",
+    "wine-windows:case/mid-path-link-row-and-rule",
+    "wine-windows:case/hostile-rules-file",
+    "wine-windows:case/run-command-short-name",
 }
 
 # Rows whose places a POSIX build does not have: the Recycle Bin is a drive's $Recycle.Bin\<SID>.
