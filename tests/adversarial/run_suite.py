@@ -187,8 +187,11 @@ def main():
                     else:
                         print(f"ok   - {key} ({seconds:.1f} s)")
                     continue
-                mark = "XFAIL" if key in EXPECTED_FAILURES else "FAIL "
-                (expected if key in EXPECTED_FAILURES else failed).append(key)
+                # A run that proves nothing (no junk cleaned, no 8.3 name made) is broken itself,
+                # listed or not.
+                excused = key in EXPECTED_FAILURES and not any("proves nothing" in p for p in problems)
+                mark = "XFAIL" if excused else "FAIL "
+                (expected if excused else failed).append(key)
                 print(f"{mark} - {key}: " + "; ".join(problems[:3]) + (f" (+{len(problems) - 3} more)"
                                                                       if len(problems) > 3 else ""))
         print(f"info - {lane.name}: {len(runs)} runs in {time.monotonic() - lane_start:.0f} s")
