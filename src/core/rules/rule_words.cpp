@@ -164,9 +164,10 @@ const std::vector<std::string> PERSONAL_ENTRY_NAMES{
 const std::vector<std::string>& personal_entry_names() { return PERSONAL_ENTRY_NAMES; }
 
 bool is_personal_folder(const std::filesystem::path& name) {
+    // Asked for every folder a rule names: the patterns are read once.
+    static const std::vector<Glob> patterns(PERSONAL_ENTRY_NAMES.begin(), PERSONAL_ENTRY_NAMES.end());
     const std::string folded = lower_case_name(name);
-    return std::any_of(PERSONAL_ENTRY_NAMES.begin(), PERSONAL_ENTRY_NAMES.end(),
-                       [&](const std::string& pattern) { return glob_matches(pattern, folded); });
+    return std::any_of(patterns.begin(), patterns.end(), [&](const Glob& pattern) { return pattern.matches(folded); });
 }
 
 bool names_personal_data(std::string_view text) {

@@ -170,7 +170,14 @@ bool Glob::matches(std::string_view text) const {
     return states[tokens_.size()] != 0;
 }
 
-bool glob_matches(std::string_view pattern, std::string_view text) { return Glob(pattern).matches(text); }
+bool glob_matches(std::string_view pattern, std::string_view text) {
+    // Most patterns handed here are plain names: reading one into states would cost more than the
+    // comparison itself, and callers ask about every entry of a tree.
+    if (pattern.find_first_of("*?/\\") == std::string_view::npos) {
+        return pattern == text;
+    }
+    return Glob(pattern).matches(text);
+}
 
 bool has_wildcard(std::string_view pattern) { return pattern.find_first_of("*?") != std::string_view::npos; }
 
