@@ -7,7 +7,6 @@
 #include "core/catalogue/windows/system_junk.h"
 #include "core/detectors/app_leftovers.h"
 #include "core/detectors/malware_temp.h"
-#include "core/platform/registry_keys.h"
 #include "core/rules/rule_targets.h"
 #include "core/safety/folder_notices.h"
 
@@ -15,9 +14,11 @@ namespace sorvanta {
 
 namespace {
 
-// What a rule's variables stand for on this machine. Program Files and ProgramData are left out:
-// rules about them clean the system's own trees, which this cleaner never takes.
-RuleFolders rule_folders_of(const StandardFolders& folders) {
+// What a rule's variables stand for on this machine. The system's own folders are there for a
+// rule's DetectFile alone: the rules never clean them.
+RuleFolders rule_folders_of(const Machine& machine) {
+    const StandardFolders& folders = machine.folders;
+    const SystemFolders& system = machine.system_folders;
     RuleFolders rule;
     rule.user_profile = folders.user_profile;
     rule.local_app_data = folders.local_app_data;
@@ -25,6 +26,12 @@ RuleFolders rule_folders_of(const StandardFolders& folders) {
     rule.local_low_app_data = folders.local_low;
     rule.documents = join_under(folders.user_profile, "Documents");
     rule.windows = folders.system_root;
+    rule.program_files = system.program_files;
+    rule.program_files_x86 = system.program_files_x86;
+    rule.common_program_files = system.common_program_files;
+    rule.common_app_data = system.program_data;
+    rule.system_drive = system.system_drive;
+    rule.public_folder = system.public_folder;
     return rule;
 }
 
@@ -42,8 +49,10 @@ std::vector<DetectorRow> detector_rows_for(const Machine& machine) {
 DetectorRow cleaning_rules_row() {
     DetectorRow row{"Scanning Cleaning Rules...", 0.97, {}};
     row.find = [](const Machine& m) {
-        RuleScan scan = targets_from_rules(m.cleaning_rules, rule_folders_of(m.folders), m.protected_locations,
-                                           [](std::string_view key) { return registry_key_exists(key); });
+        RuleScan scan = targets_from_rules(m.cleaning_rules, rule_folders_of(m), m.protected_locations,
+                                           [&m](std::string_view key) {
+                                               return m.present_detect_keys.contains(std::string(key));
+                                           });
         return RowFinding{std::move(scan.targets), std::move(scan.refusals)};
     };
     row.yields_to_others = true;

@@ -11,7 +11,7 @@ Engine engine_for(std::shared_ptr<const Machine> machine, std::ostream& messages
 
 Engine engine_for_this_machine(std::ostream& messages, std::vector<Winapp2Document> cleaning_rules) {
     Machine machine = picture_of_this_machine();
-    machine.cleaning_rules = std::move(cleaning_rules);
+    take_cleaning_rules(machine, std::move(cleaning_rules));
     return engine_for(std::make_shared<const Machine>(std::move(machine)), messages);
 }
 

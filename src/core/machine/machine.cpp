@@ -4,6 +4,7 @@
 
 #include "core/platform/dir_stats.h"
 #include "core/platform/installed_apps.h"
+#include "core/platform/registry_keys.h"
 #include "core/platform/system_info.h"
 #include "core/safety/sign_in_commands.h"
 
@@ -59,9 +60,25 @@ EntriesInUse entries_in_use_now(const Machine& machine) {
     return EntriesInUse(machine.startup_commands, std::chrono::system_clock::now());
 }
 
+void take_cleaning_rules(Machine& machine, std::vector<Winapp2Document> rules) {
+    machine.cleaning_rules = std::move(rules);
+    machine.present_detect_keys.clear();
+    std::set<std::string> asked;
+    for (const Winapp2Document& document : machine.cleaning_rules) {
+        for (const Winapp2Entry& entry : document.entries) {
+            for (const std::string& key : entry.detect) {
+                if (asked.insert(key).second && registry_key_exists(key)) {
+                    machine.present_detect_keys.insert(key);
+                }
+            }
+        }
+    }
+}
+
 Machine picture_of_windows_profile(StandardFolders folders) {
     Machine machine;
     machine.catalogue = CatalogueKind::WINDOWS;
+    machine.system_folders = read_system_folders();
     take_protected_folders(machine, folders);
     try {
         machine.startup_commands = commands_in_long_form(get_startup_commands());

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@ struct Machine {
     // The folders the detectors and the boost work from. Under the Linux catalogue: the home as the
     // profile and the temporary folder, no Windows folders.
     StandardFolders folders;
+    // Program Files, ProgramData and the like: where a rule looks for its program, never cleaned.
+    SystemFolders system_folders;
     // The XDG folders the Linux catalogue works from; empty under the Windows catalogue.
     LinuxFolders linux_folders;
     // "/" when the Linux catalogue runs as root, so the root-only places are looked at.
@@ -43,7 +46,13 @@ struct Machine {
     // Cleaning rules the user gave (Winapp2-format files), read once by the front-end: a scan
     // offers what they describe beside the built-in rows.
     std::vector<Winapp2Document> cleaning_rules;
+    // The registry keys the rules' Detect lines name that existed when the rules were taken, as
+    // the rules spell them.
+    std::set<std::string> present_detect_keys;
 };
+
+// Gives the picture the user's cleaning rules, asking the registry about their Detect keys once.
+void take_cleaning_rules(Machine& machine, std::vector<Winapp2Document> rules);
 
 // What in the machine's temporary folders is in use, judged from this moment.
 EntriesInUse entries_in_use_now(const Machine& machine);

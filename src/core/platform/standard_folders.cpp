@@ -65,4 +65,24 @@ StandardFolders read_standard_folders() {
     return folders;
 }
 
+SystemFolders read_system_folders() {
+    SystemFolders folders;
+    folders.program_files = folder_from_environment("ProgramFiles").value_or(std::filesystem::path{});
+    folders.program_files_x86 = folder_from_environment("ProgramFiles(x86)").value_or(std::filesystem::path{});
+    folders.common_program_files = folder_from_environment("CommonProgramFiles").value_or(std::filesystem::path{});
+    folders.program_data = folder_from_environment("ProgramData").value_or(std::filesystem::path{});
+    folders.public_folder = folder_from_environment("PUBLIC").value_or(std::filesystem::path{});
+    // Windows names the drive without its root ("C:"), which alone means that drive's current folder.
+    if (auto drive = read_environment_path("SystemDrive")) {
+        std::filesystem::path root = *drive;
+        if (root.native().size() == 2 && root.native()[1] == ':') {
+            root += std::filesystem::path::preferred_separator;
+        }
+        if (is_usable_folder_text(root)) {
+            folders.system_drive = root;
+        }
+    }
+    return folders;
+}
+
 }  // namespace sorvanta

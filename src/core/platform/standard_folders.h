@@ -21,6 +21,20 @@ struct StandardFolders {
     std::filesystem::path system_root;
 };
 
+// The system's own folders as the environment names them (ProgramFiles, ProgramFiles(x86),
+// CommonProgramFiles, ProgramData, SystemDrive, PUBLIC): where a rule may look for an installed
+// program, never where anything is cleaned. An empty path is not on this machine.
+struct SystemFolders {
+    std::filesystem::path program_files;
+    std::filesystem::path program_files_x86;
+    std::filesystem::path common_program_files;
+    std::filesystem::path program_data;
+    std::filesystem::path system_drive;  // the drive's root, "C:\"
+    std::filesystem::path public_folder;
+};
+
+SystemFolders read_system_folders();
+
 // Reads USERPROFILE, LOCALAPPDATA, APPDATA, TEMP and SystemRoot with their default chain, and puts
 // LocalLow below the profile that gives. A value that is empty, relative or still holds an
 // unexpanded %VAR% counts as unset, so no folder can ever resolve against the working directory.

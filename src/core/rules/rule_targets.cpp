@@ -26,23 +26,31 @@ using FolderMember = std::filesystem::path RuleFolders::*;
 struct Variable {
     std::string_view name;  // folded
     std::array<FolderMember, 2> folders;
+    bool detection_only = false;
 };
 
 // %ProgramFiles% stands for both Program Files folders, as the format's cleaners read it. No
-// variable names a drive root or the user's own folders beyond Documents: a rule there is skipped.
-constexpr std::array<Variable, 11> VARIABLES{{
+// variable names a drive root or the user's own folders beyond Documents for a clean: a rule
+// there is skipped.
+constexpr std::array<Variable, 14> VARIABLES{{
     {"userprofile", {&RuleFolders::user_profile, nullptr}},
     {"localappdata", {&RuleFolders::local_app_data, nullptr}},
     {"appdata", {&RuleFolders::app_data, nullptr}},
     {"locallowappdata", {&RuleFolders::local_low_app_data, nullptr}},
     {"documents", {&RuleFolders::documents, nullptr}},
-    {"programfiles", {&RuleFolders::program_files, &RuleFolders::program_files_x86}},
-    {"programfiles(x86)", {&RuleFolders::program_files_x86, nullptr}},
-    {"commonappdata", {&RuleFolders::common_app_data, nullptr}},
-    {"programdata", {&RuleFolders::common_app_data, nullptr}},
+    {"programfiles", {&RuleFolders::program_files, &RuleFolders::program_files_x86}, true},
+    {"programfiles(x86)", {&RuleFolders::program_files_x86, nullptr}, true},
+    {"commonprogramfiles", {&RuleFolders::common_program_files, nullptr}, true},
+    {"commonappdata", {&RuleFolders::common_app_data, nullptr}, true},
+    {"programdata", {&RuleFolders::common_app_data, nullptr}, true},
+    {"systemdrive", {&RuleFolders::system_drive, nullptr}, true},
+    {"public", {&RuleFolders::public_folder, nullptr}, true},
     {"windir", {&RuleFolders::windows, nullptr}},
     {"systemroot", {&RuleFolders::windows, nullptr}},
 }};
+
+// What a place is read for: to look for a program or for what a clean keeps, or to clean.
+enum class Use { LOOKING, CLEANING };
 
 enum class Placing { PLACED, UNKNOWN_VARIABLE, CLIMBS };
 
@@ -54,7 +62,7 @@ struct Place {
     std::vector<std::string> components;
 };
 
-Place place_of(std::string_view text, const RuleFolders& folders) {
+Place place_of(std::string_view text, const RuleFolders& folders, Use use) {
     Place place;
     const auto close = text.find('%', 1);
     if (!text.starts_with('%') || close == std::string_view::npos) {
@@ -62,7 +70,7 @@ Place place_of(std::string_view text, const RuleFolders& folders) {
     }
     const std::string name = ascii_lower(text.substr(1, close - 1));
     const auto variable = std::find_if(VARIABLES.begin(), VARIABLES.end(), [&](const Variable& v) { return v.name == name; });
-    if (variable == VARIABLES.end()) {
+    if (variable == VARIABLES.end() || (variable->detection_only && use == Use::CLEANING)) {
         return place;
     }
     std::string_view rest = text.substr(close + 1);
@@ -144,7 +152,7 @@ bool detected(const Winapp2Entry& entry, const RuleFolders& folders, const Regis
         return true;
     }
     const auto exists = [&](std::string_view text) {
-        const Place place = place_of(text, folders);
+        const Place place = place_of(text, folders, Use::LOOKING);
         return place.placing == Placing::PLACED && !existing_paths(place, false).empty();
     };
     if (registry_key_exists && std::any_of(entry.detect.begin(), entry.detect.end(),
@@ -159,6 +167,19 @@ bool detected(const Winapp2Entry& entry, const RuleFolders& folders, const Regis
                                           [&](const SpecialFolder& s) { return ascii_lower(s.code) == ascii_lower(code); });
         return special != SPECIAL_FOLDERS.end() && exists(special->place);
     });
+}
+
+// Whether a folder of the place is junk by a folder between its variable's folder and itself: the
+// app's folder or any below it ("Crashpad\Reports", "Cache\blob_storage"). Each component of the
+// place stands for one folder of the path, so the last depth ones are those.
+bool junk_below_base(const std::filesystem::path& folder, std::size_t depth) {
+    std::vector<std::filesystem::path> names;
+    for (const auto& name : folder) {
+        names.push_back(name);
+    }
+    const std::size_t first = names.size() - std::min(depth, names.size());
+    return std::any_of(names.begin() + static_cast<std::ptrdiff_t>(first), names.end(),
+                       [](const std::filesystem::path& name) { return is_junk_folder(name); });
 }
 
 bool takes_whole_folder(const std::vector<std::string>& patterns) {
@@ -286,7 +307,7 @@ public:
         }
         const bool all_junk = names_junk(entry.name);
         for (const Winapp2FileKey& key : entry.file_keys) {
-            const Place place = place_of(key.folder, folders_);
+            const Place place = place_of(key.folder, folders_, Use::CLEANING);
             if (place.placing == Placing::CLIMBS) {
                 refuse(entry, "climbs out of its folder with '..': " + key.folder);
             }
@@ -309,7 +330,7 @@ public:
                     continue;
                 }
                 std::vector<std::string> patterns = key.patterns;
-                if (!all_junk && !is_junk_folder(folder.filename())) {
+                if (!all_junk && !junk_below_base(folder, place.components.size())) {
                     std::erase_if(patterns, [](const std::string& p) { return !is_junk_pattern(p); });
                     if (patterns.empty()) {
                         continue;
@@ -385,7 +406,7 @@ private:
     // without it could take what its author meant to keep.
     bool exclusions_of(const Winapp2Entry& entry, std::vector<Kept>& kept) {
         for (const Winapp2Exclude& exclude : entry.excludes) {
-            const Place place = place_of(exclude.folder, folders_);
+            const Place place = place_of(exclude.folder, folders_, Use::LOOKING);
             if (place.placing != Placing::PLACED) {
                 refuse(entry, "has an exclusion this machine cannot place: " + exclude.folder);
                 return false;

@@ -86,8 +86,15 @@ constexpr std::array<std::string_view, 20> JUNK{
     "tmp",       "temporary", "update files", "updater files", "installer files", "error reports",
 };
 
-constexpr std::array<std::string_view, 9> JUNK_PATTERNS{
-    "*.log*", "*.log.*", "*.log?", "log", "log.old", "*.mdmp", "*.cache", "*.log.old", "*.etl*",
+constexpr std::array<std::string_view, 14> JUNK_PATTERNS{
+    "*.log*", "*.log.*", "*.log?",      "log",   "log.old",   "*.mdmp",     "*.cache",
+    "*.log.old", "*.etl*", "logfile.txt", "*log*.txt", "*-logs.txt", "*.crash", "cache.db",
+};
+
+// Whole names of folders programs keep junk in that no word of theirs tells: an app's own update
+// downloads, Windows Error Reporting's and Office's caches, the certificate-revocation cache.
+constexpr std::array<std::string_view, 6> JUNK_FOLDER_NAMES{
+    "update", "updates", "updater", "live reports", "cacheduserdictionaries", "cryptneturlcache",
 };
 
 // The last words that make a folder's name plainly junk.
@@ -187,7 +194,8 @@ bool is_junk_folder(const std::filesystem::path& name) {
     const std::string lowered = lower_case_name(name);
     // TempState is the temporary folder Windows gives every Store app.
     if (lowered.starts_with("crash") || lowered == "dump" || lowered == "dumps" || lowered == "minidumps" ||
-        lowered == "logfiles" || lowered == "tempstate") {
+        lowered == "logfiles" || lowered == "tempstate" ||
+        std::find(JUNK_FOLDER_NAMES.begin(), JUNK_FOLDER_NAMES.end(), lowered) != JUNK_FOLDER_NAMES.end()) {
         return true;
     }
     // A rule names its folders one by one, and programs name their caches by what they cache

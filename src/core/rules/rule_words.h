@@ -21,11 +21,12 @@ bool names_personal_data(std::string_view text);
 // update files or shader caches, so that every one of its FileKeys counts.
 bool names_junk(std::string_view text);
 
-// Whether a folder's own name is one programs give caches, logs, temporary files, crash reports
-// or dumps.
+// Whether a folder's own name is one programs give caches, logs, temporary files, crash reports,
+// dumps or their own update downloads.
 bool is_junk_folder(const std::filesystem::path& name);
 
-// Whether a file pattern takes only logs, temporary files or dumps ("*.log", "*.tmp", "*.dmp").
+// Whether a file pattern takes only logs, temporary files, dumps, crash reports or cache files
+// ("*.log", "*log*.txt", "*.tmp", "*.dmp", "*.crash", "cache.db").
 bool is_junk_pattern(std::string_view pattern);
 
 // The names, as globs, of files and folders that hold what a person or a program would miss

@@ -22,6 +22,8 @@ TEST(RuleWords, AFolderIsJunkByTheLastWordOfItsName) {
         {".launcher-cache", true}, {"Stremio-Cache", true},  {"ErrorLogs", true},     {"TroubleshootingLog", true},
         {"SquirrelTemp", true},   {"CACHE", true},           {"Crashpad", true},      {"TempState", true},    {"tempDir", true},
         {"Temporary Files", true}, {"tmpImageFolder", true},      {"minidumps", true},
+        {"update", true},         {"Updates", true},         {"updater", true},       {"Live Reports", true},
+        {"CachedUserDictionaries", true}, {"CryptnetUrlCache", true}, {"Updated", false}, {"Reports", false},
         {"LogMeIn", false},       {"TempleRun", false},      {"Catalog", false},      {"Blogs", false},
         {"Templates", false},     {"Backup", false},         {"TMPGEnc", false},      {"cache.db", false},
         {"Saves", false},         {"User Data", false},      {"PrecacheData", false},
@@ -42,6 +44,8 @@ TEST(RuleWords, APatternIsJunkOnlyWhenItTakesNothingButJunk) {
         {"log.txt", true}, {"*_log.txt", true}, {"LOG", true}, {"LOG.old", true}, {"*.mdmp", true},
         {"*.dmp", true},   {"*.tmp", true},  {"*.cache", true}, {"*.txt", false}, {"*.bak", false},
         {"*.old", false},  {"*.json", false}, {"*", false},    {"*.*", false},  {"Visited Links", false},
+        {"logfile.txt", true}, {"*log*.txt", true}, {"*-logs.txt", true}, {"*.crash", true}, {"cache.db", true},
+        {"Cache.DB", true}, {"*.db", false}, {"*log*", false}, {"*-journal", false}, {"*.ldb", false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(is_junk_pattern(c.pattern), c.junk) << c.pattern;
