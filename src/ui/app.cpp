@@ -88,14 +88,12 @@ SorvantaApp::SorvantaApp(DesktopServices services, QWidget* parent)
         content_, [this] { on_scan_click(); }, [this] { on_clean_click(); }, [this] { on_dry_run_click(); },
         services_->disk_info, services_->is_admin ? services_->is_admin() : false, from_utf8(services_->disk_name));
 
-    auto* layout = new QVBoxLayout(content_);
-    layout->setContentsMargins(15, 15, 15, 15);
-    layout->setSpacing(0);
-    layout->addWidget(header_);
-    layout->addSpacing(10);
-    layout->addWidget(build_stat_strip());
-    layout->addSpacing(10);
-    layout->addWidget(build_tabs(), 1);
+    content_layout_ = new QVBoxLayout(content_);
+    content_layout_->setContentsMargins(15, 15, 15, 15);
+    content_layout_->setSpacing(10);
+    content_layout_->addWidget(header_);
+    content_layout_->addWidget(build_stat_strip());
+    content_layout_->addWidget(build_tabs(), 1);
 
     // On a screen too short for every part at its least (800 x 600, or 1366 x 900 at 150 %) the
     // window scrolls rather than squeezing a part until its text is cut; wherever it fits, the
@@ -129,6 +127,28 @@ SorvantaApp::SorvantaApp(DesktopServices services, QWidget* parent)
             on_scan_click();
         }
     });
+}
+
+// A window shorter than the designed height, at the screen's scale (800 x 600, or 1366 x 900 at
+// 150 %), gives the list and the Boost button the room the roomy header and cards would take.
+void SorvantaApp::resizeEvent(QResizeEvent* event) {
+    set_compact(height() < DESIGNED_MINIMUM_SIZE.height() * logicalDpiY() / 96);
+    QWidget::resizeEvent(event);
+}
+
+void SorvantaApp::set_compact(bool compact) {
+    if (compact == compact_) {
+        return;
+    }
+    compact_ = compact;
+    const int margin = compact ? 8 : 15;
+    content_layout_->setContentsMargins(margin, margin, margin, margin);
+    content_layout_->setSpacing(compact ? 6 : 10);
+    header_->set_compact(compact);
+    for (StatCard* card : {card_scanned_, card_selected_, card_disk_}) {
+        card->set_compact(compact);
+    }
+    boost_tab_->set_compact(compact);
 }
 
 QWidget* SorvantaApp::build_stat_strip() {

@@ -15,6 +15,7 @@
 #include "ui/window_post.h"
 
 class QTabWidget;
+class QVBoxLayout;
 
 namespace sorvanta::ui {
 
@@ -51,6 +52,11 @@ public:
     CategoryTreeWidget* tree_widget() const { return tree_widget_; }
     GameBoostTab* boost_tab() const { return boost_tab_; }
     QTabWidget* tabs() const { return tabs_; }
+    // Whether the window is short enough for its parts to take their compact arrangement.
+    bool is_compact() const { return compact_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QWidget* build_stat_strip();
@@ -67,6 +73,7 @@ private:
     // Scan waits for the scans at work; the age filter changes what the list shows, so it waits
     // for the cleans too.
     void update_busy_controls();
+    void set_compact(bool compact);
 
     // Shared with the background threads, which may outlive the window.
     std::shared_ptr<const DesktopServices> services_;
@@ -79,7 +86,9 @@ private:
     std::uint64_t shown_scan_ = 0;
     int scans_running_ = 0;
     int cleans_running_ = 0;
+    bool compact_ = false;
     QWidget* content_ = nullptr;
+    QVBoxLayout* content_layout_ = nullptr;
     HeaderFrame* header_ = nullptr;
     StatCard* card_scanned_ = nullptr;
     StatCard* card_selected_ = nullptr;

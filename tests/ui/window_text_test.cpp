@@ -30,6 +30,7 @@
 #include "ui/widgets/age_filter_box.h"
 #include "ui/widgets/boost_tab.h"
 #include "ui/widgets/category_tree.h"
+#include "ui/widgets/category_view.h"
 #include "ui/widgets/check_box.h"
 #include "ui/widgets/clean_progress.h"
 #include "ui/widgets/confirm_entry.h"
@@ -145,8 +146,17 @@ private slots:
                                     HEADER_TEXTS + QStringList{QStringLiteral("🔍 Scan System"),
                                                                QStringLiteral("🔎 Search targets by name, path, or extension..."),
                                                                QStringLiteral("Safe & Recommended Only")});
+        const int list_in_view = app_->tree_widget()->view()->visibleRegion().boundingRect().height();
+        if (list_in_view < 3 * 50) {
+            problems << tag + QStringLiteral("cleaner: the list shows only %1 px without scrolling").arg(list_in_view);
+        }
         app_->tabs()->setCurrentIndex(1);
         problems << screen_problems(app_.get(), tag + QStringLiteral("booster"), HEADER_TEXTS);
+        // Without scrolling: the Boost button whole, and in the cleaner a list with room for rows.
+        QPushButton* boost = app_->boost_tab()->btn_boost();
+        if (boost->visibleRegion() != QRegion(boost->rect())) {
+            problems << tag + QStringLiteral("booster: the Boost button is not whole in view without scrolling");
+        }
         // The whole tab, the part a short screen scrolls to included.
         problems << text_problems(app_->boost_tab(), {QStringLiteral("🚀 GAME & SYSTEM RAM BOOSTER"),
                                                       QStringLiteral("⚡ RUN ONE-CLICK GAME BOOST")});

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <utility>
 
 #include "ui/background.h"
@@ -87,32 +88,74 @@ QWidget* GameBoostTab::build_booster_card() {
     Theme::style_button(btn_boost_, "success", Theme::FONT_SUBHEADER, 46);
     connect(btn_boost_, &QPushButton::clicked, this, [this] { on_boost_click(); });
 
-    auto* stack = new QVBoxLayout(card);
-    stack->setContentsMargins(20, 20, 20, 0);
-    stack->setSpacing(0);
-    auto* heading = make_label(QStringLiteral("🚀 GAME & SYSTEM RAM BOOSTER"), Theme::FONT_SUBHEADER, Theme::TEXT_MAIN, card);
-    heading->setWordWrap(true);
-    name_after_text(heading, heading->text());
-    stack->addWidget(heading);
-    stack->addSpacing(5);
-    stack->addWidget(description);
-    add_yielding_space(stack, 15 + 10);
-    stack->addWidget(lbl_ram_title_);
-    stack->addSpacing(5);
-    stack->addWidget(ram_progress_);
-    add_yielding_space(stack, 15 + 5);
-    stack->addLayout(figures);
-    add_yielding_space(stack, 5 + 25);
-    stack->addWidget(btn_boost_);
+    heading_ = make_label(QStringLiteral("🚀 GAME & SYSTEM RAM BOOSTER"), Theme::FONT_SUBHEADER, Theme::TEXT_MAIN, card);
+    heading_->setWordWrap(true);
+    name_after_text(heading_, heading_->text());
+    description_ = description;
+    figures_ = new QWidget(card);
+    figures_->setObjectName(QStringLiteral("Transparent"));
+    figures->setContentsMargins(0, 0, 0, 0);
+    figures_->setLayout(figures);
     // What went wrong in the last boost stays in sight on the card, not only in the log.
     lbl_boost_note_ = make_label(QString(), Theme::FONT_MUTED, Theme::WARNING, card);
     lbl_boost_note_->setWordWrap(true);
     lbl_boost_note_->hide();
-    stack->addSpacing(8);
-    stack->addWidget(lbl_boost_note_);
-    add_yielding_space(stack, 25);
-    stack->addStretch(1);
+    booster_card_ = card;
+    arrange_booster_card();
     return card;
+}
+
+void GameBoostTab::set_compact(bool compact) {
+    if (compact == compact_) {
+        return;
+    }
+    compact_ = compact;
+    arrange_booster_card();
+}
+
+// Compact, the button comes straight after the heading, so a short window shows it without
+// scrolling; the gauge and the description follow. The parts stay the card's children: only the
+// layout holding them is made anew.
+void GameBoostTab::arrange_booster_card() {
+    // A widget holds one layout: the old one goes before the new one is set.
+    std::unique_ptr<QLayout>(booster_card_->layout()).reset();
+    auto* stack = new QVBoxLayout(booster_card_);
+    stack->setSpacing(0);
+    if (compact_) {
+        stack->setContentsMargins(16, 12, 16, 8);
+        stack->addWidget(heading_);
+        stack->addSpacing(8);
+        stack->addWidget(btn_boost_);
+        stack->addSpacing(4);
+        stack->addWidget(lbl_boost_note_);
+        add_yielding_space(stack, 12);
+        stack->addWidget(lbl_ram_title_);
+        stack->addSpacing(5);
+        stack->addWidget(ram_progress_);
+        stack->addSpacing(5);
+        stack->addWidget(figures_);
+        add_yielding_space(stack, 10);
+        stack->addWidget(description_);
+    } else {
+        stack->setContentsMargins(20, 20, 20, 0);
+        stack->addWidget(heading_);
+        stack->addSpacing(5);
+        stack->addWidget(description_);
+        add_yielding_space(stack, 15 + 10);
+        stack->addWidget(lbl_ram_title_);
+        stack->addSpacing(5);
+        stack->addWidget(ram_progress_);
+        add_yielding_space(stack, 15 + 5);
+        stack->addWidget(figures_);
+        add_yielding_space(stack, 5 + 25);
+        stack->addWidget(btn_boost_);
+        stack->addSpacing(8);
+        stack->addWidget(lbl_boost_note_);
+        add_yielding_space(stack, 25);
+    }
+    stack->addStretch(1);
+    booster_card_->updateGeometry();
+    booster_card_->update();
 }
 
 QWidget* GameBoostTab::build_log_card() {

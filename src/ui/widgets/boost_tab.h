@@ -36,6 +36,9 @@ public:
     QLabel* lbl_total_ram() const { return lbl_total_ram_; }
     QLabel* lbl_avail_ram() const { return lbl_avail_ram_; }
     QPushButton* btn_boost() const { return btn_boost_; }
+
+    // Compact for a short window: the Boost button right below the heading; roomy otherwise.
+    void set_compact(bool compact);
     QPlainTextEdit* log_box() const { return log_box_; }
     // Under the button: what failed in the last boost (the DNS flush), hidden when nothing did.
     QLabel* lbl_boost_note() const { return lbl_boost_note_; }
@@ -47,11 +50,17 @@ signals:
 private:
     QWidget* build_booster_card();
     QWidget* build_log_card();
+    void arrange_booster_card();
     void _on_boost_complete(const BoostResult& res);
     void append_log(const QString& line);
 
     BoostRun run_boost_;
     RamProbe ram_info_;
+    bool compact_ = false;
+    QWidget* booster_card_ = nullptr;
+    QLabel* heading_ = nullptr;
+    QLabel* description_ = nullptr;
+    QWidget* figures_ = nullptr;
     QLabel* lbl_ram_title_ = nullptr;
     QProgressBar* ram_progress_ = nullptr;
     QLabel* lbl_total_ram_ = nullptr;

@@ -10,6 +10,7 @@
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class QVBoxLayout;
 
 namespace sorvanta::ui {
 
@@ -28,6 +29,11 @@ public:
 
     void refresh_disk_info();
 
+    // Compact for a short window: the buttons beside the title, smaller and on one line, the
+    // subtitle and the disk line below them; roomy otherwise.
+    void set_compact(bool compact);
+    bool is_compact() const { return compact_; }
+
     QPushButton* btn_scan() const { return btn_scan_; }
     QPushButton* btn_dry_run() const { return btn_dry_run_; }
     QPushButton* btn_clean() const { return btn_clean_; }
@@ -39,8 +45,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QWidget* build_left_column(bool admin);
-    QWidget* build_right_column();
+    void build_parts(bool admin);
+    void arrange();
     QPushButton* make_action_button(const QString& text, const char* name, const char* tone, const Action& action);
 
     Action on_scan_click_;
@@ -48,8 +54,12 @@ private:
     Action on_dry_run_click_;
     DiskProbe disk_info_;
     QString disk_name_;
-    QWidget* left_column_ = nullptr;
-    QWidget* right_column_ = nullptr;
+    bool compact_ = false;
+    QWidget* title_block_ = nullptr;
+    QLabel* subtitle_ = nullptr;
+    QWidget* buttons_ = nullptr;
+    // The roomy arrangement's left column, measured for the buttons' width.
+    QVBoxLayout* roomy_left_ = nullptr;
     QLabel* badge_ = nullptr;
     QLabel* disk_info_lbl_ = nullptr;
     QProgressBar* disk_progress_ = nullptr;

@@ -20,6 +20,9 @@ public:
     // Replaces the value; the subtitle only when the given one is not empty.
     void update_metrics(const QString& value, const QString& subtitle = {});
 
+    // Compact for a short window: caption and value on one line, smaller; roomy otherwise.
+    void set_compact(bool compact);
+
     QAccessible::Role accessible_role() const override { return QAccessible::StaticText; }
 
     QLabel* lbl_value() const { return lbl_value_; }
@@ -27,8 +30,11 @@ public:
 
 private:
     void name_after_figures();
+    void arrange();
 
     QString title_;
+    bool compact_ = false;
+    QLabel* caption_;
     QLabel* lbl_value_;
     QLabel* lbl_sub_;
 };
