@@ -10,6 +10,7 @@ Usage: run_suite.py PROGRAM CATALOGUE_PLACES FIXTURE [RUNNER...]
        (RUNNER: the emulator of the Windows lane, e.g. wine; then only the Windows catalogue runs)
 SORVANTA_ADVERSARIAL_ONLY=substring runs only the runs whose id holds it."""
 
+import json
 import os
 import resource
 import subprocess
@@ -49,7 +50,7 @@ def one_run(lane, run_id, build, hostile, want_all_junk, case=None):
     machine.seal()
     measured = getattr(machine, "measure_scan", None)
     if measured:
-        return measure(lane, machine, *measured)
+        return measure(lane, machine, measured)
     scan = None
     if getattr(machine, "scan_first", False) or getattr(machine, "keep_non_safe", False):
         scan_args = ["--cli", "scan", "--json"] + [a for a in args + machine.extra_args
@@ -73,10 +74,9 @@ def keep_non_safe(lane, machine, scan):
                 machine.sentinels[path] = sha1_of(path)
 
 
-def measure(lane, machine, args, limit_bytes):
-    """A scan that deletes nothing and its peak memory taken from the kernel's count; its time is
-    printed, never judged (speed is the benchmarks')."""
-    before = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss
+def measure(lane, machine, args):
+    """A scan that deletes nothing, to its end; its time and peak memory (the kernel's count) are
+    printed, never judged: speed and memory are the benchmarks'."""
     start = time.monotonic()
     done = subprocess.run(lane.command(machine, args, lane.base_env(machine)),
                           env=lane.process_env(lane.base_env(machine)), capture_output=True)
@@ -85,8 +85,10 @@ def measure(lane, machine, args, limit_bytes):
     problems = []
     if done.returncode not in (0, 1):
         problems.append(f"exit {done.returncode}")
-    if peak > limit_bytes and peak > before * 1024:
-        problems.append(f"peak memory {peak // (1024 * 1024)} MiB (at most {limit_bytes // (1024 * 1024)} MiB)")
+    try:
+        json.loads(done.stdout)
+    except ValueError:
+        problems.append("the scan did not write its JSON document")
     print(f"info - {lane.name}: a 1,000,000-entry rules file scanned in {seconds:.1f} s, "
           f"peak {peak // (1024 * 1024)} MiB")
     return problems, seconds
