@@ -2,9 +2,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 
+#include "core/filtered_targets.h"
 #include "core/platform/dir_stats.h"
+#include "core/records/clean_filter.h"
 #include "core/text/path_text.h"
 #include "core/safety/protected_paths.h"
 
@@ -70,6 +73,18 @@ DirStats stats_of_entries_not_in_use(const std::filesystem::path& folder, const 
     return stats;
 }
 
+// What a clean of an entry that takes only some files at the top of its folder keeps: every other
+// file there and every folder inside, whole.
+std::shared_ptr<const CleanFilter> only_files_filter(const TargetDefinition& entry, const std::filesystem::path& path) {
+    if (entry.only_files.empty()) {
+        return nullptr;
+    }
+    auto filter = std::make_shared<CleanFilter>();
+    filter->keep_files_not_named(entry.only_files);
+    filter->keep_folders_inside(path);
+    return filter;
+}
+
 }  // namespace
 
 bool matches_wildcard(const std::filesystem::path& name, const std::filesystem::path& pattern) {
@@ -112,6 +127,11 @@ std::vector<std::filesystem::path> places_of(std::initializer_list<Catalogue> ca
 
 TargetDefinition sparing_what_is_in_use(TargetDefinition entry) {
     entry.spare_in_use = true;
+    return entry;
+}
+
+TargetDefinition taking_only_files(TargetDefinition entry, std::vector<std::string> patterns) {
+    entry.only_files = std::move(patterns);
     return entry;
 }
 
@@ -178,7 +198,9 @@ TargetList scan_catalogue(const Catalogue& catalogue, CategoryType category, Tar
                 continue;
             }
             KeptInUse kept;
-            const DirStats stats = entry.spare_in_use && self->kind == EntryKind::DIRECTORY
+            std::shared_ptr<const CleanFilter> filter = only_files_filter(entry, path);
+            const DirStats stats = filter ? filtered_stats(path, *filter)
+                                   : entry.spare_in_use && self->kind == EntryKind::DIRECTORY
                                        ? stats_of_entries_not_in_use(path, *in_use, kept)
                                        : get_dir_stats(path);
             if (stats.total_bytes <= 0) {
@@ -195,6 +217,7 @@ TargetList scan_catalogue(const Catalogue& catalogue, CategoryType category, Tar
             target->keep_folder = entry.keep_folder && target->is_directory;
             target->spare_in_use = entry.spare_in_use;
             target->kept_in_use = kept.note();
+            target->filter = std::move(filter);
             found.push_back(std::move(target));
         }
     }

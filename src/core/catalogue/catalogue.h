@@ -32,6 +32,11 @@ struct TargetDefinition {
     FolderLabel label = FolderLabel::FOLDER;
     // A temporary folder: what is in use at its top is left out of the target and kept by a clean.
     bool spare_in_use = false;
+    // When not empty, the target is only the files directly in its folder whose names match one of
+    // these patterns ('*' any run, '?' one character, case ignored): a program's own files in a
+    // folder it shares with others'. The rest is measured out and kept by a clean. Never with
+    // spare_in_use.
+    std::vector<std::string> only_files = {};
 };
 
 inline constexpr bool KEEP_FOLDER = true;
@@ -78,6 +83,9 @@ std::vector<std::filesystem::path> places_of(std::initializer_list<Catalogue> ca
 
 // The entry, its folders' top entries left alone while in use (a temporary folder).
 TargetDefinition sparing_what_is_in_use(TargetDefinition entry);
+
+// The entry, its targets only the files directly in each folder that the patterns name.
+TargetDefinition taking_only_files(TargetDefinition entry, std::vector<std::string> patterns);
 
 // The entry, its targets named with the folder above them too (a browser profile, an IDE version).
 TargetDefinition labelled_with_parent_folder(TargetDefinition entry);

@@ -1,28 +1,10 @@
 #include "core/catalogue/linux/linux_catalogue.h"
 
-#include <memory>
-
-#include "core/filtered_targets.h"
-#include "core/records/clean_filter.h"
-
 namespace sorvanta {
 
 namespace {
 
 constexpr std::string_view TRASH_ID = "sys_trash";
-constexpr std::string_view APT_ID = "sys_apt_archives";
-
-// apt's download folder holds its lock and its partial/ folder beside the packages: the target is
-// the folder, and only the packages in it go, as apt-get clean takes them.
-void only_the_packages(CleanTarget& archives) {
-    auto filter = std::make_shared<CleanFilter>();
-    filter->keep_files_not_named({"*.deb"});
-    filter->keep_folders_inside(archives.path);
-    const DirStats stats = filtered_stats(archives.path, *filter);
-    archives.size_bytes = stats.total_bytes;
-    archives.item_count = stats.file_count;
-    archives.filter = std::move(filter);
-}
 
 }  // namespace
 
@@ -38,8 +20,12 @@ Catalogue linux_system_junk_catalogue(const LinuxFolders& folders) {
 
 Catalogue linux_root_junk_catalogue(const std::filesystem::path& system_base) {
     return {
-        {std::string(APT_ID), "APT Package Downloads", catalogue_paths({{system_base, "var/cache/apt/archives"}}),
-         SafetyLevel::SAFE, "Package files downloaded by apt for installs and upgrades already done.", KEEP_FOLDER},
+        // apt's download folder holds its lock and its partial/ folder beside the packages: the target
+        // is the folder, and only the packages in it go, as apt-get clean takes them.
+        taking_only_files({"sys_apt_archives", "APT Package Downloads",
+                           catalogue_paths({{system_base, "var/cache/apt/archives"}}), SafetyLevel::SAFE,
+                           "Package files downloaded by apt for installs and upgrades already done.", KEEP_FOLDER},
+                          {"*.deb"}),
         {"sys_coredumps", "systemd Core Dumps", catalogue_paths({{system_base, "var/lib/systemd/coredump"}}),
          SafetyLevel::SAFE, "Memory images of crashed programs kept by systemd-coredump for debugging.", KEEP_FOLDER},
     };
@@ -76,12 +62,6 @@ TargetList scan_linux_system_junk(const LinuxFolders& folders,
         for (TargetPtr& target :
              scan_catalogue(without_protected_passages(linux_root_junk_catalogue(*system_base), {*system_base}, protected_locations),
                             CategoryType::SYSTEM_JUNK, TargetNaming::ENTRY_NAME_AND_FOLDER, protected_locations)) {
-            if (target->id.starts_with(std::string(APT_ID) + "_")) {
-                only_the_packages(*target);
-                if (target->size_bytes == 0) {
-                    continue;
-                }
-            }
             found.push_back(std::move(target));
         }
     }
