@@ -94,6 +94,10 @@ bool matches_wildcard(const std::filesystem::path& name, const std::filesystem::
 
 std::string folder_label(const std::filesystem::path& path, FolderLabel label) {
     const std::string folder = last_component_utf8(path);
+    if (label == FolderLabel::APP_AND_FOLDERS) {
+        const std::filesystem::path above = path.parent_path();
+        return last_component_utf8(above.parent_path()) + ": " + last_component_utf8(above) + "/" + folder;
+    }
     const std::filesystem::path profile = path.parent_path().filename();
     if (label == FolderLabel::FOLDER || profile.empty() || matches_wildcard(profile, "Default")) {
         return folder;

@@ -16,6 +16,7 @@ namespace sorvanta {
 enum class FolderLabel {
     FOLDER,               // "Google Chrome Cache (Code Cache)"
     PROFILE_AND_FOLDER,   // "Google Chrome Cache (Profile 2: Code Cache)"; the folder alone in "Default"
+    APP_AND_FOLDERS,      // "Snap App Caches (firefox: common/.cache)"
 };
 
 // One entry of a table-driven detector: well-known places holding one kind of data.
@@ -92,7 +93,8 @@ TargetDefinition labelled_with_parent_folder(TargetDefinition entry);
 
 // The text in a target's parentheses: the path's last component, with the profile folder above
 // it for PROFILE_AND_FOLDER unless that folder is the default profile, whose targets keep the
-// names a browser's first row gives them.
+// names a browser's first row gives them; for APP_AND_FOLDERS the folder two above, then the
+// last two.
 std::string folder_label(const std::filesystem::path& path, FolderLabel label);
 
 // Whether a name matches a pattern in which '*' stands for any run of characters, letters

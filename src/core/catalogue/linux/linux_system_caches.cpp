@@ -13,6 +13,16 @@ Catalogue linux_system_junk_catalogue(const LinuxFolders& folders) {
         {"sys_thumbnails", "Thumbnail Cache",
          catalogue_paths({{folders.cache, "thumbnails"}, {folders.home, ".thumbnails"}}), SafetyLevel::SAFE,
          "Cached previews of images and documents made by file managers. Made again when needed."},
+        {"sys_fontconfig", "Font Cache", catalogue_paths({{folders.cache, "fontconfig"}}), SafetyLevel::SAFE,
+         "Lists of the fonts in your font folders that fontconfig keeps so programs start faster. Made again "
+         "when a program next looks for fonts."},
+        {"sys_babl", "Colour Conversion Cache", catalogue_paths({{folders.cache, "babl"}}), SafetyLevel::SAFE,
+         "The fastest pixel format conversions babl measured for GIMP and GEGL. Measured again when needed."},
+        // Not the settings in the configuration folder's dconf/user: without a runtime folder dconf
+        // keeps here only the flag file its readers watch for changes.
+        {"sys_dconf_cache", "dconf Change Flag", catalogue_paths({{folders.cache, "dconf"}}), SafetyLevel::SAFE,
+         "The file dconf marks when settings change, kept in the cache folder when there is no runtime folder. "
+         "Your settings are kept elsewhere and stay."},
         {std::string(TRASH_ID), "Trash", catalogue_paths({{folders.data, "Trash"}}), SafetyLevel::CAUTION,
          "Files and folders you moved to the Trash, waiting to be permanently deleted.", KEEP_FOLDER},
     };
@@ -38,7 +48,9 @@ Catalogue linux_gpu_cache_catalogue(const LinuxFolders& folders) {
         {"gpu_nvidia_glcache", "NVIDIA OpenGL & Vulkan Cache",
          catalogue_paths({{home, ".nv/GLCache"}, {home, ".nv/ComputeCache"}, {cache, "nvidia/GLCache"}}),
          SafetyLevel::SAFE, "Compiled OpenGL, Vulkan, and CUDA compute shader cache."},
-        {"gpu_mesa_cache", "Mesa Shader Cache", catalogue_paths({{cache, "mesa_shader_cache"}}),
+        // Mesa's caches by kind: one file per shader, one database, one single file.
+        {"gpu_mesa_cache", "Mesa Shader Cache",
+         catalogue_paths({{cache, "mesa_shader_cache"}, {cache, "mesa_shader_cache_db"}, {cache, "mesa_shader_cache_sf"}}),
          SafetyLevel::RECOMMENDED,
          "Compiled OpenGL and Vulkan shaders of the Mesa drivers (AMD, Intel and others). Games recompile them on "
          "their next start."},
