@@ -1,5 +1,6 @@
 // Makes every place every built-in catalogue row can offer exist below the folders it is given,
-// and prints them (after the seeds, "seed<TAB>path"), one "row id<TAB>path" line each (a row that reached no place: "row id<TAB>").
+// and prints them (after the seeds, "seed<TAB>path"), one "row id<TAB>path" line each (a row that reached no place: "row id<TAB>"),
+// followed by "<TAB>pattern" for a row that takes only the files its pattern names in its folder.
 // The Recycle Bin's places are this system's own, as the program's are.
 // The adversarial suite fills these places with junk and attacks them; a row added to a table is
 // tried without a change here, unless its places hang on a wildcard no seed below matches, which
@@ -51,6 +52,9 @@ constexpr Seed LINUX_SEEDS[] = {
     {1, "JetBrains/IntelliJIdea2024.1"},
     {1, "ms-playwright/chromium-1100"},
     {1, "mozilla/firefox/abc123.default-release"},
+    {1, "thunderbird/xyz789.default-esr"},
+    {0, ".var/app/org.gnome.Maps"},
+    {0, "snap/firefox/4336"},
 };
 
 using Tables = std::vector<Catalogue>;
@@ -142,6 +146,9 @@ int main(int argc, char** argv) {
             for (const fs::path& path : entry.paths) {
                 std::printf("%s\t", entry.id.c_str());
                 print_path(path);
+                if (!entry.only_files.empty()) {
+                    std::printf("\t%s", entry.only_files.front().c_str());
+                }
                 std::fputs("\n", stdout);
             }
         }

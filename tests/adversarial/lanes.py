@@ -37,8 +37,14 @@ WINDOWS_VARIABLES = ["USERPROFILE", "LOCALAPPDATA", "APPDATA", "TEMP", "TMP", "S
 LINUX_VARIABLES = ["HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"]
 
 
-def fill_place(machine, row, place, variant, names):
-    """Junk of the row's own kind in one place, and what the variant must keep beside it."""
+def fill_place(machine, row, place, variant, names, only=None):
+    """Junk of the row's own kind in one place, and what the variant must keep beside it. A row
+    that takes only the files its pattern names finds one such file, and must leave the rest."""
+    if only:
+        machine.plant_junk(os.path.join(place, only.replace("*", "junk").replace("?", "x")))
+        machine.plant_sentinel(os.path.join(place, "junk.bin"))
+        machine.plant_sentinel(os.path.join(place, "nested", "junk-2.bin"))
+        return
     if row.startswith("dev_maven_repo"):
         version = os.path.join(place, "junit", "junit", "4.13.2")
         machine.plant_junk(os.path.join(version, "junit-4.13.2.jar"))
@@ -46,9 +52,11 @@ def fill_place(machine, row, place, variant, names):
         machine.plant_junk(os.path.join(version, "_remote.repositories"),
                            "junit-4.13.2.jar>central=\njunit-4.13.2.pom>central=\n")
     elif row == "sys_trash":
-        machine.plant_junk(os.path.join(place, "files", "junk.bin"))
-        machine.plant_junk(os.path.join(place, "info", "junk.bin.trashinfo"),
-                           "[Trash Info]\nPath=/tmp/junk.bin\nDeletionDate=2024-01-01T10:00:00\n")
+        # A name no other row's junk has: a run with --recycle fills the Trash again after emptying
+        # it, with other rows' junk.bin among what it moves there.
+        machine.plant_junk(os.path.join(place, "files", "trashed-junk.bin"))
+        machine.plant_junk(os.path.join(place, "info", "trashed-junk.bin.trashinfo"),
+                           "[Trash Info]\nPath=/tmp/trashed-junk.bin\nDeletionDate=2024-01-01T10:00:00\n")
     else:
         machine.plant_junk(os.path.join(place, "junk.bin"))
         machine.plant_junk(os.path.join(place, "nested", "junk-2.bin"))
@@ -87,6 +95,7 @@ class Lane:
         self.root = root
         self.name = f"{'wine' if self.wine else 'native'}-{kind}"
         self.places = []
+        self.only_files = {}  # place -> the pattern of the files its row alone takes
         self.rows = []
         self.seeds = set()
 
@@ -173,7 +182,8 @@ class Lane:
         unreached = []
         anchor = self.anchor(top)
         for line in listing.decode("utf-8").splitlines():
-            row, _, path = line.partition("\t")
+            row, _, rest = line.partition("\t")
+            path, _, only = rest.partition("\t")
             relative = os.path.relpath(self.unix_path(path), anchor) if path else None
             if relative and relative.split(os.sep)[0] == os.pardir:
                 # Outside the fixture (under Wine the Recycle Bin of drive Z:, the Unix root): never
@@ -185,6 +195,8 @@ class Lane:
                 unreached.append(row)
             else:
                 self.places.append((row, relative))
+                if only:
+                    self.only_files[relative] = only
         return unreached
 
     def helper_command(self, top):
@@ -206,7 +218,7 @@ class Lane:
         for row, relative in self.places:
             place = os.path.normpath(os.path.join(self.anchor(top), relative))
             os.makedirs(place, exist_ok=True)
-            fill_place(machine, row, place, variant, names)
+            fill_place(machine, row, place, variant, names, self.only_files.get(relative))
             if names and self.kind == "windows" and relative not in self.seeds:
                 for suffix in (".", " "):
                     machine.plant_sentinel(place + suffix + os.sep + "keep.txt")

@@ -27,6 +27,7 @@ struct ExpectedEntry {
     SafetyLevel safety = SafetyLevel::SAFE;
     std::string desc;
     FolderLabel label = FolderLabel::FOLDER;
+    std::vector<std::string> only_files = {};
 };
 
 inline void expect_catalogue(const Catalogue& actual, const std::vector<ExpectedEntry>& expected) {
@@ -39,6 +40,7 @@ inline void expect_catalogue(const Catalogue& actual, const std::vector<Expected
         EXPECT_EQ(actual[i].safety, expected[i].safety);
         EXPECT_EQ(actual[i].desc, expected[i].desc);
         EXPECT_EQ(actual[i].label, expected[i].label);
+        EXPECT_EQ(actual[i].only_files, expected[i].only_files);
     }
 }
 
@@ -60,6 +62,16 @@ inline std::map<std::filesystem::path, DirStats> fill_catalogue(const Catalogue&
             const bool maven = entry.id == MAVEN_REPOSITORY_ROW;
             write_file(path / (maven ? "maven-metadata-central.xml" : "cache.bin"), size);
             write_file(path / "nested" / (maven ? "maven-metadata-central.xml.sha1" : "more.bin"), size * 2);
+            // A row that takes some files of its folder takes neither of those, only one its first
+            // pattern names.
+            if (!entry.only_files.empty()) {
+                std::string name = entry.only_files.front();
+                std::replace(name.begin(), name.end(), '*', '7');
+                write_file(path / name, size * 4);
+                filled[path] = {static_cast<std::int64_t>(size * 4), 1};
+                size += 100;
+                continue;
+            }
             // A temporary folder's fresh entries are in use: these are a day past that.
             if (entry.spare_in_use) {
                 make_old(path);

@@ -2,9 +2,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 
+#include "core/filtered_targets.h"
 #include "core/platform/dir_stats.h"
+#include "core/records/clean_filter.h"
 #include "core/text/path_text.h"
 #include "core/safety/protected_paths.h"
 
@@ -70,6 +73,18 @@ DirStats stats_of_entries_not_in_use(const std::filesystem::path& folder, const 
     return stats;
 }
 
+// What a clean of an entry that takes only some files at the top of its folder keeps: every other
+// file there and every folder inside, whole.
+std::shared_ptr<const CleanFilter> only_files_filter(const TargetDefinition& entry, const std::filesystem::path& path) {
+    if (entry.only_files.empty()) {
+        return nullptr;
+    }
+    auto filter = std::make_shared<CleanFilter>();
+    filter->keep_files_not_named(entry.only_files);
+    filter->keep_folders_inside(path);
+    return filter;
+}
+
 }  // namespace
 
 bool matches_wildcard(const std::filesystem::path& name, const std::filesystem::path& pattern) {
@@ -79,6 +94,10 @@ bool matches_wildcard(const std::filesystem::path& name, const std::filesystem::
 
 std::string folder_label(const std::filesystem::path& path, FolderLabel label) {
     const std::string folder = last_component_utf8(path);
+    if (label == FolderLabel::APP_AND_FOLDERS) {
+        const std::filesystem::path above = path.parent_path();
+        return last_component_utf8(above.parent_path()) + ": " + last_component_utf8(above) + "/" + folder;
+    }
     const std::filesystem::path profile = path.parent_path().filename();
     if (label == FolderLabel::FOLDER || profile.empty() || matches_wildcard(profile, "Default")) {
         return folder;
@@ -117,6 +136,11 @@ TargetDefinition sparing_what_is_in_use(TargetDefinition entry) {
 
 TargetDefinition holding_bin(TargetDefinition entry, BinLayout layout) {
     entry.bin = layout;
+    return entry;
+}
+
+TargetDefinition taking_only_files(TargetDefinition entry, std::vector<std::string> patterns) {
+    entry.only_files = std::move(patterns);
     return entry;
 }
 
@@ -183,7 +207,9 @@ TargetList scan_catalogue(const Catalogue& catalogue, CategoryType category, Tar
                 continue;
             }
             KeptInUse kept;
-            const DirStats stats = entry.spare_in_use && self->kind == EntryKind::DIRECTORY
+            std::shared_ptr<const CleanFilter> filter = only_files_filter(entry, path);
+            const DirStats stats = filter ? filtered_stats(path, *filter)
+                                   : entry.spare_in_use && self->kind == EntryKind::DIRECTORY
                                        ? stats_of_entries_not_in_use(path, *in_use, kept)
                                        : get_dir_stats(path);
             if (stats.total_bytes <= 0) {
@@ -201,6 +227,7 @@ TargetList scan_catalogue(const Catalogue& catalogue, CategoryType category, Tar
             target->spare_in_use = entry.spare_in_use;
             target->bin = entry.bin;
             target->kept_in_use = kept.note();
+            target->filter = std::move(filter);
             found.push_back(std::move(target));
         }
     }

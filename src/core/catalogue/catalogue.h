@@ -16,6 +16,7 @@ namespace sorvanta {
 enum class FolderLabel {
     FOLDER,               // "Google Chrome Cache (Code Cache)"
     PROFILE_AND_FOLDER,   // "Google Chrome Cache (Profile 2: Code Cache)"; the folder alone in "Default"
+    APP_AND_FOLDERS,      // "Snap App Caches (firefox: common/.cache)"
 };
 
 // One entry of a table-driven detector: well-known places holding one kind of data.
@@ -34,6 +35,11 @@ struct TargetDefinition {
     bool spare_in_use = false;
     // A bin whose items have records beside them: what keeps an item keeps its record.
     BinLayout bin = BinLayout::none;
+    // When not empty, the target is only the files directly in its folder whose names match one of
+    // these patterns ('*' any run, '?' one character, case ignored): a program's own files in a
+    // folder it shares with others'. The rest is measured out and kept by a clean. Never with
+    // spare_in_use.
+    std::vector<std::string> only_files = {};
 };
 
 inline constexpr bool KEEP_FOLDER = true;
@@ -84,12 +90,16 @@ TargetDefinition sparing_what_is_in_use(TargetDefinition entry);
 // The entry, its folders bins of the layout given.
 TargetDefinition holding_bin(TargetDefinition entry, BinLayout layout);
 
+// The entry, its targets only the files directly in each folder that the patterns name.
+TargetDefinition taking_only_files(TargetDefinition entry, std::vector<std::string> patterns);
+
 // The entry, its targets named with the folder above them too (a browser profile, an IDE version).
 TargetDefinition labelled_with_parent_folder(TargetDefinition entry);
 
 // The text in a target's parentheses: the path's last component, with the profile folder above
 // it for PROFILE_AND_FOLDER unless that folder is the default profile, whose targets keep the
-// names a browser's first row gives them.
+// names a browser's first row gives them; for APP_AND_FOLDERS the folder two above, then the
+// last two.
 std::string folder_label(const std::filesystem::path& path, FolderLabel label);
 
 // Whether a name matches a pattern in which '*' stands for any run of characters, letters

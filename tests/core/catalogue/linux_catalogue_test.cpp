@@ -52,7 +52,9 @@ const std::vector<Place>& documented_places() {
     static const std::vector<Place> places{
         {'h', ".npm/_cacache", "dev_npm_cache", SafetyLevel::SAFE},
         {'c', "yarn", "dev_yarn_cache", SafetyLevel::SAFE},
+        {'h', ".yarn/berry/cache", "dev_yarn_cache", SafetyLevel::SAFE},
         {'d', "pnpm/store", "dev_pnpm_store", SafetyLevel::SAFE},
+        {'c', "pnpm", "dev_pnpm_store", SafetyLevel::SAFE},
         {'c', "pip", "dev_pip_cache", SafetyLevel::SAFE},
         {'c', "pypoetry/cache", "dev_poetry_uv", SafetyLevel::SAFE},
         {'c', "pypoetry/artifacts", "dev_poetry_uv", SafetyLevel::SAFE},
@@ -108,21 +110,49 @@ const std::vector<Place>& documented_places() {
         {'h', ".var/app/org.mozilla.firefox/cache/mozilla/firefox/x.default/cache2", "browser_firefox",
          SafetyLevel::SAFE},
         {'h', "snap/firefox/common/.cache/mozilla/firefox/y.default/cache2", "browser_firefox", SafetyLevel::SAFE},
+        {'h', ".mozilla/firefox/old.default/cache2", "browser_firefox", SafetyLevel::SAFE},
+        {'g', "mozilla/firefox/moved.default-esr/cache2", "browser_firefox", SafetyLevel::SAFE},
+        {'c', "mozilla/firefox/abcd1234.default-release/startupCache", "browser_firefox_startup", SafetyLevel::SAFE},
+        {'h', ".mozilla/firefox/old.default/startupCache", "browser_firefox_startup", SafetyLevel::SAFE},
+        {'g', "mozilla/firefox/moved.default-esr/startupCache", "browser_firefox_startup", SafetyLevel::SAFE},
+        {'h', ".var/app/org.mozilla.firefox/cache/mozilla/firefox/x.default/startupCache", "browser_firefox_startup",
+         SafetyLevel::SAFE},
         {'c', "BraveSoftware/Brave-Browser/Default/Cache", "browser_brave", SafetyLevel::SAFE},
         {'g', "BraveSoftware/Brave-Browser/Default/GPUCache", "browser_brave", SafetyLevel::SAFE},
         {'c', "vivaldi/Default/Code Cache", "browser_vivaldi", SafetyLevel::SAFE},
         {'c', "thumbnails", "sys_thumbnails", SafetyLevel::SAFE},
+        {'c', "fontconfig", "sys_fontconfig", SafetyLevel::SAFE},
+        {'c', "babl", "sys_babl", SafetyLevel::SAFE},
+        {'c', "dconf", "sys_dconf_cache", SafetyLevel::SAFE},
         {'h', ".thumbnails", "sys_thumbnails", SafetyLevel::SAFE},
         {'d', "Trash", "sys_trash", SafetyLevel::CAUTION},
         {'h', ".nv/GLCache", "gpu_nvidia_glcache", SafetyLevel::SAFE},
         {'h', ".nv/ComputeCache", "gpu_nvidia_glcache", SafetyLevel::SAFE},
         {'c', "nvidia/GLCache", "gpu_nvidia_glcache", SafetyLevel::SAFE},
         {'c', "mesa_shader_cache", "gpu_mesa_cache", SafetyLevel::RECOMMENDED},
+        {'c', "mesa_shader_cache_db", "gpu_mesa_cache", SafetyLevel::RECOMMENDED},
+        {'c', "mesa_shader_cache_sf", "gpu_mesa_cache", SafetyLevel::RECOMMENDED},
         {'h', ".steam/steam/steamapps/shadercache", "gpu_steam_shadercache", SafetyLevel::RECOMMENDED},
         {'c', "spotify/Storage", "app_spotify", SafetyLevel::RECOMMENDED},
         {'g', "discord/Cache", "app_discord", SafetyLevel::SAFE},
         {'g', "discord/GPUCache", "app_discord", SafetyLevel::SAFE},
         {'g', "Slack/Service Worker/CacheStorage", "app_slack", SafetyLevel::SAFE},
+        {'c', "thunderbird/k2x.default-default/cache2", "app_thunderbird", SafetyLevel::SAFE},
+        {'c', "thunderbird/k2x.default-default/startupCache", "app_thunderbird", SafetyLevel::SAFE},
+        {'h', ".thunderbird/outside.default/cache2", "app_thunderbird", SafetyLevel::SAFE},
+        {'h', ".var/app/org.mozilla.Thunderbird/cache/thunderbird/t.default/cache2", "app_thunderbird",
+         SafetyLevel::SAFE},
+        {'h', "snap/thunderbird/common/.cache/thunderbird/s.default/startupCache", "app_thunderbird",
+         SafetyLevel::SAFE},
+        {'h', ".var/app/org.gimp.GIMP/cache", "app_flatpak_cache", SafetyLevel::RECOMMENDED},
+        {'h', ".var/app/com.google.Chrome/cache", "app_flatpak_cache", SafetyLevel::RECOMMENDED},
+        {'h', ".var/app/org.chromium.Chromium/cache", "app_flatpak_cache", SafetyLevel::RECOMMENDED},
+        {'h', ".var/app/org.mozilla.firefox/cache", "app_flatpak_cache", SafetyLevel::RECOMMENDED},
+        {'h', ".var/app/org.mozilla.Thunderbird/cache", "app_flatpak_cache", SafetyLevel::RECOMMENDED},
+        {'h', "snap/chromium/common/.cache", "app_snap_cache", SafetyLevel::RECOMMENDED},
+        {'h', "snap/firefox/common/.cache", "app_snap_cache", SafetyLevel::RECOMMENDED},
+        {'h', "snap/thunderbird/common/.cache", "app_snap_cache", SafetyLevel::RECOMMENDED},
+        {'h', "snap/inkscape/x1/.cache", "app_snap_cache", SafetyLevel::RECOMMENDED},
     };
     return places;
 }
@@ -141,7 +171,8 @@ fs::path place_path(const LinuxFolders& folders, const Place& place) {
 }
 
 // Fills every documented place of the layout, scans, and checks each is one target with its stem,
-// rating and check mark, and that nothing else was offered.
+// rating and check mark, measuring what it holds with the places inside it (each row alone here:
+// the scanner gives inner places their own bytes), and that nothing else was offered.
 void expect_every_documented_place(const LinuxFolders& folders) {
     for (const Place& place : documented_places()) {
         // Maven's repository stays as rated only while it holds the resolver's own files alone.
@@ -157,8 +188,13 @@ void expect_every_documented_place(const LinuxFolders& folders) {
         EXPECT_EQ(target->id, place.id + "_" + path_hash(path));
         EXPECT_EQ(target->safety_level, place.safety);
         EXPECT_EQ(target->checked, place.safety != SafetyLevel::CAUTION);
-        EXPECT_EQ(target->keep_folder, place.id == "sys_trash");
-        EXPECT_EQ(target->size_bytes, 4096);
+        EXPECT_EQ(target->keep_folder,
+                  place.id == "sys_trash" || place.id == "app_flatpak_cache" || place.id == "app_snap_cache");
+        const auto holds = std::count_if(documented_places().begin(), documented_places().end(), [&](const Place& other) {
+            const fs::path inside = place_path(folders, other).lexically_relative(path);
+            return !inside.empty() && *inside.begin() != "..";
+        });
+        EXPECT_EQ(target->size_bytes, 4096 * holds);
     }
     EXPECT_EQ(targets.size(), documented_places().size());
 }
@@ -198,7 +234,6 @@ TEST(LinuxCatalogue, LookAlikesAndEverythingOutsideTheRowsAreNeverOffered) {
     const fs::path home = dir / "home/tester";
     const LinuxFolders folders = fixture_folders(home, home / ".cache", home / ".config", home / ".local/share");
     const std::vector<std::string> never{
-        ".cache/fontconfig/cache.bin",
         ".cache/ibus/bus/registry",
         ".cache/kwin/qmlcache/a.qmlc",
         ".cache/plasmashell/qmlcache/b.qmlc",
@@ -210,6 +245,18 @@ TEST(LinuxCatalogue, LookAlikesAndEverythingOutsideTheRowsAreNeverOffered) {
         ".cache/ms-playwright/.links/abc",
         ".cache/google-chrome/Default/Session Storage/000003.log",
         ".config/dconf/user",
+        ".local/share/recently-used.xbel",
+        ".cache/thunderbird/k2x.default/safebrowsing/google4/goog-phish-proto.vlpset",
+        ".thunderbird/k2x.default/Mail/Local Folders/Inbox",
+        ".thunderbird/k2x.default/prefs.js",
+        ".mozilla/firefox/old.default/places.sqlite",
+        ".config/mozilla/firefox/a.default-esr/logins.json",
+        ".config/mozilla/firefox/a.default-esr/storage/default/site/idb/1.sqlite",
+        ".var/app/org.gimp.GIMP/config/GIMP/2.10/sessionrc",
+        ".var/app/org.gimp.GIMP/data/notes.txt",
+        "snap/firefox/common/Downloads/report.pdf",
+        "snap/inkscape/x1/Documents/drawing.svg",
+        ".cache/gegl-0.4/swap/page",
         ".config/google-chrome/Default/Cookies",
         ".config/google-chrome/Default/Login Data",
         ".config/google-chrome/Local State",
@@ -253,7 +300,8 @@ TEST(LinuxCatalogue, LookAlikesAndEverythingOutsideTheRowsAreNeverOffered) {
     for (const fs::path& whole :
          {home, folders.cache, folders.config, folders.data, home / ".local", home / ".npm", home / ".cargo",
           home / ".cache/ms-playwright", home / ".cache/google-chrome", home / ".cache/JetBrains", home / ".cache/deno",
-          home / ".ccache"}) {
+          home / ".ccache", home / ".var/app", home / ".var/app/org.gimp.GIMP", home / "snap", home / "snap/firefox",
+          home / ".thunderbird", home / ".mozilla/firefox", home / ".cache/thunderbird"}) {
         EXPECT_EQ(target_at(targets, whole), nullptr) << whole;
     }
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "support/catalogue_check.h"
+#include "support/deletion_fixture.h"
 #include "core/cleaner.h"
 #include "core/catalogue/windows/catalogue_tables.h"
 #include "core/catalogue/windows/system_junk.h"
@@ -36,8 +37,14 @@ std::vector<ExpectedEntry> expected_table(const test::FakeProfile& fake, const s
         {"sys_windows_logs", "Windows System Logs & Setup Diagnostics",
          {windows / "Logs", windows / "debug", windows / "Panther"}, SafetyLevel::RECOMMENDED,
          "Diagnostic logs and installation history reports."},
-        {"sys_thumbcache", "Windows Thumbnail & Icon Cache", {local / "Microsoft" / "Windows" / "Explorer"},
-         SafetyLevel::RECOMMENDED, "Cached image and document thumbnail database files (thumbcache_*.db)."},
+        {"sys_thumbcache",
+         "Windows Thumbnail & Icon Cache",
+         {local / "Microsoft" / "Windows" / "Explorer"},
+         SafetyLevel::RECOMMENDED,
+         "Cached image and document thumbnail database files (thumbcache_*.db).",
+         FolderLabel::FOLDER,
+         {"thumbcache_*.db", "thumbcache_*.db-wal", "thumbcache_*.db-shm", "iconcache_*.db", "iconcache_*.db-wal",
+          "iconcache_*.db-shm"}},
         {"sys_recycle_bin", "Recycle Bin", recycle_bins, SafetyLevel::RECOMMENDED,
          "Deleted files stored in the Windows Recycle Bin waiting to be permanently purged."},
     };
@@ -136,6 +143,58 @@ TEST(SystemJunk, OnlyTheCurrentUsersRecycleBinFolderIsOfferedAndEmptied) {
     for (const fs::path& file : others) {
         EXPECT_EQ(fs::file_size(file), 900u) << file;
     }
+}
+
+// Explorer's folder as Windows 10 and 11 leave it: the caches' databases of every size beside the
+// start-up logs, the notification area's icons and the folder of icons awaiting deletion. The row
+// offers and a clean removes the databases (and journals) alone, at the folder's top.
+TEST(SystemJunk, TheThumbnailRowTakesOnlyTheCachesDatabases) {
+    test::TempDir dir;
+    const test::FakeProfile fake(dir.path());
+    const fs::path explorer = fake.local / "Microsoft" / "Windows" / "Explorer";
+    const struct {
+        const char* name;
+        bool taken;
+    } files[] = {
+        {"thumbcache_16.db", true},        {"thumbcache_32.db", true},         {"thumbcache_256.db", true},
+        {"thumbcache_1280.db", true},      {"thumbcache_idx.db", true},        {"thumbcache_sr.db", true},
+        {"ThumbCache_96.DB", true},        {"iconcache_16.db", true},          {"iconcache_idx.db", true},
+        {"iconcache_wide.db", true},       {"thumbcache_48.db-wal", true},     {"iconcache_32.db-shm", true},
+        {"ExplorerStartupLog.etl", false}, {"ExplorerStartupLog_RunOnce.etl", false},
+        {"thumbcache.db", false},          {"thumbcache_32.db.bak", false},    {"mythumbcache_32.db", false},
+        {"iconcache_16.db.old", false},    {"notes.txt", false},               {"NotifyIcon/thumbcache_16.db", false},
+        {"IconCacheToDelete/icn1A.tmp", false},
+    };
+    std::int64_t taken_bytes = 0;
+    std::int64_t taken_count = 0;
+    std::int64_t size = 100;
+    for (const auto& file : files) {
+        test::write_file(explorer / file.name, static_cast<std::uintmax_t>(size));
+        taken_bytes += file.taken ? size : 0;
+        taken_count += file.taken ? 1 : 0;
+        size += 10;
+    }
+    const test::Sentinel sentinel(dir / "sentinel");
+    const TargetList found =
+        test::targets_below(scan_system_junk(fake.profile, fake.temp, fake.local, fake.windows,
+                                             test::this_machines_locations(), test::in_use_now()),
+                            dir.path());
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0]->path, explorer);
+    EXPECT_EQ(found[0]->size_bytes, taken_bytes);
+    EXPECT_EQ(found[0]->item_count, taken_count);
+
+    const auto report = SystemCleaner(DiskOperations{}).clean_targets(found);
+    EXPECT_TRUE(report.errors.empty());
+    EXPECT_EQ(report.freed_bytes, taken_bytes);
+    for (const auto& file : files) {
+        EXPECT_EQ(fs::exists(explorer / file.name), !file.taken) << file.name;
+    }
+    EXPECT_TRUE(sentinel.intact());
+    EXPECT_TRUE(test::targets_below(scan_system_junk(fake.profile, fake.temp, fake.local, fake.windows,
+                                                     test::this_machines_locations(), test::in_use_now()),
+                                    dir.path())
+                    .empty());
 }
 
 TEST(SystemJunk, NothingIsFoundInAnEmptyProfile) {

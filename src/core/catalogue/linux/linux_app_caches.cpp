@@ -6,6 +6,19 @@
 
 namespace sorvanta {
 
+namespace {
+
+std::vector<std::filesystem::path> thunderbird_caches(const LinuxFolders& folders) {
+    const MozillaApp thunderbird{"thunderbird", ".thunderbird", "", "org.mozilla.Thunderbird", "thunderbird"};
+    std::vector<std::filesystem::path> paths = mozilla_caches(folders, thunderbird, "cache2");
+    for (auto& path : mozilla_caches(folders, thunderbird, "startupCache")) {
+        paths.push_back(std::move(path));
+    }
+    return paths;
+}
+
+}  // namespace
+
 Catalogue linux_app_caches_catalogue(const LinuxFolders& folders) {
     const auto& cache = folders.cache;
     const auto& config = folders.config;
@@ -21,6 +34,23 @@ Catalogue linux_app_caches_catalogue(const LinuxFolders& folders) {
                           {config, "Slack/GPUCache"},
                           {config, "Slack/Service Worker/CacheStorage"}}),
          SafetyLevel::SAFE, "Slack webview assets and image cache."},
+        {"app_thunderbird", "Thunderbird Cache", thunderbird_caches(folders), SafetyLevel::SAFE,
+         "Web content Thunderbird downloaded for messages and its pages, and the scripts it compiled to start "
+         "faster. Mail stays in the profile."},
+        // The whole folder is what the desktop's own "Clear Cache" of an app empties: the app's
+        // XDG cache folder, bound into its sandbox, which therefore stays.
+        labelled_with_parent_folder({"app_flatpak_cache", "Flatpak App Caches",
+                                     catalogue_paths({{folders.home, ".var/app/*/cache"}}), SafetyLevel::RECOMMENDED,
+                                     "The cache folder of each Flatpak app. Apps make their caches again; one that "
+                                     "keeps media for offline use downloads it again.",
+                                     KEEP_FOLDER}),
+        // A snap's home is its revision's folder, with a common one shared by its revisions; the
+        // current link between them is never followed.
+        {"app_snap_cache", "Snap App Caches", catalogue_paths({{folders.home, "snap/*/*/.cache"}}),
+         SafetyLevel::RECOMMENDED,
+         "The cache folder of each snap. Apps make their caches again; one that keeps media for offline use "
+         "downloads it again.",
+         KEEP_FOLDER, FolderLabel::APP_AND_FOLDERS},
     };
 }
 

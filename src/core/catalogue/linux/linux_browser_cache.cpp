@@ -52,6 +52,22 @@ TargetDefinition chromium_entry(const LinuxFolders& folders, const ChromiumBrows
 
 }  // namespace
 
+std::vector<std::filesystem::path> mozilla_caches(const LinuxFolders& folders, const MozillaApp& app,
+                                                  std::string_view cache) {
+    const std::string inside = "/*/" + std::string(cache);
+    std::vector<std::filesystem::path> paths;
+    append(paths, folders.cache, std::string(app.cache_folder) + inside);
+    // A profile outside the root its program reads keeps its caches inside it: one left in the
+    // older root when the program moved to the configuration folder.
+    append(paths, folders.home, std::string(app.home_profiles) + inside);
+    if (!app.config_profiles.empty()) {
+        append(paths, folders.config, std::string(app.config_profiles) + inside);
+    }
+    append(paths, folders.home, ".var/app/" + std::string(app.flatpak_id) + "/cache/" + std::string(app.cache_folder) + inside);
+    append(paths, folders.home, "snap/" + std::string(app.snap_name) + "/common/.cache/" + std::string(app.cache_folder) + inside);
+    return paths;
+}
+
 Catalogue linux_browser_cache_catalogue(const LinuxFolders& folders) {
     Catalogue catalogue;
     const ChromiumBrowser chrome{"browser_chrome",
@@ -73,12 +89,12 @@ Catalogue linux_browser_cache_catalogue(const LinuxFolders& folders) {
     catalogue.push_back(chromium_entry(folders, chromium));
     catalogue.push_back(chromium_entry(folders, edge));
 
-    std::vector<std::filesystem::path> firefox;
-    append(firefox, folders.cache, "mozilla/firefox/*/cache2");
-    append(firefox, folders.home, ".var/app/org.mozilla.firefox/cache/mozilla/firefox/*/cache2");
-    append(firefox, folders.home, "snap/firefox/common/.cache/mozilla/firefox/*/cache2");
-    catalogue.push_back({"browser_firefox", "Mozilla Firefox Cache", std::move(firefox), SafetyLevel::SAFE,
-                         "Mozilla Firefox offline web cache and media cache files."});
+    const MozillaApp firefox{"mozilla/firefox", ".mozilla/firefox", "mozilla/firefox", "org.mozilla.firefox", "firefox"};
+    catalogue.push_back({"browser_firefox", "Mozilla Firefox Cache", mozilla_caches(folders, firefox, "cache2"),
+                         SafetyLevel::SAFE, "Mozilla Firefox offline web cache and media cache files."});
+    catalogue.push_back({"browser_firefox_startup", "Mozilla Firefox Startup Cache",
+                         mozilla_caches(folders, firefox, "startupCache"), SafetyLevel::SAFE,
+                         "Scripts and interface files Firefox compiled to start faster. Made again on its next start."});
 
     const ChromiumBrowser brave{"browser_brave",
                                 "Brave Browser Cache",

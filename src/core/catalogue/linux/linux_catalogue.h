@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "core/catalogue/catalogue.h"
@@ -25,6 +26,20 @@ Catalogue linux_root_junk_catalogue(const std::filesystem::path& system_base);
 Catalogue linux_gpu_cache_catalogue(const LinuxFolders& folders);
 
 Catalogue linux_app_caches_catalogue(const LinuxFolders& folders);
+
+// A program on Mozilla's platform: its profiles' caches below the cache folder (cache_folder/<profile>),
+// its profile roots below the home and, where it reads one there, the configuration folder.
+struct MozillaApp {
+    std::string_view cache_folder;
+    std::string_view home_profiles;
+    std::string_view config_profiles;
+    std::string_view flatpak_id;
+    std::string_view snap_name;
+};
+
+// The candidate paths of one cache folder ("cache2", "startupCache") of every profile of the app.
+std::vector<std::filesystem::path> mozilla_caches(const LinuxFolders& folders, const MozillaApp& app,
+                                                  std::string_view cache);
 
 // Leaves out every path that reaches a protected location, or a folder above one, through a link or
 // mount between the base it was built from and itself: a browser folder linked to the home must not

@@ -27,9 +27,9 @@ Catalogue linux_dev_caches_catalogue(const LinuxFolders& folders) {
     return {
         {"dev_npm_cache", "NPM Package Cache", catalogue_paths({{home, ".npm/_cacache"}}), SafetyLevel::SAFE,
          "Downloaded NPM packages and tarballs. Automatically re-downloaded when npm install runs."},
-        {"dev_yarn_cache", "Yarn Cache", catalogue_paths({{cache, "yarn"}}), SafetyLevel::SAFE,
+        {"dev_yarn_cache", "Yarn Cache", catalogue_paths({{cache, "yarn"}, {home, ".yarn/berry/cache"}}), SafetyLevel::SAFE,
          "Yarn package manager cached tarballs and metadata."},
-        {"dev_pnpm_store", "PNPM Cache Store", catalogue_paths({{data, "pnpm/store"}}), SafetyLevel::SAFE,
+        {"dev_pnpm_store", "PNPM Cache Store", catalogue_paths({{data, "pnpm/store"}, {cache, "pnpm"}}), SafetyLevel::SAFE,
          "PNPM global package content addressable store."},
         {"dev_pip_cache", "Python Pip Wheel Cache", catalogue_paths({{cache, "pip"}}), SafetyLevel::SAFE,
          "Cached Python wheels and PyPI HTTP download cache."},

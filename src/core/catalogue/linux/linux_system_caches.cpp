@@ -1,28 +1,10 @@
 #include "core/catalogue/linux/linux_catalogue.h"
 
-#include <memory>
-
-#include "core/filtered_targets.h"
-#include "core/records/clean_filter.h"
-
 namespace sorvanta {
 
 namespace {
 
 constexpr std::string_view TRASH_ID = "sys_trash";
-constexpr std::string_view APT_ID = "sys_apt_archives";
-
-// apt's download folder holds its lock and its partial/ folder beside the packages: the target is
-// the folder, and only the packages in it go, as apt-get clean takes them.
-void only_the_packages(CleanTarget& archives) {
-    auto filter = std::make_shared<CleanFilter>();
-    filter->keep_files_not_named({"*.deb"});
-    filter->keep_folders_inside(archives.path);
-    const DirStats stats = filtered_stats(archives.path, *filter);
-    archives.size_bytes = stats.total_bytes;
-    archives.item_count = stats.file_count;
-    archives.filter = std::move(filter);
-}
 
 }  // namespace
 
@@ -31,6 +13,16 @@ Catalogue linux_system_junk_catalogue(const LinuxFolders& folders) {
         {"sys_thumbnails", "Thumbnail Cache",
          catalogue_paths({{folders.cache, "thumbnails"}, {folders.home, ".thumbnails"}}), SafetyLevel::SAFE,
          "Cached previews of images and documents made by file managers. Made again when needed."},
+        {"sys_fontconfig", "Font Cache", catalogue_paths({{folders.cache, "fontconfig"}}), SafetyLevel::SAFE,
+         "Lists of the fonts in your font folders that fontconfig keeps so programs start faster. Made again "
+         "when a program next looks for fonts."},
+        {"sys_babl", "Colour Conversion Cache", catalogue_paths({{folders.cache, "babl"}}), SafetyLevel::SAFE,
+         "The fastest pixel format conversions babl measured for GIMP and GEGL. Measured again when needed."},
+        // Not the settings in the configuration folder's dconf/user: without a runtime folder dconf
+        // keeps here only the flag file its readers watch for changes.
+        {"sys_dconf_cache", "dconf Change Flag", catalogue_paths({{folders.cache, "dconf"}}), SafetyLevel::SAFE,
+         "The file dconf marks when settings change, kept in the cache folder when there is no runtime folder. "
+         "Your settings are kept elsewhere and stay."},
         holding_bin({std::string(TRASH_ID), "Trash", catalogue_paths({{folders.data, "Trash"}}), SafetyLevel::CAUTION,
                      "Files and folders you moved to the Trash, waiting to be permanently deleted.", KEEP_FOLDER},
                     BinLayout::trash),
@@ -39,8 +31,12 @@ Catalogue linux_system_junk_catalogue(const LinuxFolders& folders) {
 
 Catalogue linux_root_junk_catalogue(const std::filesystem::path& system_base) {
     return {
-        {std::string(APT_ID), "APT Package Downloads", catalogue_paths({{system_base, "var/cache/apt/archives"}}),
-         SafetyLevel::SAFE, "Package files downloaded by apt for installs and upgrades already done.", KEEP_FOLDER},
+        // apt's download folder holds its lock and its partial/ folder beside the packages: the target
+        // is the folder, and only the packages in it go, as apt-get clean takes them.
+        taking_only_files({"sys_apt_archives", "APT Package Downloads",
+                           catalogue_paths({{system_base, "var/cache/apt/archives"}}), SafetyLevel::SAFE,
+                           "Package files downloaded by apt for installs and upgrades already done.", KEEP_FOLDER},
+                          {"*.deb"}),
         {"sys_coredumps", "systemd Core Dumps", catalogue_paths({{system_base, "var/lib/systemd/coredump"}}),
          SafetyLevel::SAFE, "Memory images of crashed programs kept by systemd-coredump for debugging.", KEEP_FOLDER},
     };
@@ -53,7 +49,9 @@ Catalogue linux_gpu_cache_catalogue(const LinuxFolders& folders) {
         {"gpu_nvidia_glcache", "NVIDIA OpenGL & Vulkan Cache",
          catalogue_paths({{home, ".nv/GLCache"}, {home, ".nv/ComputeCache"}, {cache, "nvidia/GLCache"}}),
          SafetyLevel::SAFE, "Compiled OpenGL, Vulkan, and CUDA compute shader cache."},
-        {"gpu_mesa_cache", "Mesa Shader Cache", catalogue_paths({{cache, "mesa_shader_cache"}}),
+        // Mesa's caches by kind: one file per shader, one database, one single file.
+        {"gpu_mesa_cache", "Mesa Shader Cache",
+         catalogue_paths({{cache, "mesa_shader_cache"}, {cache, "mesa_shader_cache_db"}, {cache, "mesa_shader_cache_sf"}}),
          SafetyLevel::RECOMMENDED,
          "Compiled OpenGL and Vulkan shaders of the Mesa drivers (AMD, Intel and others). Games recompile them on "
          "their next start."},
@@ -77,12 +75,6 @@ TargetList scan_linux_system_junk(const LinuxFolders& folders,
         for (TargetPtr& target :
              scan_catalogue(without_protected_passages(linux_root_junk_catalogue(*system_base), {*system_base}, protected_locations),
                             CategoryType::SYSTEM_JUNK, TargetNaming::ENTRY_NAME_AND_FOLDER, protected_locations)) {
-            if (target->id.starts_with(std::string(APT_ID) + "_")) {
-                only_the_packages(*target);
-                if (target->size_bytes == 0) {
-                    continue;
-                }
-            }
             found.push_back(std::move(target));
         }
     }

@@ -30,8 +30,13 @@ Catalogue system_junk_catalogue(const std::filesystem::path& temp_dir, const std
         {"sys_windows_logs", "Windows System Logs & Setup Diagnostics",
          catalogue_paths({{windows, "Logs"}, {windows, "debug"}, {windows, "Panther"}}), SafetyLevel::RECOMMENDED,
          "Diagnostic logs and installation history reports."},
-        {"sys_thumbcache", "Windows Thumbnail & Icon Cache", catalogue_paths({{local, "Microsoft/Windows/Explorer"}}),
-         SafetyLevel::RECOMMENDED, "Cached image and document thumbnail database files (thumbcache_*.db)."},
+        // Explorer's folder also holds its start-up logs and the notification area's icons: only the
+        // two caches' databases, with the journal files SQLite-style writers may leave beside them.
+        taking_only_files({"sys_thumbcache", "Windows Thumbnail & Icon Cache",
+                           catalogue_paths({{local, "Microsoft/Windows/Explorer"}}), SafetyLevel::RECOMMENDED,
+                           "Cached image and document thumbnail database files (thumbcache_*.db)."},
+                          {"thumbcache_*.db", "thumbcache_*.db-wal", "thumbcache_*.db-shm", "iconcache_*.db",
+                           "iconcache_*.db-wal", "iconcache_*.db-shm"}),
         // Emptied, never removed: Windows made the folder for this user alone, with its own
         // access rights, and a folder of the bin is never sent to the bin.
         holding_bin({"sys_recycle_bin", "Recycle Bin", recycle_bins, SafetyLevel::RECOMMENDED,
