@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <sstream>
@@ -13,9 +14,10 @@
 namespace sorvanta::cli {
 namespace {
 
-// Each target in a place of its own: two targets at one place count once in the totals.
+// Each target in a place of its own: two targets at one place count once in the totals. The rows
+// run on the scanner's threads, so the count is shared between them.
 TargetPtr target_in(CategoryType category, std::int64_t size) {
-    static int count = 0;
+    static std::atomic<int> count = 0;
     return make_target("t", "t", std::filesystem::absolute("p" + std::to_string(++count)), size, category,
                        SafetyLevel::SAFE, "d");
 }
