@@ -5,7 +5,6 @@
 #include <mutex>
 #include <optional>
 #include <string_view>
-#include <unordered_set>
 #include <utility>
 
 #include "core/catalogue/catalogue.h"
@@ -184,43 +183,14 @@ bool nested(const std::filesystem::path& inner, const std::filesystem::path& out
     return true;
 }
 
-// The form a folder is looked up in among the places rows offer: doubled and trailing separators
-// gone, names as the system compares them.
-std::string place_form(const std::filesystem::path& folder) {
-    std::filesystem::path normal = folder.lexically_normal();
-    if (!normal.has_filename() && normal.has_relative_path()) {
-        normal = normal.parent_path();
-    }
-    return matching_form(normal);
-}
-
 // What every walker of one search shares: the places rows offer, and the finds.
 struct SearchState {
     SearchState(const std::vector<std::filesystem::path>& places, const ProtectedLocations& protected_locations)
-        : offered_elsewhere(places), locations(protected_locations) {
-        for (const std::filesystem::path& place : places) {
-            offered_forms.insert(place_form(place));
-        }
-    }
-
-    // Whether a row offers the folder itself. A folder below a place is never asked about: the
-    // walk never entered the place.
-    bool offered(const std::filesystem::path& folder) const { return offered_forms.contains(place_form(folder)); }
-
-    bool offered_at_or_above(std::filesystem::path folder) const {
-        for (folder = folder.lexically_normal(); !folder.empty(); folder = folder.parent_path()) {
-            if (offered(folder)) {
-                return true;
-            }
-            if (folder == folder.parent_path()) {
-                break;
-            }
-        }
-        return false;
-    }
+        : offered_elsewhere(places), offered(places), locations(protected_locations) {}
 
     const std::vector<std::filesystem::path>& offered_elsewhere;
-    std::unordered_set<std::string> offered_forms;
+    // A folder below one of them is never asked about: the walk never entered the place.
+    const OfferedPlaces offered;
     const ProtectedLocations& locations;
     std::mutex mutex;
     TargetList found;
@@ -272,7 +242,7 @@ public:
                 continue;
             }
             std::filesystem::path path = current.path / folder.name;
-            if (state_->offered(path) || state_->locations.guards(path)) {
+            if (state_->offered.offers(path) || state_->locations.guards(path)) {
                 continue;
             }
             std::string app = current.app.empty() ? last_component_utf8(path) : current.app;
@@ -346,7 +316,7 @@ TargetList find_chromium_caches(const std::vector<CacheSearchRoot>& roots,
         SearchState state(offered_elsewhere, protected_locations);
         std::vector<PendingFolder> starts;
         for (const CacheSearchRoot& root : roots) {
-            if (!root.folder.empty() && !state.offered_at_or_above(root.folder)) {
+            if (!root.folder.empty() && !state.offered.offers_at_or_above(root.folder)) {
                 starts.push_back({root.folder, 0, root.app, false, &root});
             }
         }
