@@ -130,7 +130,8 @@ fresh_caches() {
   fi
 }
 # Runs a command as run does, watching its threads through /proc while it runs; sets watched to
-# "<threads at most> <threads waiting on the disk, on average>" and prints the command's output.
+# "<threads at most> <threads waiting on the disk, on average>" and leaves the command's output in
+# $work/.watched-out.
 watched=
 run_watched() {
   local home=$1
@@ -140,7 +141,6 @@ run_watched() {
   local pid=$!
   watched=$(python3 "$here/common/io_wait.py" "$pid")
   wait "$pid"
-  cat "$work/.watched-out"
 }
 peak_rss() {  # <home> <command...>: KiB of the command's peak resident memory
   local home=$1
@@ -205,7 +205,8 @@ for r in $(seq "$runs"); do
       for threads in $walk_threads; do
         if [ "$cold" = 1 ]; then fresh_caches; fi
         start=$(now_ns)
-        floor_bytes=$(run_watched "$scan_home" "$bare_tree" walk "$cache" "$threads" | awk '{print $2}')
+        run_watched "$scan_home" "$bare_tree" walk "$cache" "$threads"
+        floor_bytes=$(awk '{print $2}' "$work/.watched-out")
         elapsed=$(($(now_ns) - start))
         read -r _ waiting <<<"$watched"
         floor_note+=" $threads:$(awk -v n="$elapsed" 'BEGIN {printf "%.3f", n / 1e9}')s/${waiting}io"
@@ -217,7 +218,7 @@ for r in $(seq "$runs"); do
     start=$(now_ns)
     case $what in
       du) run "$scan_home" du -s --apparent-size -B1 "$cache" >/dev/null ;;
-      scan) run_watched "$scan_home" "$program" --cli scan --color never >/dev/null ;;
+      scan) run_watched "$scan_home" "$program" --cli scan --color never ;;
     esac
     elapsed=$(($(now_ns) - start))
     case $what in du) du_ns=$elapsed ;; scan) scan_ns=$elapsed scan_watched=$watched ;; esac
