@@ -18,11 +18,17 @@
 # makes every removal cheaper for the kernel and so weighs the remover's own work more.
 # COLD=1 times the first scan after a boot instead: the image lies on the real disk (bench/out),
 # and every timed command starts with nothing of the tree in memory (page cache, names and inodes
-# dropped). A cold walk is bound by how many reads are in flight, so the floor then runs on
-# FLOOR_THREADS threads (default: whichever of 8, 16, 32 and 64 walks fastest, tried once each
-# before the timed runs; 32 for removals, the best measured here). Goals cold: scan and clean
-# within 1.10 x the floor; warm: scan within 1.05 x the floor.
-# Usage: flock /tmp/sorvanta-build.lock [COLD=1] [CONTENTS=sparse] [PROGRAM=...] bench/run_terminal_bench.sh
+# dropped; where the caches cannot be dropped, as in a container, the image is mounted again
+# through a loop device that reads the disk directly, which forgets the same). A cold walk is
+# bound by how many reads are in flight, so each cold run times the floor walk on 8, 32 and 64
+# threads and takes the best of the three (FLOOR_THREADS fixes one); removals on 32, the best
+# measured here. Goals cold: scan and clean within 1.10 x the floor; warm: scan within 1.05 x.
+# DISK=1 puts the trees in a folder of the machine's own file system (bench/out) instead of an
+# image: a loop device's queue hides how many requests a walk keeps in flight, a real disk does
+# not. Cold, that needs the caches dropped.
+# Each scan and floor walk is watched through /proc: the threads it runs and, on average, how many
+# of them wait on the disk (state D) while it runs.
+# Usage: flock /tmp/sorvanta-build.lock [COLD=1] [DISK=1] [CONTENTS=sparse] [PROGRAM=...] bench/run_terminal_bench.sh
 #            [build=build/linux] [scan files=297000] [clean files=150000] [runs=5]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -33,6 +39,7 @@ clean_files=${3:-150000}
 runs=${4:-5}
 contents=${CONTENTS:-filled}
 cold=${COLD:-0}
+on_disk=${DISK:-0}
 out=$source_dir/bench/out/terminal
 mkdir -p "$out"
 
@@ -43,8 +50,11 @@ bare_tree=$build/bench/terminal/bare_tree
 
 work=$out/work
 mounted=no
+loop_device=
 cleanup() {
-  if [ "$mounted" = yes ]; then umount "$work" || true; rm -f "$image"; fi
+  if [ "$mounted" = yes ]; then umount "$work" || true; fi
+  if [ -n "$loop_device" ]; then losetup -d "$loop_device" || true; fi
+  if [ "$on_disk" = 1 ]; then rm -rf "$work"; elif [ "$mounted" = yes ]; then rm -f "$image"; fi
 }
 trap cleanup EXIT
 mkdir -p "$work"
@@ -54,21 +64,39 @@ as_user=()
 # A cold run needs the real disk under the image: a drop of the caches empties /dev/shm's too.
 if [ "$cold" = 1 ]; then default_image_dir=$out; else default_image_dir=/dev/shm; fi
 image=${IMAGE_DIR:-$default_image_dir}/sorvanta-terminal-bench.img
-if [ "$(id -u)" = 0 ]; then
+can_drop=no
+if [ -w /proc/sys/vm/drop_caches ] && (echo 1 >/proc/sys/vm/drop_caches) 2>/dev/null; then can_drop=yes; fi
+if [ "$on_disk" = 1 ]; then
+  rm -rf "$work"
+  mkdir -p "$work"
+  if [ "$(id -u)" = 0 ]; then
+    chown nobody:nogroup "$work"
+    as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+  fi
+elif [ "$(id -u)" = 0 ]; then
   rm -f "$image"
   truncate -s 12G "$image"
   mkfs.ext4 -q -F -N 2000000 -E nodiscard "$image"
-  mount -o loop,nodiscard "$image" "$work"
+  # Direct I/O: what the file system reads comes from the disk, never from the image's own pages
+  # in the page cache, so mounting it again is a cold start.
+  loop_device=$(losetup -f --show --direct-io=on "$image")
+  mount -o nodiscard "$loop_device" "$work"
   mounted=yes
   chown nobody:nogroup "$work"
   as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
 fi
-echo "filesystem: $([ "$mounted" = yes ] && echo "loop-mounted ext4 image in $(dirname "$image"), no discard" ||
-  df -T "$work" | awk 'NR==2 {print $2}')"
+echo "filesystem: $([ "$mounted" = yes ] && echo "loop-mounted ext4 image in $(dirname "$image") (direct I/O), no discard" ||
+  df -T "$work" | awk -v dir="$work" 'NR==2 {print $2 " on " $1 ", folder " dir}')"
 echo "file contents: $contents"
 if [ "$cold" = 1 ]; then
-  [ -w /proc/sys/vm/drop_caches ] || { echo "COLD=1 needs root, to drop the caches" >&2; exit 1; }
-  echo "caches: dropped before every timed command (cold)"
+  if [ "$can_drop" = yes ]; then
+    echo "caches: dropped before every timed command (cold)"
+  elif [ "$mounted" = yes ]; then
+    echo "caches: cannot be dropped here; the image is mounted again before every timed command (cold)"
+  else
+    echo "COLD=1 needs the caches dropped (root, outside a container) or, without DISK=1, root for the image" >&2
+    exit 1
+  fi
 else
   echo "caches: warm"
 fi
@@ -95,7 +123,24 @@ fresh_caches() {
   # Freezing the image writes back all the journal holds: else the first removal after the trees
   # were made paid for making them (up to twice as slow, whichever program went first).
   if [ "$mounted" = yes ]; then fsfreeze -f "$work" && fsfreeze -u "$work"; fi
-  if [ -w /proc/sys/vm/drop_caches ]; then echo 3 >/proc/sys/vm/drop_caches; fi
+  if [ "$can_drop" = yes ]; then
+    echo 3 >/proc/sys/vm/drop_caches
+  elif [ "$cold" = 1 ] && [ "$mounted" = yes ]; then
+    umount "$work" && mount -o nodiscard "$loop_device" "$work"
+  fi
+}
+# Runs a command as run does, watching its threads through /proc while it runs; sets watched to
+# "<threads at most> <threads waiting on the disk, on average>" and leaves the command's output in
+# $work/.watched-out.
+watched=
+run_watched() {
+  local home=$1
+  shift
+  # A simple command, so that the process watched is the command itself (env and setpriv exec it).
+  env -i PATH=/usr/bin:/bin HOME="$home" LANG=C.UTF-8 "${as_user[@]}" "$@" >"$work/.watched-out" &
+  local pid=$!
+  watched=$(python3 "$here/common/io_wait.py" "$pid")
+  wait "$pid"
 }
 peak_rss() {  # <home> <command...>: KiB of the command's peak resident memory
   local home=$1
@@ -132,20 +177,7 @@ echo "scan of $gen_files files: generator $gen_bytes bytes, find $find_bytes byt
 cache=$scan_home/.npm/_cacache
 fresh_caches
 if [ "$cold" = 1 ]; then
-  # The floor gets the thread count that walks this tree fastest from a cold start.
-  if [ -z "${FLOOR_THREADS:-}" ]; then
-    best_ns=
-    for threads in 8 16 32 64; do
-      fresh_caches
-      start=$(now_ns)
-      run "$scan_home" "$bare_tree" walk "$cache" "$threads" >/dev/null
-      elapsed=$(($(now_ns) - start))
-      echo "  floor walk on $threads threads, cold: $(awk -v n="$elapsed" 'BEGIN {printf "%.3f", n / 1e9}') s"
-      if [ -z "$best_ns" ] || [ "$elapsed" -lt "$best_ns" ]; then best_ns=$elapsed walk_threads=$threads; fi
-    done
-  else
-    walk_threads=$FLOOR_THREADS
-  fi
+  walk_threads=${FLOOR_THREADS:-"8 32 64"}
   remove_threads=${FLOOR_THREADS:-32}
 else
   walk_threads=$(nproc)
@@ -157,6 +189,8 @@ echo "floor threads: walk $walk_threads, remove $remove_threads"
 scan_ratios=()
 scan_floor_ratios=()
 scan_to_floor=()
+scan_waits=()
+floor_waits=()
 for r in $(seq "$runs"); do
   # Each of the three goes first, second and last in turn.
   case $((r % 3)) in
@@ -165,15 +199,29 @@ for r in $(seq "$runs"); do
     *) order="floor du scan" ;;
   esac
   for what in $order; do
+    if [ "$what" = floor ]; then
+      # The best of the thread counts, each from its own cold start.
+      floor_ns= floor_note=
+      for threads in $walk_threads; do
+        if [ "$cold" = 1 ]; then fresh_caches; fi
+        start=$(now_ns)
+        run_watched "$scan_home" "$bare_tree" walk "$cache" "$threads"
+        floor_bytes=$(awk '{print $2}' "$work/.watched-out")
+        elapsed=$(($(now_ns) - start))
+        read -r _ waiting <<<"$watched"
+        floor_note+=" $threads:$(awk -v n="$elapsed" 'BEGIN {printf "%.3f", n / 1e9}')s/${waiting}io"
+        if [ -z "$floor_ns" ] || [ "$elapsed" -lt "$floor_ns" ]; then floor_ns=$elapsed floor_waiting=$waiting; fi
+      done
+      continue
+    fi
     if [ "$cold" = 1 ]; then fresh_caches; fi
     start=$(now_ns)
     case $what in
       du) run "$scan_home" du -s --apparent-size -B1 "$cache" >/dev/null ;;
-      scan) run "$scan_home" "$program" --cli scan --color never >/dev/null ;;
-      floor) floor_bytes=$(run "$scan_home" "$bare_tree" walk "$cache" "$walk_threads" | awk '{print $2}') ;;
+      scan) run_watched "$scan_home" "$program" --cli scan --color never ;;
     esac
     elapsed=$(($(now_ns) - start))
-    case $what in du) du_ns=$elapsed ;; scan) scan_ns=$elapsed ;; floor) floor_ns=$elapsed ;; esac
+    case $what in du) du_ns=$elapsed ;; scan) scan_ns=$elapsed scan_watched=$watched ;; esac
   done
   [ "$floor_bytes" = "$gen_bytes" ] || { echo "FLOOR MEASURED $floor_bytes BYTES" >&2; exit 1; }
   scan_ratios+=("$(ratio "$scan_ns" "$du_ns")")
@@ -182,6 +230,11 @@ for r in $(seq "$runs"); do
   awk -v a="$scan_ns" -v b="$du_ns" -v f="$floor_ns" -v r="$r" 'BEGIN {
     printf "  scan run %d: sorvanta --cli scan %.3f s, du -s %.3f s, floor %.3f s: scan/du %.3f, floor/du %.3f, scan/floor %.3f\n",
       r, a / 1e9, b / 1e9, f / 1e9, a / b, f / b, a / f}'
+  read -r scan_threads scan_waiting <<<"$scan_watched"
+  echo "    threads waiting on the disk, on average: scan $scan_waiting (of $scan_threads at most), floor $floor_waiting;" \
+    "floor by threads:$floor_note"
+  scan_waits+=("$scan_waiting")
+  floor_waits+=("$floor_waiting")
 done
 scan_rss_large=$(peak_rss "$scan_home" "$program" --cli scan --color never)
 small_home=$work/scan/small
@@ -258,6 +311,7 @@ echo "peak RSS, scan:  ${scan_rss_large} KiB at $scan_files files, ${scan_rss_sm
 echo "peak RSS, clean: ${clean_rss_large} KiB at $clean_files files, ${clean_rss_small} KiB at $((clean_files / 4)) files"
 echo "median ratio scan / du:         $(median_of "${scan_ratios[@]}")   (floor / du $(median_of "${scan_floor_ratios[@]}"), scan / floor $(median_of "${scan_to_floor[@]}"))"
 echo "median ratio clean / rm -rf:    $(median_of "${clean_ratios[@]}")   (floor / rm -rf $(median_of "${clean_floor_ratios[@]}"), clean / floor $(median_of "${clean_to_floor[@]}"))"
+echo "median threads waiting on the disk: scan $(median_of "${scan_waits[@]}"), floor $(median_of "${floor_waits[@]}")"
 if [ "$cold" = 1 ]; then scan_goal=1.10; else scan_goal=1.05; fi
 echo "median scan / floor:  $(median_of "${scan_to_floor[@]}")   (goal <= $scan_goal)"
 if [ "$cold" = 1 ]; then echo "median clean / floor: $(median_of "${clean_to_floor[@]}")   (goal <= 1.10)"; fi

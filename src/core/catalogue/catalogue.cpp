@@ -129,6 +129,38 @@ std::vector<std::filesystem::path> places_of(std::initializer_list<Catalogue> ca
     return places;
 }
 
+namespace {
+
+std::string place_form(const std::filesystem::path& folder) {
+    std::filesystem::path normal = folder.lexically_normal();
+    if (!normal.has_filename() && normal.has_relative_path()) {
+        normal = normal.parent_path();
+    }
+    return matching_form(normal);
+}
+
+}  // namespace
+
+OfferedPlaces::OfferedPlaces(const std::vector<std::filesystem::path>& places) {
+    for (const std::filesystem::path& place : places) {
+        forms_.insert(place_form(place));
+    }
+}
+
+bool OfferedPlaces::offers(const std::filesystem::path& folder) const { return forms_.contains(place_form(folder)); }
+
+bool OfferedPlaces::offers_at_or_above(const std::filesystem::path& folder) const {
+    for (std::filesystem::path at = folder.lexically_normal(); !at.empty(); at = at.parent_path()) {
+        if (offers(at)) {
+            return true;
+        }
+        if (at == at.parent_path()) {
+            break;
+        }
+    }
+    return false;
+}
+
 TargetDefinition sparing_what_is_in_use(TargetDefinition entry) {
     entry.spare_in_use = true;
     return entry;

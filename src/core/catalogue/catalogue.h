@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "core/records/models.h"
@@ -83,6 +84,22 @@ std::vector<std::filesystem::path> catalogue_paths_inside(const std::filesystem:
 
 // Every candidate path of every entry of the catalogues: the places their rows may offer.
 std::vector<std::filesystem::path> places_of(std::initializer_list<Catalogue> catalogues);
+
+// Places rows offer, looked up one folder at a time in the form paths are compared in (doubled and
+// trailing separators dropped, names as the system compares them): a search passes such a place
+// by before listing it, so that only the row offering it reads its tree.
+class OfferedPlaces {
+public:
+    explicit OfferedPlaces(const std::vector<std::filesystem::path>& places);
+
+    // Whether a row offers the folder itself.
+    bool offers(const std::filesystem::path& folder) const;
+    // Whether a row offers the folder or a folder above it.
+    bool offers_at_or_above(const std::filesystem::path& folder) const;
+
+private:
+    std::unordered_set<std::string> forms_;
+};
 
 // The entry, its folders' top entries left alone while in use (a temporary folder).
 TargetDefinition sparing_what_is_in_use(TargetDefinition entry);

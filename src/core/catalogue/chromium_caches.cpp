@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <mutex>
 #include <optional>
 #include <string_view>
 #include <utility>
 
 #include "core/catalogue/catalogue.h"
 #include "core/platform/dir_stats.h"
+#include "core/platform/dir_stats_walk.h"
 #include "core/platform/installed_apps.h"
 #include "core/text/path_text.h"
 
@@ -181,58 +183,71 @@ bool nested(const std::filesystem::path& inner, const std::filesystem::path& out
     return true;
 }
 
+// What every walker of one search shares: the places rows offer, and the finds.
+struct SearchState {
+    SearchState(const std::vector<std::filesystem::path>& places, const ProtectedLocations& protected_locations)
+        : offered_elsewhere(places), offered(places), locations(protected_locations) {}
+
+    const std::vector<std::filesystem::path>& offered_elsewhere;
+    // A folder below one of them is never asked about: the walk never entered the place.
+    const OfferedPlaces offered;
+    const ProtectedLocations& locations;
+    std::mutex mutex;
+    TargetList found;
+};
+
+// A folder waiting to be searched.
+struct PendingFolder {
+    std::filesystem::path path;
+    int depth = 0;
+    std::string app;
+    bool in_user_data = false;
+    const CacheSearchRoot* root = nullptr;
+};
+
+// Searches one folder for the measurement's walkers: a cache or Crashpad is offered, any other
+// folder hands on its subfolders. A place a row offers is passed by before it is listed, so that
+// a tree another row measures (an npm cache is six folders deep) is read once, by that row.
 class CacheSearch {
 public:
-    CacheSearch(const std::vector<std::filesystem::path>& offered_elsewhere, const ProtectedLocations& locations,
-                TargetList& found)
-        : offered_elsewhere_(offered_elsewhere), locations_(locations), found_(found) {}
+    explicit CacheSearch(SearchState& state) : state_(&state) {}
 
-    void search(const CacheSearchRoot& root) {
-        struct Pending {
-            std::filesystem::path path;
-            int depth;
-            std::string app;
-            bool in_user_data;
-        };
+    void operator()(PendingFolder current, std::vector<PendingFolder>& subfolders, DirStats& /*tally*/) {
+        const CacheSearchRoot& root = *current.root;
         // Right below a root with no app of its own lie the apps' folders, never a cache.
         const int first_depth = root.app.empty() ? 2 : 1;
-        std::vector<Pending> pending{{root.folder, 0, root.app, false}};
-        while (!pending.empty()) {
-            const Pending current = std::move(pending.back());
-            pending.pop_back();
-            const Listing listing = list_of(current.path);
-            const std::string name = lower_case_name(current.path.filename());
-            if (current.depth >= first_depth) {
-                const std::string parent = lower_case_name(current.path.parent_path().filename());
-                if ((accepted_name(name, parent) && is_disk_cache(current.path, listing)) ||
-                    is_cache_of_caches(current.path, name, listing)) {
-                    offer(current.path, current.app, current.in_user_data, "chromium_cache", kind_label(current.path),
-                          current.app + "'s Chromium disk cache, recognised by the files Chromium writes for it. "
-                                        "Made again as the app needs it.");
-                    continue;
-                }
-                if (name == "crashpad") {
-                    offer_crash_dumps(current.path, listing, current.app, current.in_user_data);
-                    continue;
-                }
+        const Listing listing = list_of(current.path);
+        const std::string name = lower_case_name(current.path.filename());
+        if (current.depth >= first_depth) {
+            const std::string parent = lower_case_name(current.path.parent_path().filename());
+            if ((accepted_name(name, parent) && is_disk_cache(current.path, listing)) ||
+                is_cache_of_caches(current.path, name, listing)) {
+                offer(current.path, current.app, current.in_user_data, "chromium_cache", kind_label(current.path),
+                      current.app + "'s Chromium disk cache, recognised by the files Chromium writes for it. "
+                                    "Made again as the app needs it.");
+                return;
             }
-            if (current.depth >= MAX_DEPTH) {
+            if (name == "crashpad") {
+                offer_crash_dumps(current.path, listing, current.app, current.in_user_data);
+                return;
+            }
+        }
+        if (current.depth >= MAX_DEPTH) {
+            return;
+        }
+        for (const ListedEntry& folder : listing.folders) {
+            const std::string child = lower_case_name(folder.name);
+            if (current.depth == 0 &&
+                std::find(root.passed_over.begin(), root.passed_over.end(), child) != root.passed_over.end()) {
                 continue;
             }
-            for (const ListedEntry& folder : listing.folders) {
-                const std::string child = lower_case_name(folder.name);
-                if (current.depth == 0 && std::find(root.passed_over.begin(), root.passed_over.end(), child) !=
-                                              root.passed_over.end()) {
-                    continue;
-                }
-                const std::filesystem::path path = current.path / folder.name;
-                if (locations_.guards(path)) {
-                    continue;
-                }
-                pending.push_back({path, current.depth + 1,
-                                   current.app.empty() ? last_component_utf8(path) : current.app,
-                                   current.in_user_data || child == "user data"});
+            std::filesystem::path path = current.path / folder.name;
+            if (state_->offered.offers(path) || state_->locations.guards(path)) {
+                continue;
             }
+            std::string app = current.app.empty() ? last_component_utf8(path) : current.app;
+            subfolders.push_back({std::move(path), current.depth + 1, std::move(app),
+                                  current.in_user_data || child == "user data", current.root});
         }
     }
 
@@ -251,11 +266,11 @@ private:
 
     void offer(const std::filesystem::path& folder, const std::string& app, bool in_user_data, std::string_view stem,
                const std::string& kind, std::string description) {
-        const bool elsewhere = std::any_of(offered_elsewhere_.begin(), offered_elsewhere_.end(),
-                                           [&](const std::filesystem::path& place) {
-                                               return nested(folder, place) || nested(place, folder);
-                                           });
-        if (elsewhere || locations_.guards(folder)) {
+        const auto& places = state_->offered_elsewhere;
+        const bool elsewhere = std::any_of(places.begin(), places.end(), [&](const std::filesystem::path& place) {
+            return nested(folder, place) || nested(place, folder);
+        });
+        if (elsewhere || state_->locations.guards(folder)) {
             return;
         }
         const DirStats stats = get_dir_stats(folder);
@@ -270,12 +285,11 @@ private:
         // Found by its shape, not named by a row: what a program or a person put beside the cache
         // files may be anything.
         target->inferred = true;
-        found_.push_back(std::move(target));
+        const std::lock_guard lock(state_->mutex);
+        state_->found.push_back(std::move(target));
     }
 
-    const std::vector<std::filesystem::path>& offered_elsewhere_;
-    const ProtectedLocations& locations_;
-    TargetList& found_;
+    SearchState* state_;
 };
 
 }  // namespace
@@ -298,18 +312,25 @@ std::string store_package_display_name(const std::filesystem::path& package_fold
 TargetList find_chromium_caches(const std::vector<CacheSearchRoot>& roots,
                                 const std::vector<std::filesystem::path>& offered_elsewhere,
                                 const ProtectedLocations& protected_locations) {
-    TargetList found;
     try {
-        CacheSearch search(offered_elsewhere, protected_locations, found);
+        SearchState state(offered_elsewhere, protected_locations);
+        std::vector<PendingFolder> starts;
         for (const CacheSearchRoot& root : roots) {
-            if (!root.folder.empty()) {
-                search.search(root);
+            if (!root.folder.empty() && !state.offered.offers_at_or_above(root.folder)) {
+                starts.push_back({root.folder, 0, root.app, false, &root});
             }
         }
+        if (!starts.empty()) {
+            dir_walk::SharedWalk<PendingFolder, CacheSearch>(std::move(starts), CacheSearch(state)).run();
+        }
+        // The walkers finish in any order; the finds come out in one.
+        std::sort(state.found.begin(), state.found.end(),
+                  [](const TargetPtr& a, const TargetPtr& b) { return a->path.native() < b->path.native(); });
+        return std::move(state.found);
     } catch (...) {
-        // What was found before the failure is still worth offering.
+        // Out of memory before the walk began: nothing to offer.
+        return {};
     }
-    return found;
 }
 
 }  // namespace sorvanta

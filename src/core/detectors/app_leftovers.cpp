@@ -91,14 +91,15 @@ TargetList scan_app_leftovers(const std::filesystem::path& local_app_data, const
                               const std::optional<ProgramClaims>& claims, const ProtectedLocations& protected_locations) {
     TargetList found = scan_catalogue(app_caches_catalogue(local_app_data, app_data), CategoryType::APP_LEFTOVERS,
                                       TargetNaming::ENTRY_NAME_AND_FOLDER, protected_locations);
+    const std::vector<std::filesystem::path> offered = catalogue_places(local_app_data, app_data);
     for (TargetPtr& cache : find_chromium_caches(chromium_cache_roots(local_app_data, app_data, protected_locations),
-                                                 catalogue_places(local_app_data, app_data), protected_locations)) {
+                                                 offered, protected_locations)) {
         found.push_back(std::move(cache));
     }
     if (!claims) {
         return found;
     }
-    for (TargetPtr& orphan : find_orphaned_app_data(local_app_data, app_data, *claims, protected_locations)) {
+    for (TargetPtr& orphan : find_orphaned_app_data(local_app_data, app_data, *claims, protected_locations, offered)) {
         found.push_back(std::move(orphan));
     }
     return found;

@@ -63,8 +63,10 @@ TargetPtr orphan_target(const std::filesystem::path& folder, const DisposableTre
 
 class OrphanSearch {
 public:
-    OrphanSearch(const ProgramClaims& claims, const ProtectedLocations& locations, TargetList& found)
+    OrphanSearch(const ProgramClaims& claims, const ProtectedLocations& locations, const OfferedPlaces& offered,
+                 TargetList& found)
         : claims_(claims),
+          offered_(offered),
           found_(found),
           locations_(locations),
           now_(seconds_since_epoch(std::chrono::system_clock::now())),
@@ -90,7 +92,8 @@ public:
 private:
     void consider(const std::filesystem::path& folder) {
         const std::string lowered = lower_case_name(folder.filename());
-        if (is_windows_own_folder(lowered) || contains_allow_listed_word(lowered) || claims_.claims(lowered)) {
+        if (is_windows_own_folder(lowered) || contains_allow_listed_word(lowered) || claims_.claims(lowered) ||
+            offered_.offers(folder)) {
             return;
         }
         // A known folder (Local\Programs) or a folder above one.
@@ -103,6 +106,7 @@ private:
     }
 
     const ProgramClaims& claims_;
+    const OfferedPlaces& offered_;
     TargetList& found_;
     const ProtectedLocations& locations_;
     const std::int64_t now_;
@@ -113,10 +117,12 @@ private:
 }  // namespace
 
 TargetList find_orphaned_app_data(const std::filesystem::path& local_app_data, const std::filesystem::path& app_data,
-                                  const ProgramClaims& claims, const ProtectedLocations& protected_locations) {
+                                  const ProgramClaims& claims, const ProtectedLocations& protected_locations,
+                                  const std::vector<std::filesystem::path>& offered_elsewhere) {
     TargetList found;
     try {
-        OrphanSearch search(claims, protected_locations, found);
+        const OfferedPlaces offered(offered_elsewhere);
+        OrphanSearch search(claims, protected_locations, offered, found);
         search.search(local_app_data);
         search.search(app_data);
     } catch (...) {

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <vector>
 
 #include "core/machine/program_claims.h"
 #include "core/records/models.h"
@@ -23,9 +24,11 @@ inline constexpr std::chrono::hours ORPHAN_QUIET_PERIOD{24 * 30};
 // file changed within the quiet period; and holding nothing but junk by evidence (caches, logs,
 // temporary files, crash reports: disposable_tree). Unclaimed and old is no evidence of junk: it
 // also describes a wallet, a key, a portable tool or a finished game's saves. Only the application-data folders themselves are
-// searched (a variable pointed at AppData, the profile or Documents searches nothing). Failures
-// end the search with what was found so far.
+// searched (a variable pointed at AppData, the profile or Documents searches nothing). A folder a
+// row offers (offered_elsewhere: Local\go-build) is that row's and is not read here. Failures end
+// the search with what was found so far.
 TargetList find_orphaned_app_data(const std::filesystem::path& local_app_data, const std::filesystem::path& app_data,
-                                  const ProgramClaims& claims, const ProtectedLocations& protected_locations);
+                                  const ProgramClaims& claims, const ProtectedLocations& protected_locations,
+                                  const std::vector<std::filesystem::path>& offered_elsewhere = {});
 
 }  // namespace sorvanta

@@ -44,6 +44,9 @@ class SharedWalk {
 public:
     SharedWalk(Item root, Visitor visitor) : visitor_(std::move(visitor)) { pending_.push_back(std::move(root)); }
 
+    // Several trees walked as one, so that the walkers of a small one go on to the next.
+    SharedWalk(std::vector<Item> roots, Visitor visitor) : visitor_(std::move(visitor)), pending_(std::move(roots)) {}
+
     DirStats run() {
         {
             std::vector<std::jthread> helpers;

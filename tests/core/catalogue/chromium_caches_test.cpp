@@ -136,6 +136,32 @@ TEST(ChromiumCaches, ALinuxHomesConfigurationAndCacheFoldersAreSearched) {
     EXPECT_EQ(found, (std::set<std::string>{"Obsidian: GPUCache", "Tool: Code Cache"}));
 }
 
+// Enough apps that the search is shared between walkers: every cache is found once, in path
+// order, and nothing at, inside or around a place given as offered elsewhere, also a root that
+// lies inside one, in another spelling of its path.
+TEST(ChromiumCaches, ManyAppsAreSearchedSideBySideAndOfferedPlacesPassedBy) {
+    test::TempDir dir;
+    const fs::path roots = dir / "roots";
+    std::vector<std::string> expected;
+    for (int i = 0; i < 80; ++i) {
+        const std::string app = "App" + std::to_string(100 + i);
+        make_files(roots / "first" / app / "GPUCache", BLOCKFILE);
+        expected.push_back(app + ": GPUCache");
+    }
+    make_files(roots / "first" / "Offered" / "Tool" / "GPUCache", BLOCKFILE);
+    make_files(roots / "first" / "Around" / "GPUCache", BLOCKFILE);
+    make_files(roots / "second" / "Sub" / "Viewer" / "GPUCache", BLOCKFILE);
+    const std::vector<fs::path> offered{roots / "first" / "Offered", roots / "first" / "Around" / "GPUCache" / "data_0",
+                                        roots / "second/"};
+    const TargetList found = find_chromium_caches(
+        {{roots / "first", {}, {}}, {roots / "second" / "." / "Sub", {}, {}}}, offered, test::this_machines_locations());
+    std::vector<std::string> names;
+    for (const TargetPtr& target : found) {
+        names.push_back(target->name);
+    }
+    EXPECT_EQ(names, expected);
+}
+
 TEST(ChromiumCaches, AStorePackageIsNamedByItsDisplayPart) {
     for (const auto& [folder, name] : std::vector<std::pair<std::string, std::string>>{
              {"5319275A.WhatsAppDesktop_cv1g1gvanyjgm", "WhatsAppDesktop"},

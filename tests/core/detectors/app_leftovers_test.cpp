@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <map>
@@ -153,6 +154,30 @@ TEST(OrphanSearch, OnlyFoldersEverySignalCallsAbandonedAreOrphans) {
     write_file(local / "FactoryGame" / "Saved" / "Logs" / "new.log", 100);
     EXPECT_EQ(names_of(find_orphaned_app_data(local, fs::path{}, {}, test::this_machines_locations())),
               std::vector<std::string>{"Orphaned AppData: Unlisted"});
+}
+
+// A folder a row of the catalogue offers (the Go build cache, the Spotify row's folder's parent
+// aside) is that row's: never an orphan, however much it looks like one.
+TEST(OrphanSearch, APlaceARowOffersIsLeftToTheRow) {
+    test::TempDir dir;
+    OldFolders old(dir.path());
+    const fs::path local = old.fake.local;
+    for (const char* name : {"go-build", "Unlisted", "Unwanted"}) {
+        old.add(local / name / "blob.log", 6 * MIB);
+    }
+    std::vector<std::string> orphans;
+    for (const TargetPtr& target :
+         scan_app_leftovers(local, old.fake.roaming, ProgramClaims{}, test::this_machines_locations())) {
+        if (target->id.starts_with("app_orphan_")) {
+            orphans.push_back(target->name);
+        }
+    }
+    std::sort(orphans.begin(), orphans.end());
+    EXPECT_EQ(orphans, (std::vector<std::string>{"Orphaned AppData: Unlisted", "Orphaned AppData: Unwanted"}));
+    std::vector<std::string> named = names_of(find_orphaned_app_data(
+        local, fs::path{}, {}, test::this_machines_locations(), {local / "Unwanted" / "", local / "Unlisted" / "blob.log"}));
+    std::sort(named.begin(), named.end());
+    EXPECT_EQ(named, (std::vector<std::string>{"Orphaned AppData: Unlisted", "Orphaned AppData: go-build"}));
 }
 
 // A lived-in profile: every folder a year old, none named by an uninstall entry, each holding a
