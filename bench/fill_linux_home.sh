@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Fills a throwaway Linux home with what the real programs installed here leave in it, offline: a
-# page served on the loopback interface opened by headless Chromium and Firefox ESR, Thunderbird's
-# first start, npm's and pip's caches of packages made here, fontconfig, GEGL (babl), dconf, and a
-# git repository with a CMake and a cargo build in it. A program that is missing is left out and
-# named. Precious files (documents, profiles' settings, the list of recent files) are planted
-# beside them and their sums written to <home>/../precious.sha1 for compare_bleachbit.sh.
+# page served on the loopback interface, whose service worker stores it for offline use, opened by
+# headless Chromium and Firefox ESR; Thunderbird's first start; npm's and pip's caches of packages
+# made here; fontconfig, GEGL (babl), dconf; a git repository with a CMake, a cargo and a Go build
+# in it. A program that is missing is left out and named. Precious files (documents, profiles'
+# settings, the list of recent files, the projects) are planted beside them and their sums written
+# to <home>/../precious.sha1 for compare_bleachbit.sh.
 # Usage: bench/fill_linux_home.sh <fixture dir>   (prints the home it filled)
 set -uo pipefail
 fixture=$(mkdir -p "${1:?usage: $0 <fixture dir>}" && cd "$1" && pwd)
@@ -21,7 +22,11 @@ ran=() missing=()
 have() { if command -v "$1" >/dev/null 2>&1; then ran+=("$1"); else missing+=("$1"); return 1; fi; }
 
 head -c 300000 /dev/urandom > "$work/site/picture.bin"
-printf '<p>fixture</p><img src="picture.bin"><script>let x = 1;</script>\n' > "$work/site/index.html"
+# The page registers a service worker that stores the page offline: site data, beside the caches.
+printf '<p>fixture</p><img src="picture.bin"><script>navigator.serviceWorker.register("sw.js")</script>\n' \
+  > "$work/site/index.html"
+printf 'self.addEventListener("install", e => e.waitUntil(caches.open("v1").then(c => c.addAll(["index.html"]))));\n' \
+  > "$work/site/sw.js"
 python3 -m http.server --bind 127.0.0.1 --directory "$work/site" 0 >"$work/http.log" 2>&1 &
 server=$!
 for _ in $(seq 50); do grep -q 'port' "$work/http.log" && break; sleep 0.1; done
@@ -29,7 +34,7 @@ url="http://127.0.0.1:$(sed -n 's/.*port \([0-9]*\).*/\1/p' "$work/http.log" | h
 
 if have chromium; then
   timeout 60 chromium --headless --no-sandbox --no-first-run --user-data-dir="$home/.config/chromium" \
-    --screenshot="$work/chromium.png" "$url" >/dev/null 2>&1
+    --virtual-time-budget=5000 --screenshot="$work/chromium.png" "$url" >/dev/null 2>&1
 fi
 if have firefox-esr; then
   timeout 120 firefox-esr --headless --screenshot "$work/firefox.png" "$url" >/dev/null 2>&1
@@ -83,6 +88,13 @@ fi
 have cmake && cmake -S "$project" -B "$project/build" >/dev/null 2>&1
 if have cargo; then
   (cd "$home/src" && cargo new -q --vcs none crate >/dev/null 2>&1 && cd crate && cargo build -q --offline >/dev/null 2>&1)
+fi
+if have go; then
+  mkdir -p "$home/src/gotool"
+  printf 'module example.com/gotool\n\ngo 1.19\n' > "$home/src/gotool/go.mod"
+  printf 'package main\n\nimport (\n\t"fmt"\n\t"net/http"\n)\n\nfunc main() { fmt.Println(http.StatusOK) }\n' \
+    > "$home/src/gotool/main.go"
+  (cd "$home/src/gotool" && GOPROXY=off GOFLAGS=-mod=mod go build -o "$work/gotool" . >/dev/null 2>&1)
 fi
 
 printf 'precious' > "$home/Documents/keep.txt"
