@@ -87,7 +87,7 @@ if have git; then
 fi
 have cmake && cmake -S "$project" -B "$project/build" >/dev/null 2>&1
 if have cargo; then
-  (cd "$home/src" && cargo new -q --vcs none crate >/dev/null 2>&1 && cd crate && cargo build -q --offline >/dev/null 2>&1)
+  (cd "$home/src" && cargo new -q --vcs none rustool >/dev/null 2>&1 && cd rustool && cargo build -q --offline >/dev/null 2>&1)
 fi
 if have go; then
   mkdir -p "$home/src/gotool"
