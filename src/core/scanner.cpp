@@ -15,8 +15,8 @@
 #include <thread>
 #include <unordered_map>
 
+#include "core/catalogue/filtered_targets.h"
 #include "core/detector_rows.h"
-#include "core/filtered_targets.h"
 #include "core/link_free_targets.h"
 #include "core/one_row_per_byte.h"
 #include "core/text/path_text.h"
