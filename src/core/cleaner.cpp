@@ -6,7 +6,7 @@
 #include <numeric>
 #include <optional>
 
-#include "core/bin_records.h"
+#include "core/catalogue/bin_records.h"
 #include "core/machine/walk_base.h"
 #include "core/platform/dir_stats.h"
 #include "core/platform/recycle_bin.h"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "core/detector_row.h"
 #include "core/machine/machine.h"
-#include "core/scanner.h"
 
 namespace sorvanta {
 

@@ -2,10 +2,12 @@
 
 #include <utility>
 
+#include "core/detector_rows.h"
+
 namespace sorvanta {
 
 Engine engine_for(std::shared_ptr<const Machine> machine, std::ostream& messages) {
-    return Engine{machine, SystemScanner(machine, messages), SystemCleaner(machine),
+    return Engine{machine, SystemScanner(machine, detector_rows_for(*machine), messages), SystemCleaner(machine),
                   SystemOptimizer(system_boost_steps(machine))};
 }
 

@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/filtered_targets.h"
+#include "core/catalogue/filtered_targets.h"
 #include "core/records/target_nesting.h"
 
 namespace sorvanta {

@@ -15,8 +15,7 @@
 #include <thread>
 #include <unordered_map>
 
-#include "core/detector_rows.h"
-#include "core/filtered_targets.h"
+#include "core/catalogue/filtered_targets.h"
 #include "core/link_free_targets.h"
 #include "core/one_row_per_byte.h"
 #include "core/text/path_text.h"
@@ -162,17 +161,9 @@ private:
 
 }  // namespace
 
-SystemScanner::SystemScanner(std::shared_ptr<const Machine> machine, std::ostream& error_output)
-    : SystemScanner(machine, detector_rows_for(*machine), error_output) {}
-
 SystemScanner::SystemScanner(std::shared_ptr<const Machine> machine, std::vector<DetectorRow> detectors,
                              std::ostream& error_output)
     : machine_(std::move(machine)), detectors_(std::move(detectors)), error_output_(&error_output) {}
-
-SystemScanner SystemScanner::for_testing(std::shared_ptr<const Machine> machine, std::vector<DetectorRow> detectors,
-                                         std::ostream& error_output) {
-    return SystemScanner(std::move(machine), std::move(detectors), error_output);
-}
 
 ScanResult SystemScanner::run_scan(const ScanProgressCallback& progress_callback,
                                    std::shared_ptr<const CleanFilter> filter) const {

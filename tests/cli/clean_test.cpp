@@ -33,7 +33,7 @@ struct JunkFixture {
     SystemScanner scanner(std::ostream& errors, std::string long_name = "Junk Two") const {
         const fs::path one = first;
         const fs::path two = second;
-        return SystemScanner::for_testing(
+        return SystemScanner(
             test::empty_machine(),
             {{"Scanning...", 0.5,
               [=](const Machine&) {
@@ -115,7 +115,7 @@ TEST(CliClean, DryRunAsksNothingDeletesNothingAndReportsTheScannedTotal) {
 TEST(CliClean, NoFindingsAsksNothingInEitherMode) {
     for (const bool dry_run : {false, true}) {
         std::ostringstream errors;
-        const SystemScanner scanner = SystemScanner::for_testing(test::empty_machine(), {}, errors);
+        const SystemScanner scanner = SystemScanner(test::empty_machine(), {}, errors);
         const CleanRun run = run_clean(scanner, "y\n", dry_run);
         EXPECT_EQ(run.status, 0);
         EXPECT_NE(run.text.find("TOTAL RECLAIMABLE"), std::string::npos);
@@ -173,7 +173,7 @@ TEST(CliClean, YesTakesTheTickedTargetsAndCautionOnlyWhenNamedWhileTheQuestionTa
         test::write_file(orphan / "data.bin", 1024);
         test::write_file(cache / "c.bin", 2048);
         std::ostringstream errors;
-        const SystemScanner scanner = SystemScanner::for_testing(
+        const SystemScanner scanner = SystemScanner(
             test::empty_machine(),
             {{"Scanning...", 0.5,
               [=](const Machine&) {
@@ -223,7 +223,7 @@ TEST(CliClean, WhatWentWrongIsListedAfterTheFinishedLineAndTheStatusIsOne) {
     JunkFixture junk;
     std::ostringstream errors;
     const fs::path second = junk.second;
-    const SystemScanner scanner = SystemScanner::for_testing(
+    const SystemScanner scanner = SystemScanner(
         test::empty_machine(),
         {{"Scanning...", 0.5,
           [=](const Machine&) {

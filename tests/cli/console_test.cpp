@@ -26,7 +26,7 @@ std::string run_scan_with(std::vector<DetectorRow> rows, ScanResult& result) {
     std::ostringstream out;
     std::istringstream in;
     std::ostringstream errors;
-    const SystemScanner scanner = SystemScanner::for_testing(test::empty_machine(), std::move(rows), errors);
+    const SystemScanner scanner = SystemScanner(test::empty_machine(), std::move(rows), errors);
     result = run_cli_scan(scanner, Terminal{out, in, false});
     return out.str();
 }
@@ -104,7 +104,7 @@ TEST(CliScan, ADetectorFailureLineIsNeverGluedToTheSpinnerLine) {
     LineRelay relay([&out](std::string_view line) { out << line << '\n'; });
     std::ostream messages(&relay);
     const SystemScanner scanner =
-        SystemScanner::for_testing(test::empty_machine(),
+        SystemScanner(test::empty_machine(),
                                    {{"Scanning Web Browser Caches...", 0.5,
                                      [](const Machine&) -> TargetList {
                                          // Long enough for the spinner to turn a few times around the failure.
@@ -125,7 +125,7 @@ TEST(CliScan, WithoutColourOrLiveLinesTheReportHoldsNoEscapeCode) {
     std::ostringstream out;
     std::istringstream in;
     std::ostringstream errors;
-    const SystemScanner scanner = SystemScanner::for_testing(
+    const SystemScanner scanner = SystemScanner(
         test::empty_machine(), {{"dev", 0.1, [](const Machine&) { return TargetList{target_in(CategoryType::DEV_CACHE, 1536)}; }}},
         errors);
     run_cli_scan(scanner, Terminal{out, in, false, false});

@@ -128,7 +128,7 @@ TEST(CliClean, AnOutputThatFailsBeforeTheQuestionDeletesNothing) {
     test::write_file(dir / "junk" / "a.bin", 1024);
     const fs::path junk = dir / "junk";
     std::ostringstream errors;
-    const SystemScanner scanner = SystemScanner::for_testing(
+    const SystemScanner scanner = SystemScanner(
         test::empty_machine(),
         {{"Scanning...", 0.5,
           [=](const Machine&) {

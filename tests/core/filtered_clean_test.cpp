@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/catalogue/filtered_targets.h"
 #include "core/cleaner.h"
-#include "core/filtered_targets.h"
 #include "core/scanner.h"
 #include "support/deletion_fixture.h"
 #include "support/this_machine.h"

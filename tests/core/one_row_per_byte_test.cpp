@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "core/catalogue/filtered_targets.h"
 #include "core/cleaner.h"
-#include "core/filtered_targets.h"
 #include "core/one_row_per_byte.h"
 #include "core/records/target_nesting.h"
 #include "core/text/path_text.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "core/catalogue/filtered_targets.h"
 #include "core/cleaner.h"
-#include "core/filtered_targets.h"
 #include "support/fixture.h"
 #include "support/this_machine.h"
 

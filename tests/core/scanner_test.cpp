@@ -84,7 +84,7 @@ TEST(SystemScanner, FilesByTargetCategoryInTableOrderWhateverOrderRowsFinishInAn
          }},
     };
     std::ostringstream errors;
-    const SystemScanner scanner = SystemScanner::for_testing(test::empty_machine(), rows, errors);
+    const SystemScanner scanner = SystemScanner(test::empty_machine(), rows, errors);
     std::vector<Call> calls;
     const ScanResult result = scanner.run_scan([&](std::string_view status, double fraction) {
         calls.push_back({std::string(status), fraction, std::this_thread::get_id()});
@@ -122,7 +122,7 @@ TEST(SystemScanner, WithinARowTargetsKeepTheirDefinitionsOrderThenGoByPath) {
          }},
     };
     std::ostringstream errors;
-    const ScanResult result = SystemScanner::for_testing(test::empty_machine(), rows, errors).run_scan({});
+    const ScanResult result = SystemScanner(test::empty_machine(), rows, errors).run_scan({});
     std::vector<std::string> paths;
     for (const TargetPtr& target : result.groups.at(CategoryType::DEV_CACHE).targets) {
         paths.push_back(target->path.generic_string());
@@ -137,7 +137,7 @@ TEST(SystemScanner, AFailingDetectorIsReportedAndTheOthersStillCount) {
         {"ok", 0.6, [](const Machine&) { return TargetList{target_in(CategoryType::BROWSER_CACHE, 9)}; }},
     };
     std::ostringstream errors;
-    const SystemScanner scanner = SystemScanner::for_testing(test::empty_machine(), rows, errors);
+    const SystemScanner scanner = SystemScanner(test::empty_machine(), rows, errors);
     ScanResult result;
     const auto calls = record_scan(scanner, result);
     EXPECT_EQ(errors.str(), "Error in detector (Scanning Web Browser Caches...): listing exploded\n");
@@ -166,7 +166,7 @@ TEST(SystemScanner, RunsAtMostFiveDetectorsAtOnce) {
         rows.push_back({"row" + std::to_string(i), 0.1, detector});
     }
     std::ostringstream errors;
-    const SystemScanner scanner = SystemScanner::for_testing(test::empty_machine(), rows, errors);
+    const SystemScanner scanner = SystemScanner(test::empty_machine(), rows, errors);
     ScanResult result;
     const auto calls = record_scan(scanner, result);
     EXPECT_EQ(calls.size(), 8u);

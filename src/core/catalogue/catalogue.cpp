@@ -5,11 +5,11 @@
 #include <memory>
 #include <optional>
 
-#include "core/filtered_targets.h"
+#include "core/catalogue/filtered_targets.h"
 #include "core/platform/dir_stats.h"
 #include "core/records/clean_filter.h"
-#include "core/text/path_text.h"
 #include "core/safety/protected_paths.h"
+#include "core/text/path_text.h"
 
 namespace sorvanta {
 

@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "core/catalogue/catalogue.h"
-#include "core/filtered_targets.h"
+#include "core/catalogue/filtered_targets.h"
 #include "core/platform/dir_stats.h"
 #include "core/rules/rule_places.h"
 #include "core/rules/rule_words.h"

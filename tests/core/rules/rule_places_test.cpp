@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/catalogue/filtered_targets.h"
 #include "core/cleaner.h"
-#include "core/filtered_targets.h"
 #include "core/rules/rule_places.h"
 #include "core/rules/rule_targets.h"
 #include "support/fixture.h"

@@ -26,7 +26,7 @@ TargetList scanned_by_rules(const std::string& text) {
     Machine machine = *test::this_machine();
     take_cleaning_rules(machine, {rules});
     std::ostringstream errors;
-    const ScanResult result = SystemScanner::for_testing(std::make_shared<const Machine>(std::move(machine)),
+    const ScanResult result = SystemScanner(std::make_shared<const Machine>(std::move(machine)),
                                                          {cleaning_rules_row()}, errors)
                                   .run_scan({});
     EXPECT_EQ(errors.str(), "");

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "core/catalogue/filtered_targets.h"
 #include "core/cleaner.h"
-#include "core/filtered_targets.h"
 #include "core/platform/registry_keys.h"
-#include "core/rules/rule_targets.h"
 #include "core/rules/rule_fixture.h"
+#include "core/rules/rule_targets.h"
 #include "support/deletion_fixture.h"
 #include "support/this_machine.h"
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "core/catalogue/filtered_targets.h"
 #include "core/catalogue/linux/linux_catalogue.h"
 #include "core/cleaner.h"
-#include "core/filtered_targets.h"
 #include "support/deletion_fixture.h"
 #include "support/this_machine.h"
 

@@ -1,10 +1,10 @@
-#include "core/filtered_targets.h"
+#include "core/catalogue/filtered_targets.h"
 
 #include <algorithm>
 #include <optional>
 #include <vector>
 
-#include "core/bin_records.h"
+#include "core/catalogue/bin_records.h"
 #include "core/safety/precious_files.h"
 
 namespace sorvanta {

@@ -1,10 +1,10 @@
-#include "core/bin_records.h"
+#include "core/catalogue/bin_records.h"
 
 #include <atomic>
 #include <optional>
 #include <vector>
 
-#include "core/filtered_targets.h"
+#include "core/catalogue/filtered_targets.h"
 
 namespace sorvanta {
 
