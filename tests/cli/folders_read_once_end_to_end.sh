@@ -33,7 +33,9 @@ gpu_cache="$roaming_dir/AppOne/GPUCache"
 mkdir -p "$gpu_cache"
 for file in index data_0 data_1 data_2 data_3; do head -c 4096 /dev/zero >"$gpu_cache/$file"; done
 
-strace -f -y -qq -e trace=openat -o "$fixture/opened.log" "$program" --cli scan --json >"$fixture/scan.json"
+# A sanitizer's leak check cannot run under ptrace; the opens are what this test counts.
+ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 \
+  strace -f -y -qq -e trace=openat -o "$fixture/opened.log" "$program" --cli scan --json >"$fixture/scan.json"
 check "the scan succeeds" $?
 
 # Every folder below the npm cache's top, with the number of times the program opened it.
