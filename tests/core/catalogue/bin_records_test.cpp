@@ -136,8 +136,8 @@ void expect_emptied_as_asked(const BinCase& bin_case, const fs::path& bin, const
     }
 }
 
-// Puts the file in the Trash of the home as GLib's gio does, or as the freedesktop.org
-// specification describes where gio cannot be run.
+// Puts the file in the Trash of the home as GLib's gio does, or in freedesktop.org's Trash layout
+// (files/ and info/*.trashinfo) where gio cannot be run.
 void throw_away(const fs::path& home, const fs::path& data, const fs::path& file) {
 #ifndef _WIN32
     const std::string command = "HOME='" + home.string() + "' XDG_DATA_HOME='" + data.string() + "' gio trash '" +
