@@ -160,6 +160,19 @@ def verdict(machine, result, want_all_junk):
 _jail_works = {}
 
 
+SOURCE_TREE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+
+def build_tree(top):
+    """The CMake build folder a fixture lies in, or None."""
+    folder = os.path.abspath(top)
+    while folder != os.path.dirname(folder):
+        if os.path.exists(os.path.join(folder, "CMakeCache.txt")):
+            return folder
+        folder = os.path.dirname(folder)
+    return None
+
+
 def jail_command(top, wine):
     """bwrap around a run: everything read-only but the fixture. None when this machine cannot
     make the namespaces bwrap needs (said once, on standard output)."""
@@ -168,6 +181,10 @@ def jail_command(top, wine):
         # The Wine server of the run lives in the jail, its socket in a /tmp of its own (made
         # before the fixture's bind, so a fixture below /tmp stays visible).
         command += ["--tmpfs", "/tmp"]
+        # A checkout or build below /tmp would vanish under that /tmp: both come back read-only.
+        for tree in (SOURCE_TREE, build_tree(top)):
+            if tree:
+                command += ["--ro-bind", tree, tree]
     command += ["--bind", top, top, "--unshare-pid", "--die-with-parent"]
     if os.geteuid() == 0:
         # Not root inside: root would add the machine's own root-only rows and bypass permissions.
