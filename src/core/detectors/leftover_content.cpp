@@ -9,21 +9,11 @@
 
 #include "core/platform/installed_apps.h"
 #include "core/safety/precious_files.h"
+#include "core/text/junk_words.h"
 
 namespace sorvanta {
 
 namespace {
-
-// Names that programs and their frameworks (Chromium, Electron, CEF, game engines, Windows Error
-// Reporting) give folders whose content is made again or is of no use once the program is gone.
-constexpr std::array<std::string_view, 20> JUNK_FOLDER_NAMES{
-    "cache",     "caches",           "code cache",      "gpucache",    "dawncache",
-    "dawngraphitecache", "dawnwebgpucache", "shadercache", "grshadercache", "htmlcache",
-    "cacheddata", "logs",            "log",             "tmp",         "temp",
-    "crashpad",  "crashdumps",       "crashes",         "crash reports", "d3dscache",
-};
-
-constexpr std::array<std::string_view, 5> JUNK_EXTENSIONS{".log", ".tmp", ".temp", ".dmp", ".etl"};
 
 // Crashpad keeps its reports' index and its client's settings beside them.
 constexpr std::array<std::string_view, 2> CRASHPAD_RECORDS{"settings.dat", "metadata"};
@@ -69,7 +59,7 @@ struct PendingFolder {
 
 bool is_junk_folder_name(const std::filesystem::path& name) {
     const std::string lowered = lower_case_name(name);
-    return std::find(JUNK_FOLDER_NAMES.begin(), JUNK_FOLDER_NAMES.end(), lowered) != JUNK_FOLDER_NAMES.end();
+    return junk_words::holds(junk_words::FOLDER_NAMES, lowered);
 }
 
 bool has_junk_extension(const std::filesystem::path& name) {
@@ -80,7 +70,7 @@ bool has_junk_extension(const std::filesystem::path& name) {
         return false;
     }
     const std::string_view extension = std::string_view(lowered).substr(dot);
-    return std::find(JUNK_EXTENSIONS.begin(), JUNK_EXTENSIONS.end(), extension) != JUNK_EXTENSIONS.end();
+    return junk_words::holds(junk_words::FILE_EXTENSIONS, extension);
 }
 
 bool has_junk_file_kind(const std::filesystem::path& name, const std::filesystem::path& parent) {

@@ -9,6 +9,7 @@
 #include "core/detectors/leftover_content.h"
 #include "core/platform/installed_apps.h"
 #include "core/text/glob.h"
+#include "core/text/junk_words.h"
 #include "core/text/path_text.h"
 #include "core/text/utf8.h"
 
@@ -79,28 +80,9 @@ constexpr std::array<std::string_view, 47> PERSONAL_DATA{
     "site data",   "indexeddb",   "databases",    "tabs",         "extensions",
 };
 
-// What takes disk space for nothing: a program makes it again or never reads it back.
-constexpr std::array<std::string_view, 20> JUNK{
-    "cache",     "caches",    "shadercache", "log",         "logs",      "logfiles",   "crash",
-    "crashes",   "crashdumps", "crashreports", "dump",      "dumps",     "minidumps",  "temp",
-    "tmp",       "temporary", "update files", "updater files", "installer files", "error reports",
-};
-
 constexpr std::array<std::string_view, 14> JUNK_PATTERNS{
     "*.log*", "*.log.*", "*.log?",      "log",   "log.old",   "*.mdmp",     "*.cache",
     "*.log.old", "*.etl*", "logfile.txt", "*log*.txt", "*-logs.txt", "*.crash", "cache.db",
-};
-
-// Whole names of folders programs keep junk in that no word of theirs tells: an app's own update
-// downloads, Windows Error Reporting's and Office's caches, the certificate-revocation cache.
-constexpr std::array<std::string_view, 6> JUNK_FOLDER_NAMES{
-    "update", "updates", "updater", "live reports", "cacheduserdictionaries", "cryptneturlcache",
-};
-
-// The last words that make a folder's name plainly junk.
-constexpr std::array<std::string_view, 13> JUNK_FOLDER_WORDS{
-    "cache", "caches", "log", "logs", "logfiles", "temp", "tmp", "crashes", "crashdumps", "crashreports", "dumps",
-    "minidumps", "crashpad",
 };
 
 // The last word of a name, folded: words end at anything but letters and digits and where a
@@ -183,7 +165,7 @@ bool names_personal_data(std::string_view text) {
 }
 
 bool names_junk(std::string_view text) {
-    static const Phrases phrases = words_of_each(JUNK);
+    static const Phrases phrases = words_of_each(junk_words::ENTRY_PHRASES);
     return holds_any(text, phrases);
 }
 
@@ -192,10 +174,7 @@ bool is_junk_folder(const std::filesystem::path& name) {
         return true;
     }
     const std::string lowered = lower_case_name(name);
-    // TempState is the temporary folder Windows gives every Store app.
-    if (lowered.starts_with("crash") || lowered == "dump" || lowered == "dumps" || lowered == "minidumps" ||
-        lowered == "logfiles" || lowered == "tempstate" ||
-        std::find(JUNK_FOLDER_NAMES.begin(), JUNK_FOLDER_NAMES.end(), lowered) != JUNK_FOLDER_NAMES.end()) {
+    if (lowered.starts_with(junk_words::CRASH_PREFIX) || junk_words::holds(junk_words::NAMED_FOLDER_NAMES, lowered)) {
         return true;
     }
     // A rule names its folders one by one, and programs name their caches by what they cache
@@ -203,12 +182,11 @@ bool is_junk_folder(const std::filesystem::path& name) {
     // counts: "LogMeIn" or "TempleRun" are programs, not junk.
     // "tempDir", "Temporary Files", "tmpImageFolder": a folder a program named for its temporary
     // files, whatever follows.
-    const std::string first = first_word_of(path_to_utf8(name));
-    if (first == "temp" || first == "temporary" || first == "tmp") {
+    if (junk_words::holds(junk_words::FOLDER_FIRST_WORDS, first_word_of(path_to_utf8(name)))) {
         return true;
     }
     const std::string last = last_word_of(path_to_utf8(name));
-    return std::find(JUNK_FOLDER_WORDS.begin(), JUNK_FOLDER_WORDS.end(), last) != JUNK_FOLDER_WORDS.end() ||
+    return junk_words::holds(junk_words::FOLDER_LAST_WORDS, last) ||
            (last.size() > 5 && (last.ends_with("cache") || last.ends_with("caches")));
 }
 
