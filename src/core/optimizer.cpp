@@ -3,9 +3,8 @@
 #include <exception>
 
 #include "core/cleaner.h"
+#include "core/detector_rows.h"
 #include "core/link_free_targets.h"
-#include "core/catalogue/windows/gpu_cache.h"
-#include "core/catalogue/linux/linux_catalogue.h"
 #include "core/platform/dns.h"
 #include "core/records/format.h"
 
@@ -16,9 +15,9 @@ std::string BoostResult::total_freed_str() const { return format_size(total_free
 BoostSteps system_boost_steps(std::shared_ptr<const Machine> machine) {
     return {[] { return trim_system_ram(); },
             [machine] {
-                TargetList found = machine->catalogue == CatalogueKind::LINUX
-                                       ? scan_linux_gpu_cache(machine->linux_folders, machine->protected_locations)
-                                       : scan_gpu_cache(machine->folders, machine->protected_locations);
+                const DetectorRow row =
+                    family_row_for(machine->catalogue, family_of_boost_step(BoostStep::SHADER_CACHES));
+                TargetList found = row.detect(*machine);
                 // The boost shows no notices: a cache reached through a link is simply not cleaned.
                 std::vector<std::string> unreachable;
                 return link_free_targets(std::move(found), *machine, unreachable);

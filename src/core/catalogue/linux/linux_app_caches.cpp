@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/catalogue/chromium_caches.h"
+#include "core/catalogue/families.h"
 
 namespace sorvanta {
 
@@ -61,10 +62,7 @@ TargetList scan_linux_app_leftovers(const LinuxFolders& folders, const Protected
     TargetList found = scan_catalogue(guarded(linux_app_caches_catalogue(folders), folders, protected_locations),
                                       CategoryType::APP_LEFTOVERS, TargetNaming::ENTRY_NAME_AND_FOLDER,
                                       protected_locations);
-    const std::vector<std::filesystem::path> offered =
-        places_of({linux_app_caches_catalogue(folders), linux_browser_cache_catalogue(folders),
-                   linux_dev_caches_catalogue(folders), linux_gpu_cache_catalogue(folders),
-                   linux_system_junk_catalogue(folders)});
+    const std::vector<std::filesystem::path> offered = linux_offered_places(folders);
     std::vector<CacheSearchRoot> roots;
     for (const std::filesystem::path& base : {folders.config, folders.cache}) {
         // A folder the XDG rules refused is empty here; one that is the home itself is never searched.
