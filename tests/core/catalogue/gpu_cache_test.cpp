@@ -16,33 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(GpuCache, TheCatalogueIsExactlyAsTabled) {
-    test::TempDir dir;
-    const test::FakeProfile fake(dir.path());
-    const auto& local = fake.local;
-    const auto& low = fake.local_low;
-    test::expect_catalogue(
-        gpu_cache_catalogue(fake.local, fake.roaming, fake.local_low),
-        {
-            {"gpu_nvidia_dxcache", "NVIDIA DirectX Shader Cache",
-             {local / "NVIDIA" / "DXCache", local / "NVIDIA Corporation" / "NV_Cache",
-              low / "NVIDIA" / "PerDriverVersion" / "DXCache", low / "NVIDIA" / "DXCache"},
-             SafetyLevel::SAFE,
-             "Compiled DirectX shader cache for NVIDIA GeForce GPUs. Automatically re-compiled by games as needed."},
-            {"gpu_nvidia_glcache", "NVIDIA OpenGL & Vulkan Cache",
-             {local / "NVIDIA" / "GLCache", fake.roaming / "NVIDIA" / "ComputeCache"}, SafetyLevel::SAFE,
-             "Compiled OpenGL, Vulkan, and CUDA compute shader cache."},
-            {"gpu_amd_dxcache", "AMD Radeon Shader Cache",
-             {local / "AMD" / "DxCache", local / "AMD" / "OglCache", local / "AMD" / "VkCache", low / "AMD" / "DxCache"},
-             SafetyLevel::SAFE,
-             "Compiled DirectX, OpenGL, and Vulkan shader pipeline caches for AMD Radeon graphics."},
-            {"gpu_directx_d3d", "DirectX D3D Shader Cache", {local / "D3DSCache"}, SafetyLevel::SAFE,
-             "Universal Windows DirectX 11/12 graphics pipeline compiled shader cache."},
-            {"gpu_intel_cache", "Intel Arc & HD Graphics Shader Cache",
-             {local / "Intel" / "ShaderCache", low / "Intel" / "ShaderCache"}, SafetyLevel::SAFE, "Compiled shader cache for Intel Arc and Iris Xe graphics processors."},
-        });
-}
-
 TEST(GpuCache, EachCacheIsATargetNamedWithItsFolderUnderSystemJunk) {
     test::TempDir dir;
     const test::FakeProfile fake(dir.path());

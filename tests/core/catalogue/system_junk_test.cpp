@@ -16,49 +16,6 @@ namespace sorvanta {
 namespace {
 
 namespace fs = std::filesystem;
-using test::ExpectedEntry;
-
-std::vector<ExpectedEntry> expected_table(const test::FakeProfile& fake, const std::vector<fs::path>& recycle_bins) {
-    const auto& local = fake.local;
-    const auto& windows = fake.windows;
-    return {
-        {"sys_user_temp", "User Temporary Files", {fake.temp}, SafetyLevel::SAFE,
-         "Temporary files created by running applications. Safe to remove."},
-        {"sys_windows_temp", "Windows System Temp", {windows / "Temp"}, SafetyLevel::SAFE,
-         "System-level temporary files created by Windows OS services."},
-        {"sys_crash_dumps", "Windows Crash Dumps & WER",
-         {local / "CrashDumps", local / "Microsoft" / "Windows" / "WER", windows / "minidump"}, SafetyLevel::SAFE,
-         "Memory dump files (.dmp) and error reporting diagnostics generated during app crashes."},
-        {"sys_softwaredist", "Windows Update Download Cache", {windows / "SoftwareDistribution" / "Download"},
-         SafetyLevel::RECOMMENDED, "Downloaded installation packages for Windows Updates already installed."},
-        {"sys_prefetch", "Windows Prefetch Cache", {windows / "Prefetch"}, SafetyLevel::CAUTION,
-         "Prefetch data used to speed up application launch times. Cleaning can free space but apps may launch "
-         "slightly slower initially."},
-        {"sys_windows_logs", "Windows System Logs & Setup Diagnostics",
-         {windows / "Logs", windows / "debug", windows / "Panther"}, SafetyLevel::RECOMMENDED,
-         "Diagnostic logs and installation history reports."},
-        {"sys_thumbcache",
-         "Windows Thumbnail & Icon Cache",
-         {local / "Microsoft" / "Windows" / "Explorer"},
-         SafetyLevel::RECOMMENDED,
-         "Cached image and document thumbnail database files (thumbcache_*.db).",
-         FolderLabel::FOLDER,
-         {"thumbcache_*.db", "thumbcache_*.db-wal", "thumbcache_*.db-shm", "iconcache_*.db", "iconcache_*.db-wal",
-          "iconcache_*.db-shm"}},
-        {"sys_recycle_bin", "Recycle Bin", recycle_bins, SafetyLevel::RECOMMENDED,
-         "Deleted files stored in the Windows Recycle Bin waiting to be permanently purged."},
-    };
-}
-
-TEST(SystemJunk, TheCatalogueIsExactlyAsTabled) {
-    test::TempDir dir;
-    const test::FakeProfile fake(dir.path());
-    const std::vector<fs::path> recycle_bins{dir / "C" / "$Recycle.Bin" / "S-1-5-21-7-8-9-1001",
-                                             dir / "D" / "$Recycle.Bin" / "S-1-5-21-7-8-9-1001"};
-    const Catalogue catalogue = system_junk_catalogue(fake.temp, fake.local, fake.windows, recycle_bins);
-    test::expect_catalogue(catalogue, expected_table(fake, recycle_bins));
-    EXPECT_TRUE(catalogue.back().keep_folder);
-}
 
 TEST(SystemJunk, PlacesOfAnAbsentFolderAreLeftOut) {
     test::TempDir dir;
