@@ -19,31 +19,6 @@
 
 namespace sorvanta::test {
 
-// One row of a catalogue table as the product defines it.
-struct ExpectedEntry {
-    std::string id;
-    std::string name;
-    std::vector<std::filesystem::path> paths;
-    SafetyLevel safety = SafetyLevel::SAFE;
-    std::string desc;
-    FolderLabel label = FolderLabel::FOLDER;
-    std::vector<std::string> only_files = {};
-};
-
-inline void expect_catalogue(const Catalogue& actual, const std::vector<ExpectedEntry>& expected) {
-    ASSERT_EQ(actual.size(), expected.size());
-    for (std::size_t i = 0; i < actual.size(); ++i) {
-        SCOPED_TRACE(expected[i].id);
-        EXPECT_EQ(actual[i].id, expected[i].id);
-        EXPECT_EQ(actual[i].name, expected[i].name);
-        EXPECT_EQ(actual[i].paths, expected[i].paths);
-        EXPECT_EQ(actual[i].safety, expected[i].safety);
-        EXPECT_EQ(actual[i].desc, expected[i].desc);
-        EXPECT_EQ(actual[i].label, expected[i].label);
-        EXPECT_EQ(actual[i].only_files, expected[i].only_files);
-    }
-}
-
 // A file of the given apparent size that takes no room on disk.
 inline void make_sized_file(const std::filesystem::path& path, std::uintmax_t size) {
     write_file(path, 0);

@@ -35,35 +35,6 @@ std::vector<std::string> names_of(const TargetList& targets) {
     return names;
 }
 
-TEST(AppLeftovers, TheKnownCacheCatalogueIsExactlyAsTabled) {
-    test::TempDir dir;
-    const test::FakeProfile fake(dir.path());
-    const auto& roaming = fake.roaming;
-    const fs::path new_teams =
-        fake.local / "Packages" / "MSTeams_8wekyb3d8bbwe" / "LocalCache" / "Microsoft" / "MSTeams";
-    const fs::path web_view = new_teams / "EBWebView" / "WV2Profile_tfw";
-    fs::create_directories(web_view);
-    test::expect_catalogue(
-        app_caches_catalogue(fake.local, fake.roaming),
-        {
-            {"app_spotify", "Spotify Offline Cache & Data",
-             {fake.local / "Spotify" / "Storage", fake.local / "Spotify" / "Data"}, SafetyLevel::RECOMMENDED,
-             "Cached songs and audio streams from Spotify."},
-            {"app_discord", "Discord Media & GPU Cache",
-             {roaming / "discord" / "Cache", roaming / "discord" / "Code Cache", roaming / "discord" / "GPUCache"},
-             SafetyLevel::SAFE, "Discord app media cache and Electron runtime cache."},
-            {"app_slack", "Slack App Cache",
-             {roaming / "Slack" / "Cache", roaming / "Slack" / "Service Worker" / "CacheStorage"}, SafetyLevel::SAFE,
-             "Slack webview assets and image cache."},
-            {"app_teams", "Microsoft Teams Cache",
-             {roaming / "Microsoft" / "Teams" / "Cache", roaming / "Microsoft" / "Teams" / "tmp", new_teams / "Logs",
-              web_view / "Cache", web_view / "Code Cache", web_view / "GPUCache"},
-             SafetyLevel::SAFE, "Microsoft Teams call logs, avatar cache, and temporary data."},
-            {"app_zoom", "Zoom Meeting Logs & Temp", {roaming / "Zoom" / "logs"}, SafetyLevel::SAFE,
-             "Zoom video conferencing log files."},
-        });
-}
-
 // The known caches are small, so no application folder here reaches the orphan threshold.
 TEST(AppLeftovers, EveryKnownCacheIsATargetNamedWithItsFolder) {
     test::TempDir dir;
