@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/platform/installed_apps.h"
 #include "core/safety/precious_files.h"
+#include "core/text/path_text.h"
 
 namespace sorvanta {
 
