@@ -9,6 +9,7 @@
 #include "core/catalogue/bin_records.h"
 #include "core/machine/walk_base.h"
 #include "core/platform/dir_stats.h"
+#include "core/platform/path_checks.h"
 #include "core/platform/recycle_bin.h"
 #include "core/text/path_text.h"
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/machine/machine.h"
+#include "core/platform/path_checks.h"
 #include "core/records/models.h"
 #include "core/platform/path_walk.h"
 #include "core/platform/recycle_bin.h"

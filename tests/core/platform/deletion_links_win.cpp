@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/cleaner.h"
+#include "core/platform/path_checks.h"
 #include "core/platform/remove_tree.h"
 #include "support/deletion_fixture.h"
 #include "support/this_machine.h"

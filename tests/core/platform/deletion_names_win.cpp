@@ -10,6 +10,7 @@
 #include "core/cleaner.h"
 #include "core/detectors/orphan_search.h"
 #include "core/platform/dir_stats.h"
+#include "core/platform/path_checks.h"
 #include "core/platform/remove_tree.h"
 #include "support/deletion_fixture.h"
 #include "support/this_machine.h"

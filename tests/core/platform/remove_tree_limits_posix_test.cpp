@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "core/cleaner.h"
+#include "core/platform/path_checks.h"
 #include "core/platform/recycle_bin.h"
 #include "support/deletion_fixture.h"
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/cleaner.h"
+#include "core/platform/path_checks.h"
 #include "core/platform/remove_tree.h"
 #include "support/deletion_fixture.h"
 

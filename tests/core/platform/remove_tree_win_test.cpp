@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "core/cleaner.h"
+#include "core/platform/path_checks.h"
 #include "core/platform/remove_tree.h"
 #include "core/platform/scoped_handle.h"
 #include "support/deletion_fixture.h"
