@@ -10,7 +10,7 @@
 #include "core/records/models.h"
 #include "core/platform/path_walk.h"
 #include "core/platform/recycle_bin.h"
-#include "core/platform/remove_tree.h"
+#include "core/platform/remove_tree/remove_tree.h"
 
 namespace sorvanta {
 

@@ -14,7 +14,7 @@
 #include "core/optimizer.h"
 #include "core/platform/dns.h"
 #include "core/platform/path_checks.h"
-#include "core/platform/remove_tree.h"
+#include "core/platform/remove_tree/remove_tree.h"
 #include "core/records/format.h"
 #include "support/deletion_fixture.h"
 #include "support/this_machine.h"

@@ -11,7 +11,7 @@
 #include "core/detectors/orphan_search.h"
 #include "core/platform/dir_stats.h"
 #include "core/platform/path_checks.h"
-#include "core/platform/remove_tree.h"
+#include "core/platform/remove_tree/remove_tree.h"
 #include "support/deletion_fixture.h"
 #include "support/this_machine.h"
 

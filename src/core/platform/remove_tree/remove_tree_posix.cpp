@@ -9,8 +9,8 @@
 #include <system_error>
 
 #include "core/platform/path_checks.h"
-#include "core/platform/remove_tree.h"
-#include "core/platform/remove_tree_posix_walk.h"
+#include "core/platform/remove_tree/remove_tree.h"
+#include "core/platform/remove_tree/parts_posix.h"
 #include "core/platform/scoped_fd.h"
 
 namespace sorvanta {

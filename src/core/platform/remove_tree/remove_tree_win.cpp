@@ -6,11 +6,11 @@
 #include <variant>
 
 #include "core/platform/path_checks.h"
-#include "core/platform/remove_tree.h"
-#include "core/platform/remove_tree_deletion_win.h"
-#include "core/platform/remove_tree_handles_win.h"
-#include "core/platform/remove_tree_listing_win.h"
-#include "core/platform/remove_tree_walk_win.h"
+#include "core/platform/remove_tree/remove_tree.h"
+#include "core/platform/remove_tree/deletion_win.h"
+#include "core/platform/remove_tree/handles_win.h"
+#include "core/platform/remove_tree/listing_win.h"
+#include "core/platform/remove_tree/walk_win.h"
 #include "core/platform/scoped_handle.h"
 #include "core/platform/win_long_path.h"
 

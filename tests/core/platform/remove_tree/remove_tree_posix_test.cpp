@@ -18,7 +18,7 @@
 #include "core/cleaner.h"
 #include "core/platform/path_checks.h"
 #include "core/platform/recycle_bin.h"
-#include "core/platform/remove_tree.h"
+#include "core/platform/remove_tree/remove_tree.h"
 #include "support/deletion_fixture.h"
 #include "support/this_machine.h"
 
