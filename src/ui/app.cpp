@@ -45,7 +45,7 @@ constexpr QSize DESIGNED_MINIMUM_SIZE{1000, 700};
 const QString SCAN_TEXT = QStringLiteral("🔍 Scan System");
 
 QString disk_usage_text(const DiskInfo& disk) {
-    return QStringLiteral("%1 currently used (%2%)").arg(from_utf8(disk.used_str), decimal_text(disk.percent_used));
+    return QStringLiteral("%1 currently used (%2%)").arg(size_text(disk.used_bytes), decimal_text(disk.percent_used));
 }
 
 // Keyboard users find their place again where they left it: on the button that opened the dialog.
@@ -159,7 +159,7 @@ QWidget* SorvantaApp::build_stat_strip() {
                                  QStringLiteral("0 total targets found"), Theme::PRIMARY);
     card_selected_ = new StatCard(strip, QStringLiteral("Selected for Cleanup"), QStringLiteral("0 B"),
                                   QStringLiteral("0 targets selected"), Theme::SUCCESS);
-    card_disk_ = new StatCard(strip, from_utf8(services_->disk_name) + QStringLiteral(": Free Space"), from_utf8(disk.free_str),
+    card_disk_ = new StatCard(strip, from_utf8(services_->disk_name) + QStringLiteral(": Free Space"), size_text(disk.free_bytes),
                               disk_usage_text(disk), Theme::PURPLE);
     auto* layout = new QHBoxLayout(strip);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -339,7 +339,7 @@ void SorvantaApp::rescan_if_listed(const std::vector<std::filesystem::path>& cle
 
 void SorvantaApp::refresh_disk_card() {
     const DiskInfo disk = services_->disk_info ? services_->disk_info() : DiskInfo{};
-    card_disk_->update_metrics(from_utf8(disk.free_str), disk_usage_text(disk));
+    card_disk_->update_metrics(size_text(disk.free_bytes), disk_usage_text(disk));
 }
 
 void SorvantaApp::_on_clean_complete_refresh() {

@@ -188,11 +188,11 @@ QWidget* GameBoostTab::build_log_card() {
 void GameBoostTab::refresh_ram_gauge() {
     const RamInfo ram = ram_info_ ? ram_info_() : RamInfo{};
     lbl_ram_title_->setText(QStringLiteral("System RAM Memory: %1 Used (%2%)")
-                                .arg(from_utf8(ram.used_str), decimal_text(ram.percent_used)));
+                                .arg(size_text(ram.used_bytes), decimal_text(ram.percent_used)));
     const double fraction = std::clamp(ram.percent_used / 100.0, 0.0, 1.0);
     ram_progress_->setValue(static_cast<int>(std::lround(fraction * BAR_STEPS)));
-    lbl_total_ram_->setText(QStringLiteral("Total: ") + from_utf8(ram.total_str));
-    lbl_avail_ram_->setText(QStringLiteral("Available: ") + from_utf8(ram.available_str));
+    lbl_total_ram_->setText(QStringLiteral("Total: ") + size_text(ram.total_bytes));
+    lbl_avail_ram_->setText(QStringLiteral("Available: ") + size_text(ram.available_bytes));
 }
 
 void GameBoostTab::append_log(const QString& line) {
