@@ -104,7 +104,7 @@ SystemCleaner::SystemCleaner(DiskOperations disk) : disk_(std::move(disk)) {
     }
 }
 
-void SystemCleaner::_force_remove_readonly(const FailedStep& step) {
+void SystemCleaner::clear_readonly_and_retry(const FailedStep& step) {
     if (step.clear_readonly) {
         step.clear_readonly();
     }
@@ -172,7 +172,7 @@ TargetOutcome SystemCleaner::remove_target(const CleanTarget& target, const Clea
     })
                                   : KeepEntry{};
     const BinRemoval removal = [&](const KeepEntry& keeping) {
-        return disk_.remove(target.path, protected_locations, _force_remove_readonly,
+        return disk_.remove(target.path, protected_locations, clear_readonly_and_retry,
                             target.keep_folder ? TopFolder::keep : TopFolder::remove, spare, keeping);
     };
     const RemovalResult result =

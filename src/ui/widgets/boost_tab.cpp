@@ -208,11 +208,11 @@ void GameBoostTab::on_boost_click() {
     append_log(QStringLiteral("[BOOST] Starting Game Boost pipeline..."));
     run_in_background([run_boost = run_boost_, poster = post_target_.poster(), tab = this] {
         const BoostResult result = run_boost ? run_boost() : BoostResult{};
-        poster.post([tab, result] { tab->_on_boost_complete(result); });
+        poster.post([tab, result] { tab->on_boost_complete(result); });
     });
 }
 
-void GameBoostTab::_on_boost_complete(const BoostResult& res) {
+void GameBoostTab::on_boost_complete(const BoostResult& res) {
     btn_boost_->setEnabled(true);
     btn_boost_->setText(BOOST_TEXT);
     name_after_text(btn_boost_, BOOST_TEXT);
@@ -234,7 +234,7 @@ void GameBoostTab::_on_boost_complete(const BoostResult& res) {
         lbl_boost_note_->show();
     }
     append_log(QStringLiteral("=== BOOST COMPLETE ==="));
-    append_log(QStringLiteral("Total Space & Memory Reclaimed: ") + from_utf8(res.total_freed_str()));
+    append_log(QStringLiteral("Total Space & Memory Reclaimed: ") + from_utf8(res.total_freed_text()));
     append_log(QString());
     emit boost_finished(res);
 }

@@ -85,14 +85,14 @@ CleanConfirmationModal::CleanConfirmationModal(QWidget* parent, TargetList targe
     confirm_check_->setText(QStringLiteral("I confirm and want to delete the selected items listed above."));
     Theme::apply_text_style(confirm_check_, Theme::FONT_BODY, Theme::TEXT_MAIN);
     confirm_check_->setChecked(true);
-    connect(confirm_check_, &ThemedCheckBox::toggled, this, [this] { _on_checkbox_toggle(); });
+    connect(confirm_check_, &ThemedCheckBox::toggled, this, [this] { on_checkbox_toggle(); });
 
     btn_cancel_ = new QPushButton(QStringLiteral("Cancel / Keep Files"), this);
     Theme::style_button(btn_cancel_, "outline", Theme::FONT_TITLE, 42);
     btn_delete_ = new QPushButton(QStringLiteral("⚡ Clean Files Now"), this);
     Theme::style_button(btn_delete_, "success", Theme::FONT_TITLE, 42);
     connect(btn_cancel_, &QPushButton::clicked, this, [this] { _on_window_close(); });
-    connect(btn_delete_, &QPushButton::clicked, this, [this] { _on_delete_click(); });
+    connect(btn_delete_, &QPushButton::clicked, this, [this] { on_delete_click(); });
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 16);
@@ -222,14 +222,14 @@ void CleanConfirmationModal::show_what_will_be_freed() {
     lbl_summary_->setText(sentence);
 }
 
-void CleanConfirmationModal::_on_checkbox_toggle() {
+void CleanConfirmationModal::on_checkbox_toggle() {
     // The disabled look (BORDER_COLOR) comes from the style sheet.
     btn_delete_->setEnabled(confirm_check_->isChecked());
 }
 
 void CleanConfirmationModal::_on_window_close() { close(); }
 
-void CleanConfirmationModal::_on_delete_click() {
+void CleanConfirmationModal::on_delete_click() {
     ConfirmAction action = on_confirm_callback_;
     const bool use_recycle_bin = recycle_check_->isChecked();
     QPointer<QWidget> window = parentWidget();

@@ -28,7 +28,7 @@ namespace {
 namespace fs = std::filesystem;
 
 RemovalResult remove_with_hook(const fs::path& path) {
-    return remove_tree(path, ProtectedLocations{}, SystemCleaner::_force_remove_readonly);
+    return remove_tree(path, ProtectedLocations{}, SystemCleaner::clear_readonly_and_retry);
 }
 
 // Runs work on a thread of its own that has given up the capabilities which let root ignore

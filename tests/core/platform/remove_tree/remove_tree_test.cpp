@@ -14,7 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 RemovalResult remove_with_hook(const fs::path& path, const ProtectedLocations& protected_locations = {}) {
-    return remove_tree(path, protected_locations, SystemCleaner::_force_remove_readonly);
+    return remove_tree(path, protected_locations, SystemCleaner::clear_readonly_and_retry);
 }
 
 TEST(RemoveTree, RemovesEverythingInsideAndTheTopFolderButNothingBeside) {
