@@ -11,6 +11,7 @@
 #include "core/platform/dir_stats.h"
 #include "core/platform/path_checks.h"
 #include "core/platform/recycle_bin.h"
+#include "core/target_marks.h"
 #include "core/text/path_text.h"
 
 namespace sorvanta {
@@ -155,7 +156,7 @@ TargetOutcome SystemCleaner::clean_one(const CleanTarget& target, const Protecte
         done.outcome = CleanOutcome::refused;
         return done;
     }
-    if (use_recycle_bin && target.safety_level != SafetyLevel::SAFE && !disk_.in_recycle_bin(target.path)) {
+    if (use_recycle_bin && goes_to_recycle_bin(target, disk_.in_recycle_bin)) {
         return recycle_target(target, filter, protected_locations, report);
     }
     return remove_target(target, filter, protected_locations, report);
