@@ -18,7 +18,7 @@ int launch_desktop(int argc, char** argv) {
     release_console_if_alone();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Sorvanta Studio"));
-    QApplication::setApplicationVersion(QStringLiteral("2.0.0"));
+    QApplication::setApplicationVersion(QStringLiteral(SORVANTA_VERSION));
     QApplication::setWindowIcon(ui::app_icon());
     ui::Theme::load(app);
 

@@ -9,7 +9,9 @@
 #include "core/catalogue/bin_records.h"
 #include "core/machine/walk_base.h"
 #include "core/platform/dir_stats.h"
+#include "core/platform/path_checks.h"
 #include "core/platform/recycle_bin.h"
+#include "core/target_marks.h"
 #include "core/text/path_text.h"
 
 namespace sorvanta {
@@ -103,7 +105,7 @@ SystemCleaner::SystemCleaner(DiskOperations disk) : disk_(std::move(disk)) {
     }
 }
 
-void SystemCleaner::_force_remove_readonly(const FailedStep& step) {
+void SystemCleaner::clear_readonly_and_retry(const FailedStep& step) {
     if (step.clear_readonly) {
         step.clear_readonly();
     }
@@ -154,7 +156,7 @@ TargetOutcome SystemCleaner::clean_one(const CleanTarget& target, const Protecte
         done.outcome = CleanOutcome::refused;
         return done;
     }
-    if (use_recycle_bin && target.safety_level != SafetyLevel::SAFE && !disk_.in_recycle_bin(target.path)) {
+    if (use_recycle_bin && goes_to_recycle_bin(target, disk_.in_recycle_bin)) {
         return recycle_target(target, filter, protected_locations, report);
     }
     return remove_target(target, filter, protected_locations, report);
@@ -171,7 +173,7 @@ TargetOutcome SystemCleaner::remove_target(const CleanTarget& target, const Clea
     })
                                   : KeepEntry{};
     const BinRemoval removal = [&](const KeepEntry& keeping) {
-        return disk_.remove(target.path, protected_locations, _force_remove_readonly,
+        return disk_.remove(target.path, protected_locations, clear_readonly_and_retry,
                             target.keep_folder ? TopFolder::keep : TopFolder::remove, spare, keeping);
     };
     const RemovalResult result =

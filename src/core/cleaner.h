@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "core/machine/machine.h"
+#include "core/platform/path_checks.h"
 #include "core/records/models.h"
 #include "core/platform/path_walk.h"
 #include "core/platform/recycle_bin.h"
-#include "core/platform/remove_tree.h"
+#include "core/platform/remove_tree/remove_tree.h"
 
 namespace sorvanta {
 
@@ -62,7 +63,7 @@ public:
 
     // The retry hook of tree removal: clears the read-only state in the way and runs the failed
     // step once more. A second failure is left alone, and the removal goes on with the rest.
-    static void _force_remove_readonly(const FailedStep& step);
+    static void clear_readonly_and_retry(const FailedStep& step);
 
 private:
     TargetOutcome clean_one(const CleanTarget& target, const ProtectedLocations& protected_locations, bool use_recycle_bin,

@@ -10,7 +10,7 @@
 
 namespace sorvanta {
 
-std::string BoostResult::total_freed_str() const { return format_size(total_freed_bytes()); }
+std::string BoostResult::total_freed_text() const { return format_size(total_freed_bytes()); }
 
 BoostSteps system_boost_steps(std::shared_ptr<const Machine> machine) {
     return {[] { return trim_system_ram(); },

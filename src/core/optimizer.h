@@ -26,7 +26,7 @@ struct BoostResult {
     std::vector<std::filesystem::path> cleared_caches;
 
     std::int64_t total_freed_bytes() const { return ram_freed_bytes + gpu_freed_bytes; }
-    std::string total_freed_str() const;
+    std::string total_freed_text() const;
 };
 
 // The three steps of a boost; tests replace them to watch the order and the hand-offs.

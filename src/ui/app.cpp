@@ -45,7 +45,7 @@ constexpr QSize DESIGNED_MINIMUM_SIZE{1000, 700};
 const QString SCAN_TEXT = QStringLiteral("🔍 Scan System");
 
 QString disk_usage_text(const DiskInfo& disk) {
-    return QStringLiteral("%1 currently used (%2%)").arg(from_utf8(disk.used_str), decimal_text(disk.percent_used));
+    return QStringLiteral("%1 currently used (%2%)").arg(size_text(disk.used_bytes), decimal_text(disk.percent_used));
 }
 
 // Keyboard users find their place again where they left it: on the button that opened the dialog.
@@ -159,7 +159,7 @@ QWidget* SorvantaApp::build_stat_strip() {
                                  QStringLiteral("0 total targets found"), Theme::PRIMARY);
     card_selected_ = new StatCard(strip, QStringLiteral("Selected for Cleanup"), QStringLiteral("0 B"),
                                   QStringLiteral("0 targets selected"), Theme::SUCCESS);
-    card_disk_ = new StatCard(strip, from_utf8(services_->disk_name) + QStringLiteral(": Free Space"), from_utf8(disk.free_str),
+    card_disk_ = new StatCard(strip, from_utf8(services_->disk_name) + QStringLiteral(": Free Space"), size_text(disk.free_bytes),
                               disk_usage_text(disk), Theme::PURPLE);
     auto* layout = new QHBoxLayout(strip);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -207,12 +207,12 @@ void SorvantaApp::on_scan_click() {
                        poster = post_target_.poster(), app = this, scan_number] {
         ScanResult result = scan ? scan(filter) : ScanResult{};
         poster.post([app, scan_number, result = std::move(result)]() mutable {
-            app->_on_scan_finished(scan_number, std::move(result));
+            app->on_scan_finished(scan_number, std::move(result));
         });
     });
 }
 
-void SorvantaApp::_on_scan_finished(std::uint64_t scan_number, ScanResult result) {
+void SorvantaApp::on_scan_finished(std::uint64_t scan_number, ScanResult result) {
     --scans_running_;
     update_busy_controls();
     // Scans overlap when Scan is clicked during a clean, which scans again at its end. A scan
@@ -276,16 +276,16 @@ void SorvantaApp::on_clean_click() {
     // Only the marks the user set count as "selected by you": a rule's folder ticked from the start
     // was not.
     auto* confirmation = new CleanConfirmationModal(
-        this, std::move(targets), [this](bool use_recycle_bin) { _run_clean_pipeline(false, use_recycle_bin); },
+        this, std::move(targets), [this](bool use_recycle_bin) { start_clean(false, use_recycle_bin); },
         [choices = &tree_widget_->model()->choices()](const CleanTarget& target) {
             return choices->ticked_by_user(target);
         });
     return_focus_on_close(confirmation, header_->btn_clean());
 }
 
-void SorvantaApp::on_dry_run_click() { _run_clean_pipeline(true, false); }
+void SorvantaApp::on_dry_run_click() { start_clean(true, false); }
 
-void SorvantaApp::_run_clean_pipeline(bool dry_run, bool use_recycle_bin) {
+void SorvantaApp::start_clean(bool dry_run, bool use_recycle_bin) {
     // Taken now, so check marks changed while the confirmation was open count.
     TargetList targets = get_selected_targets();
     if (targets.empty()) {
@@ -307,16 +307,16 @@ void SorvantaApp::_run_clean_pipeline(bool dry_run, bool use_recycle_bin) {
             clean(targets, dry_run, use_recycle_bin, report_to_dialog);
         }
         // Queued after the last report, so the refresh follows it.
-        app_poster.post([app, dry_run] { app->_on_clean_finished(dry_run); });
+        app_poster.post([app, dry_run] { app->on_clean_finished(dry_run); });
     });
 }
 
-void SorvantaApp::_on_clean_finished(bool dry_run) {
+void SorvantaApp::on_clean_finished(bool dry_run) {
     --cleans_running_;
     update_busy_controls();
     // A dry run changed nothing on the disk, so the list still holds.
     if (!dry_run) {
-        _on_clean_complete_refresh();
+        refresh_after_clean();
     }
 }
 
@@ -339,10 +339,10 @@ void SorvantaApp::rescan_if_listed(const std::vector<std::filesystem::path>& cle
 
 void SorvantaApp::refresh_disk_card() {
     const DiskInfo disk = services_->disk_info ? services_->disk_info() : DiskInfo{};
-    card_disk_->update_metrics(from_utf8(disk.free_str), disk_usage_text(disk));
+    card_disk_->update_metrics(size_text(disk.free_bytes), disk_usage_text(disk));
 }
 
-void SorvantaApp::_on_clean_complete_refresh() {
+void SorvantaApp::refresh_after_clean() {
     header_->refresh_disk_info();
     refresh_disk_card();
     on_scan_click();

@@ -64,10 +64,10 @@ private:
     void refresh_disk_card();
     // opener gets the focus back when the notice closes.
     void show_no_targets_notice(QWidget* opener);
-    void _on_scan_finished(std::uint64_t scan_number, ScanResult result);
-    void _run_clean_pipeline(bool dry_run, bool use_recycle_bin);
-    void _on_clean_finished(bool dry_run);
-    void _on_clean_complete_refresh();
+    void on_scan_finished(std::uint64_t scan_number, ScanResult result);
+    void start_clean(bool dry_run, bool use_recycle_bin);
+    void on_clean_finished(bool dry_run);
+    void refresh_after_clean();
     // A boost deletes shader caches the list may show: their rows are measured again by a scan.
     void rescan_if_listed(const std::vector<std::filesystem::path>& cleared);
     // Scan waits for the scans at work; the age filter changes what the list shows, so it waits

@@ -40,16 +40,19 @@ private:
         if (rules_file_.empty() || !std::filesystem::exists(rules_file_, missing)) {
             return rules;
         }
-        std::string why;
-        std::optional<Winapp2Document> document = read_rules_file(rules_file_, why);
-        if (!document) {
-            std::cout << "Cannot read " << path_to_utf8(rules_file_) << ": " << why << std::endl;
+        ToldRulesFile told = read_rules_file_to_tell(rules_file_);
+        if (!told.document) {
+            std::cout << "Cannot read " << path_to_utf8(rules_file_) << ": " << told.error << std::endl;
             return rules;
         }
-        for (const std::string& problem : document->problems) {
+        for (const std::string& problem : told.told_problems()) {
             std::cout << path_to_utf8(rules_file_.filename()) << ": " << problem << std::endl;
         }
-        rules.push_back(std::move(*document));
+        if (told.untold_problems() > 0) {
+            std::cout << path_to_utf8(rules_file_.filename()) << ": " << told.untold_problems() << " more lines skipped"
+                      << std::endl;
+        }
+        rules.push_back(std::move(*told.document));
         return rules;
     }
 

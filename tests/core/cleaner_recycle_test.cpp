@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/cleaner.h"
+#include "core/platform/path_checks.h"
 #include "core/platform/recycle_bin.h"
 #include "core/records/clean_filter.h"
 #include "core/text/path_text.h"

@@ -10,7 +10,7 @@
 
 #include "core/cleaner.h"
 #include "core/engine.h"
-#include "core/platform/installed_apps.h"
+#include "core/platform/path_checks.h"
 #include "core/scanner.h"
 #include "core/platform/recycle_bin.h"
 #include "core/platform/standard_folders.h"

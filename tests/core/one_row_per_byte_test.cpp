@@ -12,6 +12,7 @@
 #include "core/catalogue/filtered_targets.h"
 #include "core/cleaner.h"
 #include "core/one_row_per_byte.h"
+#include "core/platform/path_checks.h"
 #include "core/records/target_nesting.h"
 #include "core/text/path_text.h"
 #include "support/deletion_fixture.h"

@@ -13,7 +13,8 @@
 
 #include "core/optimizer.h"
 #include "core/platform/dns.h"
-#include "core/platform/remove_tree.h"
+#include "core/platform/path_checks.h"
+#include "core/platform/remove_tree/remove_tree.h"
 #include "core/records/format.h"
 #include "support/deletion_fixture.h"
 #include "support/this_machine.h"
@@ -63,7 +64,7 @@ TEST(SystemOptimizer, RunsTheThreeStepsInOrderAndAddsUpWhatTheyFreed) {
     EXPECT_EQ(result.gpu_freed_bytes, 4096);
     EXPECT_TRUE(result.dns_flushed);
     EXPECT_EQ(result.total_freed_bytes(), 5096);
-    EXPECT_EQ(result.total_freed_str(), format_size(5096));
+    EXPECT_EQ(result.total_freed_text(), format_size(5096));
 }
 
 TEST(SystemOptimizer, WithoutShaderCachesNoCleanRunsAndNothingIsCounted) {

@@ -8,7 +8,7 @@
 
 #include "core/cleaner.h"
 #include "core/platform/recycle_bin.h"
-#include "core/platform/remove_tree.h"
+#include "core/platform/remove_tree/remove_tree.h"
 
 namespace sorvanta::test {
 

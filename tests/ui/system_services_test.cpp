@@ -8,7 +8,9 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <memory>
+#include <sstream>
 
 #include "support/fake_engine.h"
 #include "support/fixture.h"
@@ -167,6 +169,35 @@ private slots:
         QVERIFY(!target_at(*app, fake.local / "WindowRuleApp"));
         app.reset();
         QTRY_VERIFY_WITH_TIMEOUT(!background_work_running(), SCAN_TIMEOUT_MS);
+    }
+
+    // A winapp2.ini that is hardly a rules file: the window tells its first skipped lines, as the
+    // terminal does, and counts the rest.
+    void a_rules_file_of_many_bad_lines_tells_the_first_and_counts_the_rest() {
+        const core_test::TempDir dir;
+        const core_test::FakeProfile fake(dir.path());
+        const fs::path rules = dir / "program" / "winapp2.ini";
+        fs::create_directories(rules.parent_path());
+        {
+            std::ofstream out(rules);
+            for (int line = 0; line < 23; ++line) {
+                out << "FileKey1=%Temp%|*.tmp\n";
+            }
+        }
+        std::ostringstream told;
+        std::streambuf* const console = std::cout.rdbuf(told.rdbuf());
+        auto app = std::make_unique<SorvantaApp>(system_services(rules));
+        app->show();
+        QTRY_VERIFY_WITH_TIMEOUT(app->last_scan_result().has_value(), SCAN_TIMEOUT_MS);
+        app.reset();
+        QTRY_VERIFY_WITH_TIMEOUT(!background_work_running(), SCAN_TIMEOUT_MS);
+        std::cout.rdbuf(console);
+        const QStringList lines = QString::fromStdString(told.str()).split(QLatin1Char('\n'));
+        QCOMPARE(lines.filter(QRegularExpression(QStringLiteral("^winapp2\\.ini: line \\d+: FileKey1 lies outside any entry$")))
+                     .size(),
+                 20);
+        QVERIFY(lines.contains(QStringLiteral("winapp2.ini: line 20: FileKey1 lies outside any entry")));
+        QVERIFY(lines.contains(QStringLiteral("winapp2.ini: 3 more lines skipped")));
     }
 
     // Temp holds a dropped executable, the target of a row of its own: each byte is one row's, so

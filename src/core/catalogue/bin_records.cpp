@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/catalogue/filtered_targets.h"
+#include "core/platform/path_checks.h"
 
 namespace sorvanta {
 

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "core/platform/dir_stats.h"
-#include "core/platform/remove_tree.h"
+#include "core/platform/remove_tree/remove_tree.h"
 #include "core/records/models.h"
 
 // A bin holds each item it was handed beside a record of where the item came from; without the

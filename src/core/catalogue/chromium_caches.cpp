@@ -10,7 +10,6 @@
 #include "core/catalogue/catalogue.h"
 #include "core/platform/dir_stats.h"
 #include "core/platform/dir_stats_walk.h"
-#include "core/platform/installed_apps.h"
 #include "core/text/path_text.h"
 
 namespace sorvanta {

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "core/platform/dir_stats.h"
-#include "core/platform/remove_tree.h"
+#include "core/platform/remove_tree/remove_tree.h"
 #include "core/records/models.h"
 #include "core/safety/entries_in_use.h"
 

@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/platform/installed_apps.h"
 #include "core/safety/precious_files.h"
 #include "core/text/junk_words.h"
+#include "core/text/path_text.h"
 
 namespace sorvanta {
 

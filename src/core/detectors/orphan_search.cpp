@@ -9,7 +9,6 @@
 #include "core/detectors/leftover_content.h"
 #include "core/safety/entries_in_use.h"
 #include "core/platform/dir_stats.h"
-#include "core/platform/installed_apps.h"
 #include "core/text/path_text.h"
 #include "core/safety/protected_paths.h"
 

@@ -7,6 +7,7 @@
 #include "core/platform/registry_keys.h"
 #include "core/platform/system_info.h"
 #include "core/safety/sign_in_commands.h"
+#include "core/text/path_text.h"
 
 namespace sorvanta {
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/platform/long_names.h"
+#include "core/text/path_text.h"
 
 namespace sorvanta {
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -27,8 +26,5 @@ std::vector<std::string> get_startup_commands();
 
 // The lower-cased display names of the same entries.
 std::set<std::string> get_installed_apps_registry();
-
-// The UTF-8 text of a file name, lower-cased the way installed names are, so the two compare.
-std::string lower_case_name(const std::filesystem::path& name);
 
 }  // namespace sorvanta

@@ -35,18 +35,6 @@ private:
     HKEY key_ = nullptr;
 };
 
-std::wstring lower_case(const std::wstring& text) {
-    if (text.empty()) {
-        return text;
-    }
-    const int length = static_cast<int>(text.size());
-    std::wstring lowered(text.size(), L'\0');
-    const int written =
-        LCMapStringEx(LOCALE_NAME_INVARIANT, LCMAP_LOWERCASE, text.c_str(), length, lowered.data(), length, nullptr,
-                      nullptr, 0);
-    return written == length ? lowered : text;
-}
-
 std::wstring read_string(HKEY key, const wchar_t* name) {
     constexpr DWORD STRING_TYPES = RRF_RT_REG_SZ | RRF_RT_REG_EXPAND_SZ | RRF_NOEXPAND;
     std::wstring value;
@@ -70,7 +58,7 @@ std::wstring read_string(HKEY key, const wchar_t* name) {
     return {};
 }
 
-std::string lowered_value(HKEY key, const wchar_t* name) { return path_to_utf8(lower_case(read_string(key, name))); }
+std::string lowered_value(HKEY key, const wchar_t* name) { return lower_case_name(read_string(key, name)); }
 
 void add_programs(HKEY root, const wchar_t* list_path, std::vector<InstalledProgram>& programs) {
     const RegistryKey list(root, list_path);
@@ -153,7 +141,5 @@ std::set<std::string> get_installed_apps_registry() {
     }
     return names;
 }
-
-std::string lower_case_name(const std::filesystem::path& name) { return path_to_utf8(lower_case(name.native())); }
 
 }  // namespace sorvanta

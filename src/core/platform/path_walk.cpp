@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/platform/remove_tree.h"
+#include "core/platform/path_checks.h"
 
 namespace sorvanta {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/platform/path_walk.h"
-#include "core/platform/remove_tree_handles_win.h"
-#include "core/platform/remove_tree_listing_win.h"
+#include "core/platform/remove_tree/handles_win.h"
+#include "core/platform/remove_tree/listing_win.h"
 #include "core/platform/scoped_handle.h"
 #include "core/platform/win_long_path.h"
 

@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "core/platform/recycle_bin.h"
-#include "core/platform/remove_tree.h"
+#include "core/platform/path_checks.h"
 #include "core/platform/win_long_path.h"
 
 namespace sorvanta {

@@ -3,8 +3,6 @@
 #include <cmath>
 #include <system_error>
 
-#include "core/records/format.h"
-
 namespace sorvanta {
 
 namespace {
@@ -27,9 +25,6 @@ DiskInfo make_disk_info(std::int64_t total_bytes, std::int64_t free_bytes) {
     info.free_bytes = free_bytes;
     info.used_bytes = total_bytes - free_bytes;
     info.percent_used = percent_one_decimal(info.used_bytes, total_bytes);
-    info.total_str = format_size(info.total_bytes);
-    info.used_str = format_size(info.used_bytes);
-    info.free_str = format_size(info.free_bytes);
     return info;
 }
 
@@ -42,9 +37,6 @@ RamInfo make_ram_info(std::int64_t total_bytes, std::int64_t available_bytes) {
     info.available_bytes = available_bytes;
     info.used_bytes = total_bytes - available_bytes;
     info.percent_used = percent_one_decimal(info.used_bytes, total_bytes);
-    info.total_str = format_size(info.total_bytes);
-    info.used_str = format_size(info.used_bytes);
-    info.available_str = format_size(info.available_bytes);
     return info;
 }
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/detectors/leftover_content.h"
-#include "core/platform/installed_apps.h"
+#include "core/text/path_text.h"
 
 namespace sorvanta {
 

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "core/detectors/leftover_content.h"
-#include "core/platform/installed_apps.h"
 #include "core/text/glob.h"
 #include "core/text/junk_words.h"
 #include "core/text/path_text.h"

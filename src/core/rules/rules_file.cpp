@@ -1,5 +1,6 @@
 #include "core/rules/rules_file.h"
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <system_error>
@@ -40,6 +41,24 @@ std::optional<Winapp2Document> read_rules_file(const std::filesystem::path& path
         return std::nullopt;
     }
     return reader.finish();
+}
+
+std::span<const std::string> ToldRulesFile::told_problems() const {
+    if (!document) {
+        return {};
+    }
+    const std::span<const std::string> problems(document->problems);
+    return problems.first(std::min(problems.size(), MAX_PROBLEMS_TOLD));
+}
+
+std::size_t ToldRulesFile::untold_problems() const {
+    return document ? document->problems.size() - told_problems().size() : 0;
+}
+
+ToldRulesFile read_rules_file_to_tell(const std::filesystem::path& path) {
+    ToldRulesFile told;
+    told.document = read_rules_file(path, told.error);
+    return told;
 }
 
 }  // namespace sorvanta

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <utility>
 
-#include "core/platform/installed_apps.h"
+#include "core/text/path_text.h"
 
 namespace sorvanta {
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "core/platform/installed_apps.h"
 #include "core/platform/long_names.h"
 #include "core/text/path_text.h"
 

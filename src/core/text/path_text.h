@@ -22,6 +22,9 @@ std::string last_component_utf8(const std::filesystem::path& path);
 // names are told apart by case, lower-cased on Windows, where they are not.
 std::string matching_form(const std::filesystem::path& path);
 
+// The UTF-8 text of a file name, lower-cased the way installed names are, so the two compare.
+std::string lower_case_name(const std::filesystem::path& name);
+
 // The path as the file system itself spells the longest part of it that exists, the rest appended
 // as written, so that two spellings of one folder compare alike: on Windows without a "\\?\" prefix,
 // with '\' for '/', trailing dots and spaces dropped as Windows drops them, and 8.3 short names in

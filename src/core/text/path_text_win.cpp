@@ -45,6 +45,18 @@ std::optional<std::wstring> filled(const Call& call) {
     return std::nullopt;
 }
 
+std::wstring lower_case(const std::wstring& text) {
+    if (text.empty()) {
+        return text;
+    }
+    const int length = static_cast<int>(text.size());
+    std::wstring lowered(text.size(), L'\0');
+    const int written =
+        LCMapStringEx(LOCALE_NAME_INVARIANT, LCMAP_LOWERCASE, text.c_str(), length, lowered.data(), length, nullptr,
+                      nullptr, 0);
+    return written == length ? lowered : text;
+}
+
 std::wstring plain_text(std::wstring text) {
     std::replace(text.begin(), text.end(), L'/', L'\\');
     if (text.starts_with(L"\\\\?\\UNC\\")) {
@@ -99,5 +111,7 @@ std::string matching_form(const std::filesystem::path& path) {
     }
     return wide_to_utf8(lowered);
 }
+
+std::string lower_case_name(const std::filesystem::path& name) { return wide_to_utf8(lower_case(name.native())); }
 
 }  // namespace sorvanta

@@ -188,11 +188,11 @@ QWidget* GameBoostTab::build_log_card() {
 void GameBoostTab::refresh_ram_gauge() {
     const RamInfo ram = ram_info_ ? ram_info_() : RamInfo{};
     lbl_ram_title_->setText(QStringLiteral("System RAM Memory: %1 Used (%2%)")
-                                .arg(from_utf8(ram.used_str), decimal_text(ram.percent_used)));
+                                .arg(size_text(ram.used_bytes), decimal_text(ram.percent_used)));
     const double fraction = std::clamp(ram.percent_used / 100.0, 0.0, 1.0);
     ram_progress_->setValue(static_cast<int>(std::lround(fraction * BAR_STEPS)));
-    lbl_total_ram_->setText(QStringLiteral("Total: ") + from_utf8(ram.total_str));
-    lbl_avail_ram_->setText(QStringLiteral("Available: ") + from_utf8(ram.available_str));
+    lbl_total_ram_->setText(QStringLiteral("Total: ") + size_text(ram.total_bytes));
+    lbl_avail_ram_->setText(QStringLiteral("Available: ") + size_text(ram.available_bytes));
 }
 
 void GameBoostTab::append_log(const QString& line) {
@@ -208,11 +208,11 @@ void GameBoostTab::on_boost_click() {
     append_log(QStringLiteral("[BOOST] Starting Game Boost pipeline..."));
     run_in_background([run_boost = run_boost_, poster = post_target_.poster(), tab = this] {
         const BoostResult result = run_boost ? run_boost() : BoostResult{};
-        poster.post([tab, result] { tab->_on_boost_complete(result); });
+        poster.post([tab, result] { tab->on_boost_complete(result); });
     });
 }
 
-void GameBoostTab::_on_boost_complete(const BoostResult& res) {
+void GameBoostTab::on_boost_complete(const BoostResult& res) {
     btn_boost_->setEnabled(true);
     btn_boost_->setText(BOOST_TEXT);
     name_after_text(btn_boost_, BOOST_TEXT);
@@ -234,7 +234,7 @@ void GameBoostTab::_on_boost_complete(const BoostResult& res) {
         lbl_boost_note_->show();
     }
     append_log(QStringLiteral("=== BOOST COMPLETE ==="));
-    append_log(QStringLiteral("Total Space & Memory Reclaimed: ") + from_utf8(res.total_freed_str()));
+    append_log(QStringLiteral("Total Space & Memory Reclaimed: ") + from_utf8(res.total_freed_text()));
     append_log(QString());
     emit boost_finished(res);
 }

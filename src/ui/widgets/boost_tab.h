@@ -51,7 +51,7 @@ private:
     QWidget* build_booster_card();
     QWidget* build_log_card();
     void arrange_booster_card();
-    void _on_boost_complete(const BoostResult& res);
+    void on_boost_complete(const BoostResult& res);
     void append_log(const QString& line);
 
     BoostRun run_boost_;

@@ -170,13 +170,13 @@ bool CategoryTreeWidget::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         if (event->type() == QEvent::KeyRelease) {
-            _on_search_key();
+            on_search_key();
         }
     }
     return QFrame::eventFilter(watched, event);
 }
 
-void CategoryTreeWidget::_on_search_key() {
+void CategoryTreeWidget::on_search_key() {
     model_->filter(search_entry_->text().trimmed().toLower());
     if (has_rows_) {
         show_list_or_no_match();

@@ -59,7 +59,7 @@ private:
     QWidget* build_toolbar();
     QPushButton* make_preset_button(const QString& text, int width, const char* tone);
     void show_empty_message();
-    void _on_search_key();
+    void on_search_key();
     // Shows the list, or the no-match message when a search keeps nothing of a result that has rows.
     void show_list_or_no_match();
 

@@ -64,7 +64,7 @@ CleanProgressModal::CleanProgressModal(QWidget* parent, const QString& title, Ru
     Theme::style_button(btn_close_, "neutral", Theme::FONT_TITLE, 34);
     btn_close_->setMinimumWidth(140);
     btn_close_->setEnabled(false);
-    connect(btn_close_, &QPushButton::clicked, this, [this] { _on_close_click(); });
+    connect(btn_close_, &QPushButton::clicked, this, [this] { on_close_click(); });
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 18, 0, 15);
@@ -204,6 +204,6 @@ void CleanProgressModal::finish() {
 }
 
 // The title bar's close button and Escape end in the same close, through QDialog.
-void CleanProgressModal::_on_close_click() { close(); }
+void CleanProgressModal::on_close_click() { close(); }
 
 }  // namespace sorvanta::ui

@@ -47,7 +47,7 @@ private:
     void finish();
     // "[CLEAN] npm Package Cache (1.2 GB)", or what else happened to the target just handled.
     QString line_for(const CleanProgressReport& report) const;
-    void _on_close_click();
+    void on_close_click();
     void append_log(const QString& line);
 
     QLabel* lbl_title_;

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QToolTip>
 
+#include "core/target_marks.h"
 #include "ui/display_text.h"
 #include "ui/theme.h"
 #include "ui/widgets/two_line_text.h"
@@ -28,24 +29,19 @@ int entry_height() {
 
 }  // namespace
 
-bool ConfirmEntry::is_marked(const CleanTarget& target) {
-    return target.safety_level == SafetyLevel::CAUTION || target.category == CategoryType::APP_LEFTOVERS ||
-           target.category == CategoryType::SUSPICIOUS_TEMP;
-}
-
 ConfirmEntry::ConfirmEntry(QWidget* parent, const CleanTarget& target)
     : QWidget(parent),
       headline_(QStringLiteral("%1 %2 (%3)")
-                    .arg(is_marked(target) ? QStringLiteral("📂") : QStringLiteral("✓"), from_utf8(target.name),
+                    .arg(wants_a_look(target) ? QStringLiteral("📂") : QStringLiteral("✓"), from_utf8(target.name),
                          from_utf8(target.formatted_size()))),
       path_line_(QStringLiteral("Path: ") + display_path(target.path)),
-      headline_color_(is_marked(target) ? Theme::WARNING : Theme::TEXT_MAIN) {
+      headline_color_(wants_a_look(target) ? Theme::WARNING : Theme::TEXT_MAIN) {
     setFixedHeight(entry_height());
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     // The folder symbol's warning, said in words.
     setAccessibleName(QStringLiteral("%1 (%2)%3")
                           .arg(from_utf8(target.name), from_utf8(target.formatted_size()),
-                               is_marked(target) ? QStringLiteral(", check before cleaning") : QString()));
+                               wants_a_look(target) ? QStringLiteral(", check before cleaning") : QString()));
     setAccessibleDescription(path_line_);
     register_accessible_widgets();
 }

@@ -16,8 +16,6 @@ class ConfirmEntry : public QWidget, public AccessibleText {
 public:
     ConfirmEntry(QWidget* parent, const CleanTarget& target);
 
-    static bool is_marked(const CleanTarget& target);
-
     QAccessible::Role accessible_role() const override { return QAccessible::ListItem; }
     bool accessible_focused() const override { return current_; }
 

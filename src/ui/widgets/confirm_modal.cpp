@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/platform/recycle_bin.h"
+#include "core/target_marks.h"
 #include "ui/display_text.h"
 #include "ui/accessibility.h"
 #include "ui/theme.h"
@@ -26,19 +26,6 @@
 namespace sorvanta::ui {
 
 namespace {
-
-// A folder offered by inference or by the user's own rules rather than by a well-known place: the
-// orphaned application data (the only Caution targets among the leftovers) and a rule's folders.
-bool is_custom_item(const CleanTarget& target) {
-    return target.named_by_rule ||
-           (target.category == CategoryType::APP_LEFTOVERS && target.safety_level == SafetyLevel::CAUTION);
-}
-
-// As the cleaner decides: with the box ticked, whatever is not Safe goes to the bin, unless it
-// lies in the bin already.
-bool goes_to_recycle_bin(const CleanTarget& target) {
-    return target.safety_level != SafetyLevel::SAFE && !lies_in_recycle_bin(target.path);
-}
 
 bool is_deleted_anyway(const CleanTarget& target) { return !goes_to_recycle_bin(target); }
 
@@ -55,12 +42,13 @@ CleanConfirmationModal::CleanConfirmationModal(QWidget* parent, TargetList targe
     : QDialog(parent), targets_(std::move(targets)), on_confirm_callback_(std::move(on_confirm)) {
     // A target lying inside another one of the list frees nothing of its own.
     total_size_bytes_ = distinct_size_bytes(targets_, [](const CleanTarget&) { return true; });
-    recyclable_size_bytes_ = distinct_size_bytes(targets_, goes_to_recycle_bin);
+    recyclable_size_bytes_ =
+        distinct_size_bytes(targets_, [](const CleanTarget& target) { return goes_to_recycle_bin(target); });
     const auto users_own = [&](const CleanTarget& target) {
         return ticked_by_user ? ticked_by_user(target) : target.safety_level == SafetyLevel::CAUTION;
     };
     has_custom_items_ = std::any_of(targets_.begin(), targets_.end(),
-                                    [&](const TargetPtr& t) { return is_custom_item(*t) && users_own(*t); });
+                                    [&](const TargetPtr& t) { return is_custom_find(*t) && users_own(*t); });
 
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("🧹 Confirm System Cleanup - Sorvanta Studio"));
@@ -85,14 +73,14 @@ CleanConfirmationModal::CleanConfirmationModal(QWidget* parent, TargetList targe
     confirm_check_->setText(QStringLiteral("I confirm and want to delete the selected items listed above."));
     Theme::apply_text_style(confirm_check_, Theme::FONT_BODY, Theme::TEXT_MAIN);
     confirm_check_->setChecked(true);
-    connect(confirm_check_, &ThemedCheckBox::toggled, this, [this] { _on_checkbox_toggle(); });
+    connect(confirm_check_, &ThemedCheckBox::toggled, this, [this] { on_checkbox_toggle(); });
 
     btn_cancel_ = new QPushButton(QStringLiteral("Cancel / Keep Files"), this);
     Theme::style_button(btn_cancel_, "outline", Theme::FONT_TITLE, 42);
     btn_delete_ = new QPushButton(QStringLiteral("⚡ Clean Files Now"), this);
     Theme::style_button(btn_delete_, "success", Theme::FONT_TITLE, 42);
     connect(btn_cancel_, &QPushButton::clicked, this, [this] { _on_window_close(); });
-    connect(btn_delete_, &QPushButton::clicked, this, [this] { _on_delete_click(); });
+    connect(btn_delete_, &QPushButton::clicked, this, [this] { on_delete_click(); });
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 16);
@@ -222,14 +210,14 @@ void CleanConfirmationModal::show_what_will_be_freed() {
     lbl_summary_->setText(sentence);
 }
 
-void CleanConfirmationModal::_on_checkbox_toggle() {
+void CleanConfirmationModal::on_checkbox_toggle() {
     // The disabled look (BORDER_COLOR) comes from the style sheet.
     btn_delete_->setEnabled(confirm_check_->isChecked());
 }
 
 void CleanConfirmationModal::_on_window_close() { close(); }
 
-void CleanConfirmationModal::_on_delete_click() {
+void CleanConfirmationModal::on_delete_click() {
     ConfirmAction action = on_confirm_callback_;
     const bool use_recycle_bin = recycle_check_->isChecked();
     QPointer<QWidget> window = parentWidget();

@@ -56,9 +56,9 @@ private:
     QWidget* build_list();
     QWidget* check_row(ThemedCheckBox* check);
     void show_what_will_be_freed();
-    void _on_checkbox_toggle();
+    void on_checkbox_toggle();
     void _on_window_close();
-    void _on_delete_click();
+    void on_delete_click();
 
     TargetList targets_;
     ConfirmAction on_confirm_callback_;

@@ -190,7 +190,7 @@ QPushButton* HeaderFrame::make_action_button(const QString& text, const char* na
 void HeaderFrame::refresh_disk_info() {
     const DiskInfo disk = disk_info_ ? disk_info_() : DiskInfo{};
     disk_info_lbl_->setText(QStringLiteral("%1: %2 free of %3 (%4% used)")
-                                .arg(disk_name_, from_utf8(disk.free_str), from_utf8(disk.total_str),
+                                .arg(disk_name_, size_text(disk.free_bytes), size_text(disk.total_bytes),
                                      decimal_text(disk.percent_used)));
     const double fraction = std::clamp(disk.percent_used / 100.0, 0.0, 1.0);
     disk_progress_->setValue(static_cast<int>(std::lround(fraction * BAR_STEPS)));

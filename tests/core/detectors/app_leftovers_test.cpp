@@ -15,6 +15,7 @@
 #include "core/detectors/orphan_search.h"
 #include "core/machine/program_claims.h"
 #include "core/platform/installed_apps.h"
+#include "core/text/path_text.h"
 #include "support/fixture.h"
 #include "support/this_machine.h"
 

@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/cleaner.h"
-#include "core/platform/remove_tree.h"
+#include "core/platform/path_checks.h"
+#include "core/platform/remove_tree/remove_tree.h"
 #include "support/deletion_fixture.h"
 #include "support/this_machine.h"
 
@@ -45,7 +46,7 @@ TEST(DeletionLinks, ATargetThatIsItselfALinkIsLeftInPlace) {
     for (const std::wstring spelling : {L"\\top-link", L"\\top-link\\", L"\\top-file-link"}) {
         SCOPED_TRACE(fs::path(spelling).string());
         const fs::path spelled(root.wstring() + spelling);
-        EXPECT_EQ(remove_tree(spelled, ProtectedLocations{}, SystemCleaner::_force_remove_readonly).outcome,
+        EXPECT_EQ(remove_tree(spelled, ProtectedLocations{}, SystemCleaner::clear_readonly_and_retry).outcome,
                   RemovalOutcome::top_is_link);
     }
     EXPECT_TRUE(path_exists(root / "top-file-link"));

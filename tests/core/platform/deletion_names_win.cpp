@@ -10,7 +10,8 @@
 #include "core/cleaner.h"
 #include "core/detectors/orphan_search.h"
 #include "core/platform/dir_stats.h"
-#include "core/platform/remove_tree.h"
+#include "core/platform/path_checks.h"
+#include "core/platform/remove_tree/remove_tree.h"
 #include "support/deletion_fixture.h"
 #include "support/this_machine.h"
 
@@ -67,7 +68,7 @@ TEST(DeletionNames, EachNameIsRemovedAsItselfAndItsNeighboursStay) {
             continue;
         }
         SCOPED_TRACE(fs::path(name).string() + "|");
-        const auto result = remove_tree(tree / name, protected_locations, SystemCleaner::_force_remove_readonly);
+        const auto result = remove_tree(tree / name, protected_locations, SystemCleaner::clear_readonly_and_retry);
         EXPECT_EQ(result.outcome, RemovalOutcome::removed);
         EXPECT_EQ(result.removed_bytes, entry.stats.total_bytes);
         EXPECT_FALSE(path_exists(tree / name));
@@ -83,7 +84,7 @@ TEST(DeletionNames, ALinkReportedByItsNeighboursNameLeavesTheNeighbourAlone) {
     const fs::path linked = fixture_root() / "linked";
     REQUIRE_FIXTURE(linked);
     const auto result =
-        remove_tree(linked / "x.", ProtectedLocations::of_this_system(), SystemCleaner::_force_remove_readonly);
+        remove_tree(linked / "x.", ProtectedLocations::of_this_system(), SystemCleaner::clear_readonly_and_retry);
     EXPECT_EQ(result.outcome, RemovalOutcome::incomplete);
     EXPECT_EQ(result.removed_bytes, 3);
     EXPECT_FALSE(path_exists(linked / "x." / "own.txt"));

@@ -14,7 +14,7 @@ TEST(SystemInfo, DiskOfAMissingVolumeFallsBackToZeros) {
     EXPECT_EQ(info.used_bytes, 0);
     EXPECT_EQ(info.free_bytes, 0);
     EXPECT_EQ(info.percent_used, 0.0);
-    EXPECT_EQ(info.used_str + " currently used (" + short_decimal(info.percent_used) + "%)", "0 B currently used (0.0%)");
+    EXPECT_EQ(format_size(info.used_bytes) + " currently used (" + short_decimal(info.percent_used) + "%)", "0 B currently used (0.0%)");
 }
 
 TEST(SystemInfo, ReadsTheDefaultDiskAndMemory) {
@@ -23,20 +23,18 @@ TEST(SystemInfo, ReadsTheDefaultDiskAndMemory) {
     EXPECT_EQ(disk.used_bytes + disk.free_bytes, disk.total_bytes);
     EXPECT_GE(disk.percent_used, 0.0);
     EXPECT_LE(disk.percent_used, 100.0);
-    EXPECT_EQ(disk.free_str, format_size(disk.free_bytes));
 
     const RamInfo ram = get_ram_info();
     EXPECT_GT(ram.total_bytes, 0);
     EXPECT_EQ(ram.used_bytes + ram.available_bytes, ram.total_bytes);
-    EXPECT_EQ(ram.total_str, format_size(ram.total_bytes));
 }
 
 TEST(SystemInfo, PercentagesHaveOneDecimal) {
     const DiskInfo disk = make_disk_info(3000, 1000);
     EXPECT_DOUBLE_EQ(disk.percent_used, 66.7);
-    EXPECT_EQ(disk.used_str, "1.95 KB");
+    EXPECT_EQ(format_size(disk.used_bytes), "1.95 KB");
     const RamInfo ram = make_ram_info(0, 0);
-    EXPECT_EQ(ram.available_str, "0 B");
+    EXPECT_EQ(format_size(ram.available_bytes), "0 B");
     EXPECT_DOUBLE_EQ(make_ram_info(8, 2).percent_used, 75.0);
 }
 

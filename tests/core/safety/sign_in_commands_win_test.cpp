@@ -13,7 +13,6 @@
 
 #include "core/machine/program_claims.h"
 #include "core/platform/dir_stats.h"
-#include "core/platform/installed_apps.h"
 #include "core/platform/long_names.h"
 #include "core/safety/entries_in_use.h"
 #include "core/safety/sign_in_commands.h"

@@ -87,11 +87,4 @@ std::error_code ask_retry_hook(const RetryHook& hook, RemovalStep step, const st
                                std::error_code error, const std::function<void()>& clear_readonly,
                                const std::function<std::error_code()>& again);
 
-// Whether the path names one place whatever the working folder: "C:\...", "\\server\share\...",
-// "\\?\..." on Windows, "/..." on POSIX.
-bool is_absolute_path(const std::filesystem::path& path);
-
-// Whether anything, a dangling link included, is at path. Long paths work.
-bool path_exists(const std::filesystem::path& path);
-
 }  // namespace sorvanta

@@ -1,4 +1,4 @@
-#include "core/platform/remove_tree_handles_win.h"
+#include "core/platform/remove_tree/handles_win.h"
 
 #include <winternl.h>
 

@@ -8,8 +8,9 @@
 #include <string>
 #include <system_error>
 
-#include "core/platform/remove_tree.h"
-#include "core/platform/remove_tree_posix_walk.h"
+#include "core/platform/path_checks.h"
+#include "core/platform/remove_tree/remove_tree.h"
+#include "core/platform/remove_tree/parts_posix.h"
 #include "core/platform/scoped_fd.h"
 
 namespace sorvanta {
@@ -90,13 +91,6 @@ RemovalResult remove_tree(const std::filesystem::path& path, const ProtectedLoca
     return {error && error != std::errc::no_such_file_or_directory ? RemovalOutcome::incomplete
                                                                    : RemovalOutcome::removed,
             error, removed_bytes};
-}
-
-bool is_absolute_path(const std::filesystem::path& path) { return path.is_absolute(); }
-
-bool path_exists(const std::filesystem::path& path) {
-    struct stat info {};
-    return ::fstatat(AT_FDCWD, path.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT;
 }
 
 }  // namespace sorvanta

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "core/platform/remove_tree_posix_walk.h"
+#include "core/platform/remove_tree/parts_posix.h"
 
 namespace sorvanta::tree_removal {
 

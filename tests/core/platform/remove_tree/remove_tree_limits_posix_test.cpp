@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "core/cleaner.h"
+#include "core/platform/path_checks.h"
 #include "core/platform/recycle_bin.h"
 #include "support/deletion_fixture.h"
 
@@ -25,7 +26,7 @@ namespace {
 namespace fs = std::filesystem;
 
 RemovalResult remove_with_hook(const fs::path& path, TopFolder top = TopFolder::remove) {
-    return remove_tree(path, ProtectedLocations{}, SystemCleaner::_force_remove_readonly, top);
+    return remove_tree(path, ProtectedLocations{}, SystemCleaner::clear_readonly_and_retry, top);
 }
 
 // Runs work in a child process (limits and identities then stay there) and gives its exit status.

@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "core/cleaner.h"
-#include "core/platform/remove_tree.h"
+#include "core/platform/path_checks.h"
+#include "core/platform/remove_tree/remove_tree.h"
 #include "support/deletion_fixture.h"
 
 namespace sorvanta {
@@ -13,7 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 RemovalResult remove_with_hook(const fs::path& path, const ProtectedLocations& protected_locations = {}) {
-    return remove_tree(path, protected_locations, SystemCleaner::_force_remove_readonly);
+    return remove_tree(path, protected_locations, SystemCleaner::clear_readonly_and_retry);
 }
 
 TEST(RemoveTree, RemovesEverythingInsideAndTheTopFolderButNothingBeside) {

@@ -1,11 +1,11 @@
-#include "core/platform/remove_tree_walk_win.h"
+#include "core/platform/remove_tree/walk_win.h"
 
 #include <algorithm>
 #include <iterator>
 #include <utility>
 
-#include "core/platform/remove_tree_deletion_win.h"
-#include "core/platform/remove_tree_handles_win.h"
+#include "core/platform/remove_tree/deletion_win.h"
+#include "core/platform/remove_tree/handles_win.h"
 #include "core/platform/win_long_path.h"
 
 namespace sorvanta::win_removal {

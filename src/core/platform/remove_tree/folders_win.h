@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "core/platform/remove_tree.h"
-#include "core/platform/remove_tree_handles_win.h"
-#include "core/platform/remove_tree_listing_win.h"
+#include "core/platform/remove_tree/remove_tree.h"
+#include "core/platform/remove_tree/handles_win.h"
+#include "core/platform/remove_tree/listing_win.h"
 #include "core/platform/scoped_handle.h"
 
 namespace sorvanta::win_removal {

@@ -8,7 +8,8 @@
 #include <iterator>
 
 #include "core/cleaner.h"
-#include "core/platform/remove_tree.h"
+#include "core/platform/path_checks.h"
+#include "core/platform/remove_tree/remove_tree.h"
 #include "core/platform/scoped_handle.h"
 #include "support/deletion_fixture.h"
 #include "support/this_machine.h"
@@ -32,7 +33,7 @@ TEST(RemoveTreeWin, ReadOnlyFilesAndFoldersAreRemoved) {
     set_readonly(target);
     const test::Sentinel sentinel(dir / "sentinel");
 
-    EXPECT_EQ(remove_tree(target, ProtectedLocations{}, SystemCleaner::_force_remove_readonly).outcome,
+    EXPECT_EQ(remove_tree(target, ProtectedLocations{}, SystemCleaner::clear_readonly_and_retry).outcome,
               RemovalOutcome::removed);
     EXPECT_FALSE(path_exists(target));
     EXPECT_TRUE(sentinel.intact());
@@ -73,7 +74,7 @@ TEST(RemoveTreeWin, ALockedFileTargetIsReportedAndARetryHookSeesIt) {
     std::vector<RemovalStep> steps;
     const auto result = remove_tree(file, ProtectedLocations{}, [&](const FailedStep& step) {
         steps.push_back(step.step);
-        SystemCleaner::_force_remove_readonly(step);
+        SystemCleaner::clear_readonly_and_retry(step);
     });
     EXPECT_EQ(result.outcome, RemovalOutcome::incomplete);
     EXPECT_EQ(result.removed_bytes, 0);

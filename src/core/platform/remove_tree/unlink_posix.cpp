@@ -2,7 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "core/platform/remove_tree_posix_walk.h"
+#include "core/platform/remove_tree/parts_posix.h"
 
 namespace sorvanta::tree_removal {
 

@@ -5,11 +5,12 @@
 #include <utility>
 #include <variant>
 
-#include "core/platform/remove_tree.h"
-#include "core/platform/remove_tree_deletion_win.h"
-#include "core/platform/remove_tree_handles_win.h"
-#include "core/platform/remove_tree_listing_win.h"
-#include "core/platform/remove_tree_walk_win.h"
+#include "core/platform/path_checks.h"
+#include "core/platform/remove_tree/remove_tree.h"
+#include "core/platform/remove_tree/deletion_win.h"
+#include "core/platform/remove_tree/handles_win.h"
+#include "core/platform/remove_tree/listing_win.h"
+#include "core/platform/remove_tree/walk_win.h"
 #include "core/platform/scoped_handle.h"
 #include "core/platform/win_long_path.h"
 
@@ -148,24 +149,6 @@ RemovalResult remove_tree(const std::filesystem::path& path, const ProtectedLoca
         error = retried.value_or(error);
     }
     return {error && !is_gone(error) ? RemovalOutcome::incomplete : RemovalOutcome::removed, error, removed_bytes};
-}
-
-bool is_absolute_path(const std::filesystem::path& path) {
-    const std::wstring& text = path.native();
-    return path.is_absolute() || text.starts_with(L"\\\\?\\") || text.starts_with(L"\\\\.\\");
-}
-
-bool path_exists(const std::filesystem::path& path) {
-    const std::wstring full = extended_path(path);
-    if (full.empty()) {
-        return true;
-    }
-    // Reads the entry itself: a link, even a dangling one, exists.
-    if (GetFileAttributesW(full.c_str()) != INVALID_FILE_ATTRIBUTES) {
-        return true;
-    }
-    const DWORD error = GetLastError();
-    return error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND;
 }
 
 }  // namespace sorvanta

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/platform/descriptor_room_posix.h"
-#include "core/platform/remove_tree_posix_walk.h"
+#include "core/platform/remove_tree/parts_posix.h"
 #include "core/platform/thread_budget.h"
 
 namespace sorvanta::tree_removal {

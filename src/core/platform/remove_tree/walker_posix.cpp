@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <iterator>
 
-#include "core/platform/remove_tree_posix_walk.h"
+#include "core/platform/remove_tree/parts_posix.h"
 
 namespace sorvanta::tree_removal {
 

@@ -8,7 +8,7 @@
 #include <system_error>
 #include <vector>
 
-#include "core/platform/remove_tree_handles_win.h"
+#include "core/platform/remove_tree/handles_win.h"
 
 // What a folder lists, and whether an opened handle is the very entry it listed.
 namespace sorvanta::win_removal {

@@ -14,7 +14,7 @@
 #include <system_error>
 #include <vector>
 
-#include "core/platform/remove_tree.h"
+#include "core/platform/remove_tree/remove_tree.h"
 #include "core/platform/scoped_fd.h"
 
 namespace sorvanta::tree_removal {
@@ -51,7 +51,7 @@ struct LeftFolder {
     bool held = false;
 };
 
-// --- Walking with identities (remove_tree_identity_posix.cpp) ---
+// --- Walking with identities (identity_posix.cpp) ---
 
 struct FolderFacts {
     FileIdentity identity;
@@ -86,7 +86,7 @@ void add_owner_write(int fd);
 // Same, for a folder that cannot be opened for listing.
 void add_owner_write_at(int parent_fd, const std::string& name);
 
-// --- The descriptor budget (remove_tree_branch_posix.cpp) ---
+// --- The descriptor budget (branch_posix.cpp) ---
 
 // The folders from the one holding the target down to the one in hand: front() holds the folder
 // around the target and the next one the target itself. The folders above the in-hand one are
@@ -126,7 +126,7 @@ private:
     std::size_t open_budget_ = OPEN_FOLDER_BUDGET;
 };
 
-// --- Deleting (remove_tree_unlink_posix.cpp) ---
+// --- Deleting (unlink_posix.cpp) ---
 
 // Unlinks the entry inside dir_fd. A regular file's size, read just before the unlink, is added
 // to removed_bytes once the unlink succeeds: only what really went counts as freed.
@@ -135,7 +135,7 @@ std::error_code unlink_counted(int dir_fd, const Entry& entry, std::int64_t& rem
 // Removes the emptied folder name inside parent_fd.
 std::error_code remove_empty_folder(int parent_fd, const std::string& name);
 
-// --- The walk (remove_tree_walker_posix.cpp) ---
+// --- The walk (walker_posix.cpp) ---
 
 inline constexpr int SHARED_LEVELS = 5;
 
@@ -187,7 +187,7 @@ private:
     std::unique_ptr<char[]> buffer_ = std::make_unique_for_overwrite<char[]>(BUFFER_SIZE);
 };
 
-// --- Side by side (remove_tree_side_by_side_posix.cpp) ---
+// --- Side by side (side_by_side_posix.cpp) ---
 
 // Removes the folders listed right under the top, each as a target of its own sharing its
 // subfolders below to shared_levels - 1, on this thread and helpers recruited while folders wait,

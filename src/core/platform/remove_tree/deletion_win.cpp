@@ -1,4 +1,4 @@
-#include "core/platform/remove_tree_deletion_win.h"
+#include "core/platform/remove_tree/deletion_win.h"
 
 #include <utility>
 

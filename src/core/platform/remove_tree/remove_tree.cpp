@@ -1,4 +1,4 @@
-#include "core/platform/remove_tree.h"
+#include "core/platform/remove_tree/remove_tree.h"
 
 #include <atomic>
 #include <optional>

@@ -16,8 +16,9 @@
 #include <vector>
 
 #include "core/cleaner.h"
+#include "core/platform/path_checks.h"
 #include "core/platform/recycle_bin.h"
-#include "core/platform/remove_tree.h"
+#include "core/platform/remove_tree/remove_tree.h"
 #include "support/deletion_fixture.h"
 #include "support/this_machine.h"
 
@@ -27,7 +28,7 @@ namespace {
 namespace fs = std::filesystem;
 
 RemovalResult remove_with_hook(const fs::path& path) {
-    return remove_tree(path, ProtectedLocations{}, SystemCleaner::_force_remove_readonly);
+    return remove_tree(path, ProtectedLocations{}, SystemCleaner::clear_readonly_and_retry);
 }
 
 // Runs work on a thread of its own that has given up the capabilities which let root ignore

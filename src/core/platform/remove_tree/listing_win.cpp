@@ -1,4 +1,4 @@
-#include "core/platform/remove_tree_listing_win.h"
+#include "core/platform/remove_tree/listing_win.h"
 
 #include "core/platform/win_long_path.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <system_error>
 
-#include "core/platform/remove_tree_handles_win.h"
-#include "core/platform/remove_tree_listing_win.h"
+#include "core/platform/remove_tree/handles_win.h"
+#include "core/platform/remove_tree/listing_win.h"
 #include "core/platform/scoped_handle.h"
 
 // Deleting through handles: the mark that deletes an open object, the read-only attribute in its

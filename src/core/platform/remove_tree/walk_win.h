@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <string>
 
-#include "core/platform/remove_tree.h"
-#include "core/platform/remove_tree_folders_win.h"
-#include "core/platform/remove_tree_listing_win.h"
+#include "core/platform/remove_tree/remove_tree.h"
+#include "core/platform/remove_tree/folders_win.h"
+#include "core/platform/remove_tree/listing_win.h"
 
 namespace sorvanta::win_removal {
 

@@ -1,8 +1,8 @@
-#include "core/platform/remove_tree_folders_win.h"
+#include "core/platform/remove_tree/folders_win.h"
 
 #include <utility>
 
-#include "core/platform/remove_tree_deletion_win.h"
+#include "core/platform/remove_tree/deletion_win.h"
 #include "core/platform/win_long_path.h"
 
 namespace sorvanta::win_removal {
