@@ -7,6 +7,7 @@
 #include "core/catalogue/windows/system_junk.h"
 #include "core/detectors/app_leftovers.h"
 #include "core/detectors/malware_temp.h"
+#include "core/projects/developer_row.h"
 #include "core/rules/rule_targets.h"
 #include "core/safety/folder_notices.h"
 
@@ -63,8 +64,8 @@ std::vector<DetectorRow> windows_detector_rows() {
     return {
         {"Scanning Developer & Build Caches...", 0.15,
          [](const Machine& m) {
-             return scan_dev_caches(m.folders.user_profile, m.folders.local_app_data, m.folders.app_data,
-                                    m.protected_locations);
+             return with_project_artifacts(m, scan_dev_caches(m.folders.user_profile, m.folders.local_app_data,
+                                                              m.folders.app_data, m.protected_locations));
          }},
         {"Scanning System Junk & Prefetch...", 0.35,
          [](const Machine& m) {
@@ -96,7 +97,9 @@ std::vector<DetectorRow> windows_detector_rows() {
 std::vector<DetectorRow> linux_detector_rows() {
     return {
         {"Scanning Developer & Build Caches...", 0.15,
-         [](const Machine& m) { return scan_linux_dev_caches(m.linux_folders, m.protected_locations); }},
+         [](const Machine& m) {
+             return with_project_artifacts(m, scan_linux_dev_caches(m.linux_folders, m.protected_locations));
+         }},
         {"Scanning System Junk & Prefetch...", 0.35,
          [](const Machine& m) {
              return scan_linux_system_junk(m.linux_folders, m.system_base, m.protected_locations);
