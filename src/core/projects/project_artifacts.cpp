@@ -179,10 +179,16 @@ std::string what_it_is(const ArtifactFind& find) {
 }  // namespace
 
 std::vector<fs::path> project_roots_of(const Machine& machine) {
-    std::vector<fs::path> roots = machine.catalogue == CatalogueKind::WINDOWS
-                                      ? windows_roots(machine.folders.user_profile)
-                                      : linux_roots(machine.linux_folders.home);
+    const bool windows = machine.catalogue == CatalogueKind::WINDOWS;
+    const fs::path& base = windows ? machine.folders.user_profile : machine.linux_folders.home;
+    std::vector<fs::path> roots;
+    // A profile or home that is a drive's root would make every folder of the disk a code folder.
+    if (!base.empty() && !is_filesystem_root(base)) {
+        roots = windows ? windows_roots(base) : linux_roots(base);
+    }
     roots.insert(roots.end(), machine.project_roots.begin(), machine.project_roots.end());
+    // A protected folder, a root or a system tree is never searched, whoever named it.
+    std::erase_if(roots, [&](const fs::path& root) { return machine.protected_locations.forbids_listing(root); });
     return outermost(std::move(roots));
 }
 
