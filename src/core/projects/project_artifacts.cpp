@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -10,11 +9,12 @@
 
 #include "core/catalogue/catalogue.h"
 #include "core/platform/dir_stats.h"
-#include "core/platform/dir_stats_walk.h"
+#include "core/platform/dir_stats_many.h"
 #include "core/platform/installed_apps.h"
 #include "core/platform/standard_folders.h"
 #include "core/projects/project_search.h"
 #include "core/text/path_text.h"
+#include "core/text/utf8.h"
 
 namespace sorvanta {
 
@@ -115,59 +115,6 @@ std::vector<fs::path> outermost(std::vector<fs::path> roots) {
 
 std::string day_count(std::int64_t days) { return days == 1 ? "1 day" : std::to_string(days) + " days"; }
 
-// Measures the outputs side by side on the measurement's walkers, each as its clean removes it:
-// what the filter keeps stays out of the count.
-struct Tally {
-    std::atomic<std::int64_t> bytes{0};
-    std::atomic<std::int64_t> files{0};
-};
-
-struct PendingFolder {
-    fs::path path;
-    Tally* tally = nullptr;
-};
-
-class FilteredCount {
-public:
-    explicit FilteredCount(const CleanFilter& filter) : filter_(&filter) {}
-
-    void operator()(PendingFolder current, std::vector<PendingFolder>& subfolders, DirStats& /*tally*/) const {
-        dir_walk::run_listing_read_hook();
-        list_directory(current.path, [&](const ListedEntry& entry) {
-            fs::path path = current.path / entry.name;
-            const bool folder = entry.kind == EntryKind::DIRECTORY;
-            if (filter_->keeps(path, folder, entry.modified_seconds)) {
-                return;
-            }
-            if (folder) {
-                subfolders.push_back({std::move(path), current.tally});
-            } else if (entry.kind == EntryKind::FILE) {
-                current.tally->bytes += entry.size_bytes;
-                current.tally->files += 1;
-            }
-        });
-    }
-
-private:
-    const CleanFilter* filter_;
-};
-
-std::vector<DirStats> measure(const std::vector<ArtifactFind>& finds, const CleanFilter& filter) {
-    std::vector<Tally> tallies(finds.size());
-    std::vector<PendingFolder> starts;
-    for (std::size_t i = 0; i < finds.size(); ++i) {
-        starts.push_back({finds[i].folder, &tallies[i]});
-    }
-    if (!starts.empty()) {
-        dir_walk::SharedWalk<PendingFolder, FilteredCount>(std::move(starts), FilteredCount(filter)).run();
-    }
-    std::vector<DirStats> stats;
-    for (const Tally& tally : tallies) {
-        stats.push_back({tally.bytes.load(), tally.files.load()});
-    }
-    return stats;
-}
-
 std::string what_it_is(const ArtifactFind& find) {
     if (find.always_caution) {
         return " " + find.kind + " folder of " + path_to_utf8(find.project) +
@@ -198,8 +145,8 @@ std::vector<fs::path> media_folders_of(const Machine& machine) {
     return below(base, MEDIA_FOLDERS);
 }
 
-bool is_personal_in_output(const fs::path& entry, bool folder) {
-    const std::string name = lower_case_name(entry.filename());
+bool is_personal_name(std::string_view utf8_name, bool folder) {
+    const std::string name = ascii_lower(utf8_name);
     if (folder) {
         return listed(PERSONAL_FOLDERS, name);
     }
@@ -208,6 +155,10 @@ bool is_personal_in_output(const fs::path& entry, bool folder) {
         dot != std::string::npos && dot > 0 && listed(PERSONAL_EXTENSIONS, name.substr(dot));
     return personal_extension || listed(PERSONAL_NAMES, name) || name.starts_with("id_rsa") ||
            name.starts_with("id_ed25519") || name.starts_with("id_ecdsa") || name.starts_with("id_dsa");
+}
+
+bool is_personal_in_output(const fs::path& entry, bool folder) {
+    return is_personal_name(path_to_utf8(entry.filename()), folder);
 }
 
 ProjectRating rate_project(const std::string& project_name, std::int64_t changed_seconds, bool always_caution,
@@ -236,7 +187,11 @@ TargetList scan_project_artifacts(const Machine& machine, const std::vector<fs::
                                                            offered_elsewhere, machine.protected_locations);
     auto filter = std::make_shared<CleanFilter>();
     filter->keep_precious(is_personal_in_output);
-    const std::vector<DirStats> stats = measure(finds, *filter);
+    std::vector<fs::path> folders;
+    for (const ArtifactFind& find : finds) {
+        folders.push_back(find.folder);
+    }
+    const std::vector<DirStats> stats = get_dir_stats_of(folders, is_personal_name);
     const auto now = std::chrono::system_clock::now();
     TargetList targets;
     for (std::size_t i = 0; i < finds.size(); ++i) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/machine/machine.h"
@@ -28,6 +29,8 @@ std::vector<std::filesystem::path> media_folders_of(const Machine& machine);
 // office documents, mail and saves, told by name alone. Source and settings files are what
 // installed packages and builds are made of, so they do not count there.
 bool is_personal_in_output(const std::filesystem::path& entry, bool folder);
+// The same told by the entry's own name, in UTF-8.
+bool is_personal_name(std::string_view utf8_name, bool folder);
 
 // How the output of a project that last changed at changed_seconds is rated at now: its safety
 // and the description's opening words ("projA: not touched for 212 days", "in use: changed 2
