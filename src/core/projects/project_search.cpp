@@ -4,6 +4,7 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -27,7 +28,9 @@ namespace fs = std::filesystem;
 struct ProjectNode {
     fs::path folder;
     std::shared_ptr<ProjectNode> outer;
-    bool workspace = false;
+    // Whether a package.json or a pnpm-workspace.yaml lies at its top: it may be a workspace's root.
+    bool node_manifest = false;
+    bool pnpm_workspace = false;
     std::atomic<std::int64_t> newest{0};
 
     void saw(std::int64_t modified) {
@@ -38,16 +41,30 @@ struct ProjectNode {
         }
     }
 
-    // The outermost workspace holding this project, or the project itself.
+    // The outermost workspace holding this project, or the project itself. Asked once the walk is
+    // over, so that only the manifests of projects holding others are read.
     const ProjectNode& named_after() const {
         const ProjectNode* named = this;
         for (const ProjectNode* node = outer.get(); node != nullptr; node = node->outer.get()) {
-            if (node->workspace) {
+            if (node->is_workspace()) {
                 named = node;
             }
         }
         return *named;
     }
+
+    bool is_workspace() const {
+        if (!workspace) {
+            constexpr std::size_t MANIFEST_READ = 256 * 1024;
+            workspace = pnpm_workspace ||
+                        (node_manifest && read_file_head(folder / "package.json", MANIFEST_READ).find("\"workspaces\"") !=
+                                              std::string::npos);
+        }
+        return *workspace;
+    }
+
+private:
+    mutable std::optional<bool> workspace;
 };
 
 struct Found {
@@ -151,15 +168,6 @@ bool really_marks(const ProjectKind& kind, const fs::path& folder) {
     return version && version->kind == EntryKind::FILE;
 }
 
-bool is_workspace_root(const fs::path& folder, const Listing& listing) {
-    if (named(listing.files, "pnpm-workspace.yaml")) {
-        return true;
-    }
-    constexpr std::size_t MANIFEST_READ = 256 * 1024;
-    return named(listing.files, "package.json") &&
-           read_file_head(folder / "package.json", MANIFEST_READ).find("\"workspaces\"") != std::string::npos;
-}
-
 struct SearchState {
     SearchState(const std::vector<fs::path>& media, const std::vector<fs::path>& offered_places,
                 const ProtectedLocations& protected_locations)
@@ -206,7 +214,8 @@ public:
             project = std::make_shared<ProjectNode>();
             project->folder = current.path;
             project->outer = current.project;
-            project->workspace = is_workspace_root(current.path, listing);
+            project->node_manifest = named(listing.files, "package.json");
+            project->pnpm_workspace = named(listing.files, "pnpm-workspace.yaml");
         }
         if (project) {
             for (const ListedEntry& file : listing.files) {
