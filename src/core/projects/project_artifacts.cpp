@@ -12,6 +12,7 @@
 #include "core/platform/dir_stats_many.h"
 #include "core/platform/installed_apps.h"
 #include "core/platform/standard_folders.h"
+#include "core/projects/output_measurer.h"
 #include "core/projects/project_search.h"
 #include "core/text/path_text.h"
 #include "core/text/utf8.h"
@@ -183,15 +184,17 @@ ProjectRating rate_project(const std::string& project_name, std::int64_t changed
 }
 
 TargetList scan_project_artifacts(const Machine& machine, const std::vector<fs::path>& offered_elsewhere) {
-    const std::vector<ArtifactFind> finds = find_artifacts(project_roots_of(machine), media_folders_of(machine),
-                                                           offered_elsewhere, machine.protected_locations);
+    OutputMeasurer measurer;
+    const std::vector<ArtifactFind> finds =
+        find_artifacts(project_roots_of(machine), media_folders_of(machine), offered_elsewhere,
+                       machine.protected_locations, [&measurer](const fs::path& folder) { measurer.add(folder); });
     auto filter = std::make_shared<CleanFilter>();
     filter->keep_precious(is_personal_in_output);
     std::vector<fs::path> folders;
     for (const ArtifactFind& find : finds) {
         folders.push_back(find.folder);
     }
-    const std::vector<DirStats> stats = get_dir_stats_of(folders, is_personal_name);
+    const std::vector<DirStats> stats = measurer.results(folders);
     const auto now = std::chrono::system_clock::now();
     TargetList targets;
     for (std::size_t i = 0; i < finds.size(); ++i) {

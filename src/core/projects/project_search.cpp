@@ -178,6 +178,7 @@ struct SearchState {
     }
 
     std::vector<std::string> passed_over;
+    std::function<void(const fs::path&)> told;
     const OfferedPlaces offered;
     const ProtectedLocations& locations;
     std::mutex mutex;
@@ -285,6 +286,9 @@ private:
         if (state_->locations.guards(found.folder)) {
             return;
         }
+        if (state_->told) {
+            state_->told(found.folder);
+        }
         const std::lock_guard lock(state_->mutex);
         state_->found.push_back(std::move(found));
     }
@@ -303,9 +307,11 @@ std::string relative_text(const fs::path& folder, const fs::path& project) {
 
 std::vector<ArtifactFind> find_artifacts(const std::vector<fs::path>& roots, const std::vector<fs::path>& passed_over,
                                          const std::vector<fs::path>& offered_elsewhere,
-                                         const ProtectedLocations& protected_locations) {
+                                         const ProtectedLocations& protected_locations,
+                                         const std::function<void(const fs::path&)>& told) {
     try {
         SearchState state(passed_over, offered_elsewhere, protected_locations);
+        state.told = told;
         std::vector<PendingFolder> starts;
         for (const fs::path& root : roots) {
             const auto top = examine_path(root);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,9 +32,11 @@ struct ArtifactFind {
 // when it holds a marker of any kind or a .git folder itself; the search never goes through a
 // link, into a found output folder, a node_modules, a .git, AppData, one of passed_over (media
 // folders), a place another row offers or a protected folder. Sorted by path.
+// told, when set, hears of each output as the walk comes upon it, from any of its threads.
 std::vector<ArtifactFind> find_artifacts(const std::vector<std::filesystem::path>& roots,
                                          const std::vector<std::filesystem::path>& passed_over,
                                          const std::vector<std::filesystem::path>& offered_elsewhere,
-                                         const ProtectedLocations& protected_locations);
+                                         const ProtectedLocations& protected_locations,
+                                         const std::function<void(const std::filesystem::path&)>& told = {});
 
 }  // namespace sorvanta
