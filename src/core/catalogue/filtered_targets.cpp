@@ -139,6 +139,11 @@ TargetList narrowed_targets(const TargetList& targets, const std::shared_ptr<con
             run = std::make_shared<const CleanFilter>(filter->without_age());
         }
         std::shared_ptr<const CleanFilter> own = filter_for(*target, run);
+        if (!own) {
+            // An age limit was all the run asked, and the project's age answered it.
+            narrowed.push_back(target);
+            continue;
+        }
         // The target's root may be spelled otherwise than an exclusion is (Temp by its 8.3 name): the
         // scan and the clean compare its entries in both spellings.
         if (std::optional<CleanFilter> spelled = own->spelled_for(target->path)) {

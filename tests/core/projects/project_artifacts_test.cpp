@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/catalogue/filtered_targets.h"
 #include "core/projects/project_artifacts.h"
 #include "core/projects/project_search.h"
 #include "support/fixture.h"
@@ -229,6 +230,39 @@ TEST(ProjectArtifacts, RootsComeFromThePictureAndTheUsersFolders) {
     EXPECT_FALSE(has(profile / "source" / "repos" / "inner"));
     EXPECT_FALSE(has(profile));
     EXPECT_FALSE(has(profile / "AppData"));
+}
+
+}  // namespace
+}  // namespace sorvanta
+
+namespace sorvanta {
+namespace {
+
+// An age limit asks the project's age: an idle project's output goes whole, files of any date
+// included; an active one's is not offered at all.
+TEST(ProjectArtifacts, AnAgeLimitAsksTheProjectsAge) {
+    test::TempDir dir;
+    write_file(dir / "node_modules/fresh.js", 100);
+    write_file(dir / "node_modules/old.js", 50);
+    fs::last_write_time(dir / "node_modules/old.js", fs::file_time_type::clock::now() - std::chrono::hours(24 * 400));
+    auto filter = std::make_shared<CleanFilter>();
+    const auto now = std::chrono::system_clock::now();
+    filter->keep_changed_within(std::chrono::hours(24 * 30), now, "30d");
+    struct Case {
+        int project_days;
+        bool offered;
+    };
+    for (const Case c : {Case{100, true}, Case{10, false}}) {
+        TargetPtr target = make_target("dev_project_output_1", "p: node_modules", dir / "node_modules", 150,
+                                       CategoryType::DEV_CACHE, SafetyLevel::RECOMMENDED, "");
+        target->project_changed = now - std::chrono::hours(24 * c.project_days);
+        const TargetList narrowed = narrowed_targets({target}, filter, EntriesInUse({}, now));
+        ASSERT_EQ(narrowed.size(), c.offered ? 1u : 0u) << c.project_days;
+        if (c.offered) {
+            EXPECT_EQ(narrowed.front()->size_bytes, 150);
+            EXPECT_TRUE(!narrowed.front()->filter || !narrowed.front()->filter->older_than());
+        }
+    }
 }
 
 }  // namespace
