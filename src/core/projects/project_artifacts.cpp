@@ -43,7 +43,7 @@ constexpr auto PERSONAL_NAMES = std::to_array<std::string_view>({
 constexpr auto PERSONAL_FOLDERS = std::to_array<std::string_view>({".ssh", ".gnupg", "private-keys-v1.d", "wallets"});
 
 template <std::size_t N>
-bool listed(const std::array<std::string_view, N>& names, const std::string& name) {
+bool listed(const std::array<std::string_view, N>& names, std::string_view name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
@@ -146,16 +146,30 @@ std::vector<fs::path> media_folders_of(const Machine& machine) {
     return below(base, MEDIA_FOLDERS);
 }
 
+// ASCII letters folded into out, at most out's size of them; the folded text.
+template <std::size_t N>
+std::string_view folded(std::string_view text, std::array<char, N>& out) {
+    const std::size_t length = std::min(text.size(), N);
+    std::transform(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(length), out.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    return {out.data(), length};
+}
+
 bool is_personal_name(std::string_view utf8_name, bool folder) {
-    const std::string name = ascii_lower(utf8_name);
+    // Asked of every entry of every output: names are folded on the stack, as far as the longest
+    // listed name reaches.
+    std::array<char, 24> start{};
+    std::array<char, 12> end{};
+    const std::string_view name = folded(utf8_name, start);
     if (folder) {
-        return listed(PERSONAL_FOLDERS, name);
+        return utf8_name.size() <= start.size() && listed(PERSONAL_FOLDERS, name);
     }
-    const auto dot = name.rfind('.');
-    const bool personal_extension =
-        dot != std::string::npos && dot > 0 && listed(PERSONAL_EXTENSIONS, name.substr(dot));
-    return personal_extension || listed(PERSONAL_NAMES, name) || name.starts_with("id_rsa") ||
-           name.starts_with("id_ed25519") || name.starts_with("id_ecdsa") || name.starts_with("id_dsa");
+    const auto dot = utf8_name.rfind('.');
+    const bool personal_extension = dot != std::string_view::npos && dot > 0 &&
+                                    listed(PERSONAL_EXTENSIONS, folded(utf8_name.substr(dot), end));
+    return personal_extension || (utf8_name.size() <= start.size() && listed(PERSONAL_NAMES, name)) ||
+           name.starts_with("id_rsa") || name.starts_with("id_ed25519") || name.starts_with("id_ecdsa") ||
+           name.starts_with("id_dsa");
 }
 
 bool is_personal_in_output(const fs::path& entry, bool folder) {

@@ -230,7 +230,7 @@ public:
             }
             const fs::path path = current.path / folder.name;
             if (name == "node_modules" || name == "appdata" || current.depth + 1 > PROJECT_SEARCH_DEPTH ||
-                passed_over(path) || state_->offered.offers(path) || state_->locations.forbids_listing(path)) {
+                passed_over(path) || state_->offered.offers(path) || state_->locations.guards(path)) {
                 continue;
             }
             subfolders.push_back({path, current.depth + 1, project});

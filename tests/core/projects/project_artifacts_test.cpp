@@ -6,6 +6,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/catalogue/filtered_targets.h"
@@ -262,6 +263,27 @@ TEST(ProjectArtifacts, AnAgeLimitAsksTheProjectsAge) {
             EXPECT_EQ(narrowed.front()->size_bytes, 150);
             EXPECT_TRUE(!narrowed.front()->filter || !narrowed.front()->filter->older_than());
         }
+    }
+}
+
+}  // namespace
+}  // namespace sorvanta
+
+namespace sorvanta {
+namespace {
+
+TEST(ProjectArtifacts, PersonalFilesInAnOutputAreToldByName) {
+    const std::vector<std::tuple<std::string, bool, bool>> cases{
+        {"server.PEM", false, true},    {"README.md", false, false},       {"index.js", false, false},
+        {"settings.json", false, false}, {"id_rsa", false, true},          {"id_ed25519.pub", false, true},
+        {"wallet.dat", false, true},    {"slot1.sav", false, true},        {".pem", false, false},
+        {"a_very_long_name_of_a_report_for_the_board.docx", false, true}, {"a_very_long_name.unknownextension", false, false},
+        {".ssh", true, true},           {"config", true, false},           {"settings", true, false},
+        {"Wallets", true, true},
+    };
+    for (const auto& [name, folder, personal] : cases) {
+        EXPECT_EQ(is_personal_name(name, folder), personal) << name;
+        EXPECT_EQ(is_personal_in_output(fs::path("x") / name, folder), personal) << name;
     }
 }
 
