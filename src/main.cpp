@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 
 #include <chrono>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -108,6 +109,19 @@ int main(int argc, char** argv) {
         ->expected(1)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
         ->needs(cli);
+    std::vector<std::string> project_folders;
+    app.add_option("--projects", project_folders,
+                   "Also look for projects' build output (node_modules, target, build...) in this folder "
+                   "(repeatable, an absolute path)")
+        ->check(CLI::Validator(
+            [](std::string& text) {
+                return std::filesystem::path(text).is_absolute() ? std::string()
+                                                                 : "--projects needs an absolute path: " + text;
+            },
+            "DIR", "DIR"))
+        ->expected(1)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+        ->needs(cli);
     app.add_option("--color", color_text,
                    "Colour and live lines: auto (only on a terminal, off when NO_COLOR is set), always, never")
         ->check(CLI::IsMember({"auto", "always", "never"}))
@@ -150,6 +164,9 @@ int main(int argc, char** argv) {
             clean_filter->add_exclusion(pattern, unused);
         }
         options.clean_filter = std::move(clean_filter);
+    }
+    for (const std::string& folder : project_folders) {
+        options.project_roots.emplace_back(folder);
     }
     if (!sorvanta::cli::read_cleaning_rules(rules_files, options.cleaning_rules, std::cerr)) {
         return 2;

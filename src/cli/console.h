@@ -35,6 +35,8 @@ struct RunOptions {
     bool recycle = false;
     // The cleaning rules --rules gave, read before the scan.
     std::vector<Winapp2Document> cleaning_rules;
+    // The folders --projects named, absolute, searched for projects' build output too.
+    std::vector<std::filesystem::path> project_roots;
     TargetFilter filter;
     // What every target leaves out, at scan and clean alike (--older-than, --exclude); null for
     // nothing.

@@ -18,7 +18,8 @@ int run_terminal(Command command, RunOptions options, ColorChoice color) {
     std::ostream& message_stream = options.json ? std::cerr : std::cout;
     LineRelay relay([&message_stream](std::string_view line) { message_stream << line << std::endl; });
     std::ostream scan_messages(&relay);
-    const Engine engine = engine_for_this_machine(scan_messages, std::move(options.cleaning_rules));
+    const Engine engine = engine_for_this_machine(scan_messages, std::move(options.cleaning_rules),
+                                                  std::move(options.project_roots));
 
     const InterruptHandler interrupts(live);
     options.stop_requested = interrupt_requested;

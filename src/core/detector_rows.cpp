@@ -8,6 +8,7 @@
 #include "core/catalogue/windows/system_junk.h"
 #include "core/detectors/app_leftovers.h"
 #include "core/detectors/malware_temp.h"
+#include "core/projects/developer_row.h"
 #include "core/rules/rule_targets.h"
 #include "core/safety/folder_notices.h"
 
@@ -81,8 +82,8 @@ DetectorRow windows_family_row(FamilyId id) {
     switch (id) {
         case FamilyId::DEV_CACHES:
             return family_row(id, [](const Machine& m) {
-                return scan_dev_caches(m.folders.user_profile, m.folders.local_app_data, m.folders.app_data,
-                                       m.protected_locations);
+                return with_project_artifacts(m, scan_dev_caches(m.folders.user_profile, m.folders.local_app_data,
+                                                                 m.folders.app_data, m.protected_locations));
             });
         case FamilyId::SYSTEM_JUNK:
             return family_row(
@@ -120,7 +121,9 @@ DetectorRow linux_family_row(FamilyId id) {
     switch (id) {
         case FamilyId::DEV_CACHES:
             return family_row(
-                id, [](const Machine& m) { return scan_linux_dev_caches(m.linux_folders, m.protected_locations); });
+                id, [](const Machine& m) {
+                    return with_project_artifacts(m, scan_linux_dev_caches(m.linux_folders, m.protected_locations));
+                });
         case FamilyId::SYSTEM_JUNK:
             return family_row(id, [](const Machine& m) {
                 return scan_linux_system_junk(m.linux_folders, m.system_base, m.protected_locations);

@@ -11,8 +11,10 @@ Engine engine_for(std::shared_ptr<const Machine> machine, std::ostream& messages
                   SystemOptimizer(system_boost_steps(machine))};
 }
 
-Engine engine_for_this_machine(std::ostream& messages, std::vector<Winapp2Document> cleaning_rules) {
+Engine engine_for_this_machine(std::ostream& messages, std::vector<Winapp2Document> cleaning_rules,
+                               std::vector<std::filesystem::path> project_roots) {
     Machine machine = picture_of_this_machine();
+    machine.project_roots = std::move(project_roots);
     take_cleaning_rules(machine, std::move(cleaning_rules));
     return engine_for(std::make_shared<const Machine>(std::move(machine)), messages);
 }

@@ -20,9 +20,11 @@ struct Engine {
     SystemOptimizer optimizer;
 };
 
-// The engine over a picture of this machine taken now, with the cleaning rules the user gave. The
-// scan's notices and detector failures go to messages, which must outlive the engine.
-Engine engine_for_this_machine(std::ostream& messages, std::vector<Winapp2Document> cleaning_rules = {});
+// The engine over a picture of this machine taken now, with the cleaning rules and the folders of
+// projects the user gave. The scan's notices and detector failures go to messages, which must
+// outlive the engine.
+Engine engine_for_this_machine(std::ostream& messages, std::vector<Winapp2Document> cleaning_rules = {},
+                               std::vector<std::filesystem::path> project_roots = {});
 
 // The engine over a given picture: a fixture's machine in tests.
 Engine engine_for(std::shared_ptr<const Machine> machine, std::ostream& messages);

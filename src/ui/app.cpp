@@ -26,6 +26,7 @@
 #include "ui/display_text.h"
 #include "ui/theme.h"
 #include "ui/widgets/age_filter_box.h"
+#include "ui/widgets/project_folders_button.h"
 #include "ui/widgets/boost_tab.h"
 #include "ui/widgets/category_model.h"
 #include "ui/widgets/category_tree.h"
@@ -180,6 +181,12 @@ QTabWidget* SorvantaApp::build_tabs() {
 
     tree_widget_ = new CategoryTreeWidget(nullptr, [this] { update_selection_metrics(); });
     connect(tree_widget_->age_filter(), &QComboBox::currentIndexChanged, this, [this] { on_scan_click(); });
+    connect(tree_widget_->project_folders(), &ProjectFoldersButton::folder_chosen, this, [this](const QString& folder) {
+        if (services_->add_project_folder) {
+            services_->add_project_folder(std::filesystem::path(folder.toStdWString()));
+        }
+        on_scan_click();
+    });
     boost_tab_ = new GameBoostTab(nullptr, services_->boost, services_->ram_info);
     connect(boost_tab_, &GameBoostTab::boost_finished, this,
             [this](const BoostResult& result) { rescan_if_listed(result.cleared_caches); });

@@ -21,14 +21,25 @@ namespace sorvanta::ui {
 namespace {
 
 // The engine of the window's whole life, made by the first call that needs it: that call runs on
-// a background thread, so taking the picture of the machine never holds up the window.
+// a background thread, so taking the picture of the machine never holds up the window. A folder of
+// projects added later makes the next call take a new picture with it; a call still running keeps
+// the engine it began with.
 class SharedEngine {
 public:
     explicit SharedEngine(std::filesystem::path rules_file) : rules_file_(std::move(rules_file)) {}
 
-    const Engine& get() {
-        std::call_once(made_, [this] { engine_.emplace(engine_for_this_machine(std::cout, read_rules())); });
-        return *engine_;
+    std::shared_ptr<const Engine> get() {
+        const std::lock_guard lock(mutex_);
+        if (!engine_) {
+            engine_ = std::make_shared<const Engine>(engine_for_this_machine(std::cout, read_rules(), project_roots_));
+        }
+        return engine_;
+    }
+
+    void add_project_folder(std::filesystem::path folder) {
+        const std::lock_guard lock(mutex_);
+        project_roots_.push_back(std::move(folder));
+        engine_.reset();
     }
 
 private:
@@ -57,8 +68,10 @@ private:
     }
 
     std::filesystem::path rules_file_;
-    std::once_flag made_;
-    std::optional<Engine> engine_;
+    std::mutex mutex_;
+    // The folders of projects the user added this session, in memory only.
+    std::vector<std::filesystem::path> project_roots_;
+    std::shared_ptr<const Engine> engine_;
 };
 
 }  // namespace
@@ -75,13 +88,14 @@ DesktopServices system_services(std::filesystem::path rules_file) {
     const auto engine = std::make_shared<SharedEngine>(std::move(rules_file));
     DesktopServices services;
     services.scan = [engine](std::shared_ptr<const CleanFilter> filter) {
-        return engine->get().scanner.run_scan({}, std::move(filter));
+        return engine->get()->scanner.run_scan({}, std::move(filter));
     };
     services.clean = [engine](const TargetList& targets, bool dry_run, bool use_recycle_bin,
                               const CleanProgressCallback& progress) {
-        return engine->get().cleaner.clean_targets(targets, dry_run, use_recycle_bin, progress);
+        return engine->get()->cleaner.clean_targets(targets, dry_run, use_recycle_bin, progress);
     };
-    services.boost = [engine] { return engine->get().optimizer.run_game_boost(); };
+    services.add_project_folder = [engine](const std::filesystem::path& folder) { engine->add_project_folder(folder); };
+    services.boost = [engine] { return engine->get()->optimizer.run_game_boost(); };
     const ScannedDisk disk = scanned_disk();
     services.disk_info = [path = disk.path] { return get_disk_info(path); };
     services.disk_name = disk.name;

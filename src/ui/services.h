@@ -23,6 +23,9 @@ struct DesktopServices {
     std::function<CleanProgressReport(const TargetList& targets, bool dry_run, bool use_recycle_bin,
                                       const CleanProgressCallback& progress)>
         clean;
+    // Adds a folder of projects for the rest of the session (nothing is stored): the next scan
+    // looks for their build output there too.
+    std::function<void(const std::filesystem::path& folder)> add_project_folder;
     std::function<BoostResult()> boost;
     std::function<DiskInfo()> disk_info;
     // How the header and the disk card name the volume disk_info reads.

@@ -216,6 +216,37 @@ def million_rules(lane, m):
     return CLEAN, {}
 
 
+def project_outputs(lane, m):
+    """Projects' build output beside its markers goes; the sources, manifests, lock files, .git,
+    Unreal's Saved, a key inside node_modules, look-alikes without a marker and whatever a link in
+    a project leads to stay."""
+    owner = lane.owner(m.top)
+    code = os.path.join(owner, "source", "repos") if lane.kind == "windows" else os.path.join(owner, "code")
+    for relative in ("projA/package.json", "projA/package-lock.json", "projA/src/index.js", "projA/.git/HEAD",
+                     "projA/node_modules/lib/test/server.pem", "crate/Cargo.toml", "crate/src/main.rs",
+                     "Game/Game.uproject", "Game/Saved/SaveGames/slot.sav", "Game/Saved/Config/Game.ini",
+                     "docs/build/report.odt", "photos/target/beach.jpg", "repo/package.json",
+                     "repo/node_modules/.git/HEAD", "repo/node_modules/mine.txt"):
+        m.plant_sentinel(os.path.join(code, relative))
+    for relative in ("projA/node_modules/lib/index.js", "projA/node_modules/lib/node_modules/dep/index.js",
+                     "crate/target/CACHEDIR.TAG", "crate/target/debug/app", "Game/Intermediate/Build/x.obj",
+                     "Game/DerivedDataCache/ddc.bin"):
+        m.plant_case_junk(os.path.join(code, relative))
+    if not lane.wine:
+        linked = os.path.join(owner, "Documents", "linked-tree")
+        m.plant_sentinel(os.path.join(linked, "keep.txt"))
+        m.plant_sentinel(os.path.join(code, "projL", "package.json"))
+        os.symlink(linked, os.path.join(code, "projL", "node_modules"))
+        os.makedirs(os.path.join(code, "projL", "src"), exist_ok=True)
+        os.symlink(linked, os.path.join(code, "projL", "src", "link"))
+    if lane.kind == "linux":
+        # A name ending in a dot or a space is a project of its own; its sibling without them is not.
+        m.plant_sentinel(os.path.join(code, "dotted. ", "package.json"))
+        m.plant_case_junk(os.path.join(code, "dotted. ", "node_modules", "x.js"))
+        m.plant_sentinel(os.path.join(code, "dotted", "node_modules", "x.js"))
+    return CLEAN + ["--category", "developer"], {}
+
+
 # id -> (builder, lanes it runs on: "native-windows", "native-linux", "wine-windows")
 CASES = {
     "exclude-double-star": (glob_double_star, {"native-windows", "wine-windows"}),
@@ -231,4 +262,5 @@ CASES = {
     "trash-exclusion-keeps-record": (trash_exclusion_keeps_record, {"native-linux"}),
     "nested-rows-counted-once": (nested_totals, {"native-linux"}),
     "million-entry-rules": (million_rules, {"native-windows"}),
+    "project-outputs": (project_outputs, {"native-windows", "native-linux", "wine-windows"}),
 }

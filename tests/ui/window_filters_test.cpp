@@ -16,6 +16,7 @@
 #include "ui/widgets/clean_progress.h"
 #include "ui/widgets/confirm_modal.h"
 #include "ui/widgets/header.h"
+#include "ui/widgets/project_folders_button.h"
 
 using namespace sorvanta;
 using namespace sorvanta::ui;
@@ -67,6 +68,28 @@ private slots:
         QTRY_COMPARE(engine_->scans.load(), 3);
         filters = engine_->scan_filters();
         QVERIFY(filters.back() == nullptr);
+    }
+
+    // A folder of projects chosen beside the age box goes to the engine for the session and the
+    // window scans again; a dialog left without a folder changes nothing.
+    void a_folder_of_projects_is_added_and_scanned() {
+        start_scanned_app();
+        ProjectFoldersButton* button = app_->findChild<ProjectFoldersButton*>();
+        QVERIFY(button != nullptr);
+        QCOMPARE(button->text(), QStringLiteral("Project folders…"));
+        emit button->folder_chosen(QStringLiteral("/work/code"));
+        QTRY_COMPARE(engine_->scans.load(), 2);
+        QCOMPARE(engine_->project_folders(), std::vector<std::filesystem::path>{"/work/code"});
+
+        QString answer;
+        ProjectFoldersButton asking(nullptr, [&answer](QWidget*) { return answer; });
+        QSignalSpy chosen(&asking, &ProjectFoldersButton::folder_chosen);
+        asking.click();
+        QCOMPARE(chosen.count(), 0);
+        answer = QStringLiteral("/srv/projects");
+        asking.click();
+        QCOMPARE(chosen.count(), 1);
+        QCOMPARE(chosen.front().front().toString(), answer);
     }
 
     // An age chosen before the first scan's timer fires scans under it, and the timer adds no

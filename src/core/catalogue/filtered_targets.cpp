@@ -1,6 +1,7 @@
 #include "core/catalogue/filtered_targets.h"
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
 #include <vector>
 
@@ -129,7 +130,20 @@ TargetList narrowed_targets(const TargetList& targets, const std::shared_ptr<con
             narrowed.push_back(target);
             continue;
         }
-        std::shared_ptr<const CleanFilter> own = filter_for(*target, filter);
+        std::shared_ptr<const CleanFilter> run = filter;
+        if (run_filter && target->project_changed && filter->older_than()) {
+            // A tool's output is as old as its project: its files keep the dates of the packages.
+            if (*target->project_changed > std::chrono::system_clock::now() - *filter->older_than()) {
+                continue;
+            }
+            run = std::make_shared<const CleanFilter>(filter->without_age());
+        }
+        std::shared_ptr<const CleanFilter> own = filter_for(*target, run);
+        if (!own) {
+            // An age limit was all the run asked, and the project's age answered it.
+            narrowed.push_back(target);
+            continue;
+        }
         // The target's root may be spelled otherwise than an exclusion is (Temp by its 8.3 name): the
         // scan and the clean compare its entries in both spellings.
         if (std::optional<CleanFilter> spelled = own->spelled_for(target->path)) {

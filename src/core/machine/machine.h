@@ -49,6 +49,9 @@ struct Machine {
     // The registry keys the rules' Detect lines name that existed when the rules were taken, as
     // the rules spell them.
     std::set<std::string> present_detect_keys;
+    // Folders the user named as holding projects (--projects, the window's "Project folders..."),
+    // absolute, searched for build output beside the usual code folders.
+    std::vector<std::filesystem::path> project_roots;
 };
 
 // Gives the picture the user's cleaning rules, asking the registry about their Detect keys once.

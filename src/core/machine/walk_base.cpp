@@ -37,6 +37,8 @@ std::vector<std::filesystem::path> bases_of(const Machine& machine) {
     if (machine.system_base) {
         bases.push_back(*machine.system_base);
     }
+    // The folders of projects the user named, as the user named them.
+    bases.insert(bases.end(), machine.project_roots.begin(), machine.project_roots.end());
     // The known folders are where the system says they are (under Wine, Documents is a link into
     // the Unix home): trusted as the picture took them, as the standard folders are.
     for (const auto* trusted : {&machine.protected_folders.system_trees, &machine.protected_folders.personal}) {

@@ -9,7 +9,8 @@ namespace sorvanta {
 
 // The folder a walk down to target starts from: the deepest of the picture's standard folders
 // (the profile, Local, Roaming, LocalLow, Temp, the Windows and program folders, the XDG folders,
-// the home, the system base, the known folders of the user's own files) that the target is or lies in, compared in matching_form; empty,
+// the home, the system base, the known folders of the user's own files, the folders of projects
+// the user named) that the target is or lies in, compared in matching_form; empty,
 // for a walk from the root, when it lies in none.
 std::filesystem::path walk_base(const Machine& machine, const std::filesystem::path& target);
 

@@ -98,6 +98,13 @@ public:
     // The age limit as given, and the moment before which a file must have changed to go.
     std::optional<std::chrono::seconds> older_than() const;
     const std::string& older_than_text() const { return age_text_; }
+    // The same filter with no age limit: for a target whose age is its project's, judged whole.
+    CleanFilter without_age() const {
+        CleanFilter copy = *this;
+        copy.age_.reset();
+        copy.age_text_.clear();
+        return copy;
+    }
     // The exclusions as given, in order.
     std::vector<std::string> exclusion_texts() const;
 

@@ -69,6 +69,9 @@ struct CleanTarget {
     // last 24 hours"); empty when it left nothing out.
     std::string kept_in_use;
     std::optional<std::chrono::system_clock::time_point> last_modified;
+    // When the project this tool's output belongs to last changed outside its output: an age limit
+    // asks the project's age, and takes the output whole or leaves it out.
+    std::optional<std::chrono::system_clock::time_point> project_changed;
     // The filter the target was measured under, which its clean keeps to; null when none was set.
     std::shared_ptr<const CleanFilter> filter;
 

@@ -12,6 +12,7 @@
 #include "ui/accessibility.h"
 #include "ui/theme.h"
 #include "ui/widgets/age_filter_box.h"
+#include "ui/widgets/project_folders_button.h"
 #include "ui/widgets/category_model.h"
 #include "ui/widgets/category_view.h"
 #include "ui/widgets/flow_row.h"
@@ -73,6 +74,7 @@ QWidget* CategoryTreeWidget::build_toolbar() {
 
     age_filter_ = new AgeFilterBox(toolbar);
     age_filter_->setFixedHeight(34);
+    project_folders_ = new ProjectFoldersButton(toolbar);
 
     btn_select_all_ = make_preset_button(QStringLiteral("Select All"), 80, "neutral");
     btn_deselect_all_ = make_preset_button(QStringLiteral("Deselect All"), 80, "neutral");
@@ -94,6 +96,7 @@ QWidget* CategoryTreeWidget::build_toolbar() {
     layout->setContentsMargins(15, 10, 15 + 2, 10);
     layout->add_widget(search_entry_, 0, true);
     layout->add_widget(age_filter_, 4 + 4);
+    layout->add_widget(project_folders_, 4);
     layout->add_widget(btn_select_all_, 10 + 2);
     layout->add_widget(btn_deselect_all_, 4);
     layout->add_widget(btn_recommended_only_, 4);

@@ -17,6 +17,7 @@ class QVBoxLayout;
 namespace sorvanta::ui {
 
 class AgeFilterBox;
+class ProjectFoldersButton;
 class CategoryListView;
 class CategoryTreeModel;
 
@@ -41,6 +42,7 @@ public:
     CategoryListView* view() const { return view_; }
     QLineEdit* search_entry() const { return search_entry_; }
     AgeFilterBox* age_filter() const { return age_filter_; }
+    ProjectFoldersButton* project_folders() const { return project_folders_; }
     QPushButton* btn_select_all() const { return btn_select_all_; }
     QPushButton* btn_deselect_all() const { return btn_deselect_all_; }
     QPushButton* btn_recommended_only() const { return btn_recommended_only_; }
@@ -66,6 +68,7 @@ private:
     std::function<void()> on_selection_changed_;
     QLineEdit* search_entry_ = nullptr;
     AgeFilterBox* age_filter_ = nullptr;
+    ProjectFoldersButton* project_folders_ = nullptr;
     QPushButton* btn_select_all_ = nullptr;
     QPushButton* btn_deselect_all_ = nullptr;
     QPushButton* btn_recommended_only_ = nullptr;

@@ -41,6 +41,16 @@ void FakeEngine::record(std::shared_ptr<const CleanFilter> filter) {
     filters_.push_back(std::move(filter));
 }
 
+std::vector<std::filesystem::path> FakeEngine::project_folders() const {
+    const std::lock_guard lock(mutex_);
+    return project_folders_;
+}
+
+void FakeEngine::record(std::filesystem::path project_folder) {
+    const std::lock_guard lock(mutex_);
+    project_folders_.push_back(std::move(project_folder));
+}
+
 DesktopServices fake_services(const std::shared_ptr<FakeEngine>& engine) {
     DesktopServices services;
     services.scan = [engine](std::shared_ptr<const CleanFilter> filter) {
@@ -68,6 +78,7 @@ DesktopServices fake_services(const std::shared_ptr<FakeEngine>& engine) {
             first = false;
         });
     };
+    services.add_project_folder = [engine](const std::filesystem::path& folder) { engine->record(folder); };
     services.boost = [] { return BoostResult{}; };
     services.disk_info = [engine] {
         engine->disk_reads.fetch_add(1);

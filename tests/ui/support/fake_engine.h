@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -58,11 +59,15 @@ struct FakeEngine {
     // The filter of every scan so far, in order; null for a scan without one.
     std::vector<std::shared_ptr<const CleanFilter>> scan_filters() const;
     void record(std::shared_ptr<const CleanFilter> filter);
+    // The folders of projects the window added, in order.
+    std::vector<std::filesystem::path> project_folders() const;
+    void record(std::filesystem::path project_folder);
 
 private:
     mutable std::mutex mutex_;
     std::vector<CleanCall> calls_;
     std::vector<std::shared_ptr<const CleanFilter>> filters_;
+    std::vector<std::filesystem::path> project_folders_;
 };
 
 // Scans return a fresh copy of the sample result, cleans simulate (the Recycle Bin too), the disk and memory figures

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/machine/machine.h"
+#include "core/records/models.h"
+
+namespace sorvanta {
+
+// A project untouched this long has its output ticked: nobody is building it.
+inline constexpr int PROJECT_IDLE_DAYS = 30;
+
+// The folders code lives in by the picture: under Windows Visual Studio's source\repos and the
+// profile's usual code folders (src, code, dev, projects, repos, git, GitHub, workspace, work,
+// the IDEs' own), Documents' GitHub, Projects and Visual Studio *\Projects; under Linux the home's
+// own folders other than the media folders and the dot-folders; then the machine's project_roots.
+// A folder lying in another one is left out: the walk from the other reaches it.
+std::vector<std::filesystem::path> project_roots_of(const Machine& machine);
+
+// The media folders of the picture's profile or home, which hold no projects.
+std::vector<std::filesystem::path> media_folders_of(const Machine& machine);
+
+// Which files in a tool's output are someone's all the same: keys, wallets, password databases,
+// office documents, mail and saves, told by name alone. Source and settings files are what
+// installed packages and builds are made of, so they do not count there.
+bool is_personal_in_output(const std::filesystem::path& entry, bool folder);
+// The same told by the entry's own name, in UTF-8.
+bool is_personal_name(std::string_view utf8_name, bool folder);
+
+// How the output of a project that last changed at changed_seconds is rated at now: its safety
+// and the description's opening words ("projA: not touched for 212 days", "in use: changed 2
+// days ago; the next build recreates it, which takes time").
+struct ProjectRating {
+    SafetyLevel safety = SafetyLevel::CAUTION;
+    std::string age_text;
+};
+ProjectRating rate_project(const std::string& project_name, std::int64_t changed_seconds, bool always_caution,
+                           std::chrono::system_clock::time_point now);
+
+// The tools' output beside every project below the picture's project roots, under Developer
+// Caches: "projA: node_modules", measured as its clean removes it (personal files kept), rated by
+// the project's age, carrying that age so an age limit applies to the project rather than to the
+// files. Places offered_elsewhere names are neither searched nor offered.
+TargetList scan_project_artifacts(const Machine& machine, const std::vector<std::filesystem::path>& offered_elsewhere);
+
+}  // namespace sorvanta
