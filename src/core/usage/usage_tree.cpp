@@ -18,6 +18,10 @@ std::filesystem::path UsageTree::path(UsageId id) const {
     return result;
 }
 
+std::filesystem::path UsageTree::file_path(UsageId folder, std::size_t large_file) const {
+    return path(folder) / usage_name_path(names.text(largest_files(folder)[large_file].name));
+}
+
 std::span<const UsageNode> UsageTree::children(UsageId id) const {
     const UsageNode& node = nodes[id];
     return {nodes.data() + node.first_child, node.child_count};

@@ -77,6 +77,7 @@ public:
 
     std::string_view name(UsageId id) const { return names.text(nodes[id].name); }
     std::filesystem::path path(UsageId id) const;
+    std::filesystem::path file_path(UsageId folder, std::size_t large_file) const;
     std::span<const UsageNode> children(UsageId id) const;
     std::span<const LargeFile> largest_files(UsageId id) const;
     std::span<LargeFile> largest_files(UsageId id);
