@@ -15,10 +15,13 @@ class NamePool {
 public:
     NamePool();
     std::uint32_t add(std::string_view name);
+    // A name unlikely to come again (a file's): kept without a table slot.
+    std::uint32_t add_unshared(std::string_view name);
     std::string_view text(std::uint32_t id) const { return views_[id]; }
     std::size_t size() const { return views_.size(); }
 
 private:
+    std::string_view store(std::string_view name);
     static constexpr std::size_t BLOCK_BYTES = 1U << 20U;
     std::vector<std::unique_ptr<char[]>> blocks_;
     std::size_t used_ = BLOCK_BYTES;

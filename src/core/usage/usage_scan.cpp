@@ -56,6 +56,7 @@ public:
         KindBytes kinds{};
         UsageNode own;
         std::size_t children = 0;
+        std::uint32_t small = 0;
         for (const UsageEntry& entry : entries) {
             if (entry.kind != UsageEntryKind::FILE) {
                 ++children;
@@ -69,12 +70,16 @@ public:
             own.allocated_bytes += entry.allocated_bytes;
             own.newest_seconds = std::max(own.newest_seconds, entry.modified_seconds);
             kinds[static_cast<std::size_t>(kind_of_file(entry.name))] += entry.logical_bytes;
-            large_.push_back(&entry);
+            if (entry.logical_bytes >= options_.smallest_named_bytes) {
+                large_.push_back(&entry);
+            } else {
+                ++small;
+            }
         }
         const std::size_t kept = std::min(large_.size(), options_.largest_files);
         std::partial_sort(large_.begin(), large_.begin() + static_cast<std::ptrdiff_t>(kept), large_.end(),
                           [](const UsageEntry* a, const UsageEntry* b) { return a->logical_bytes > b->logical_bytes; });
-        own.smaller_files = static_cast<std::uint32_t>(large_.size() - kept);
+        own.smaller_files = static_cast<std::uint32_t>(large_.size() - kept) + small;
         own.smaller_logical = own.logical_bytes;
         own.smaller_allocated = own.allocated_bytes;
         for (std::size_t i = 0; i < kept; ++i) {
@@ -93,7 +98,7 @@ public:
         const auto first_large = static_cast<std::uint32_t>(tree_.large_files.size());
         for (std::size_t i = 0; i < kept; ++i) {
             const UsageEntry& file = *large_[i];
-            tree_.large_files.push_back({tree_.names.add(file.name), kind_of_file(file.name), file.placeholder, false,
+            tree_.large_files.push_back({tree_.names.add_unshared(file.name), kind_of_file(file.name), file.placeholder, false,
                                          file.logical_bytes, file.allocated_bytes, file.modified_seconds});
         }
         const auto first_child = static_cast<UsageId>(tree_.nodes.size());

@@ -13,6 +13,9 @@ namespace sorvanta {
 struct UsageOptions {
     // How many of each folder's files are kept by name; the rest are summed.
     std::size_t largest_files = 8;
+    // Smaller files are only summed: a million small files named one by one would outweigh the
+    // whole tree, and no map draws them.
+    std::int64_t smallest_named_bytes = 64 * 1024;
 };
 
 struct UsageProgress {

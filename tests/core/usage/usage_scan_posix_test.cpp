@@ -152,7 +152,7 @@ TEST(UsageScan, SizesEqualDuOnEveryFolder) {
 TEST(UsageScan, KeepsTheLargestFilesAndSumsTheRest) {
     TempDir dir;
     make_fixture(dir / "tree");
-    const UsageTree tree = UsageScan(dir / "tree", UsageOptions{3}).run();
+    const UsageTree tree = UsageScan(dir / "tree", UsageOptions{3, 0}).run();
     fs::permissions(dir / "tree" / "locked", fs::perms::owner_all);
     const UsageId many = tree.find(dir / "tree" / "many");
     ASSERT_NE(many, NO_USAGE_NODE);
