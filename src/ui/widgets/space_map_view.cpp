@@ -21,6 +21,7 @@ constexpr double CUSHION_HEIGHT = 0.5;
 constexpr double CUSHION_FALLOFF = 0.75;
 constexpr double AMBIENT = 0.18;
 constexpr double DIRECT = 0.82;
+constexpr double HEADER_BAND = 18.0;
 
 void add_ridge(double from, double to, double height, double& s1, double& s2) {
     if (to - from <= 0.0) {
@@ -46,6 +47,8 @@ void SpaceMapView::show_folder(const UsageTree* tree, const std::vector<MarkedTa
     marks_ = marks;
     folder_ = folder;
     selected_ = {};
+    // Laid out at once, so a click before the next paint finds the tiles it sees.
+    lay_out(size());
     stale_ = true;
     update();
 }
@@ -62,7 +65,6 @@ void SpaceMapView::lay_out(QSizeF size) {
         return;
     }
     lay_out_folder(folder_, QRectF(QPointF(0, 0), size), 0, nullptr, nullptr);
-    stale_ = false;
 }
 
 void SpaceMapView::lay_out_folder(UsageId folder, const QRectF& area, int depth, const Tile* parent,
@@ -101,7 +103,9 @@ void SpaceMapView::lay_out_folder(UsageId folder, const QRectF& area, int depth,
         tiles_.push_back(tile);
         if (divide) {
             const Tile copy = tiles_.back();
-            lay_out_folder(items[i].node, rects[i], depth + 1, &copy, target);
+            // A folder of the top level keeps a band for its name above what it holds.
+            const double band = depth == 0 && rects[i].height() > HEADER_BAND * 4 && rects[i].width() > 70 ? HEADER_BAND : 0.0;
+            lay_out_folder(items[i].node, rects[i].adjusted(0, band, 0, 0), depth + 1, &copy, target);
         }
     }
 }
@@ -112,7 +116,7 @@ void SpaceMapView::paint_cushions(QImage& image) const {
     const double light_z = 10.0;
     const double light_length = std::sqrt(light_x * light_x + light_y * light_y + light_z * light_z);
     for (const Tile& tile : tiles_) {
-        if (!tile.leaf) {
+        if (!tile.leaf && tile.depth > 0) {
             continue;
         }
         const QRect pixels = tile.rect.toAlignedRect().intersected(image.rect());
@@ -151,8 +155,9 @@ QImage SpaceMapView::render_map(QSize size) {
     painter.setFont(Theme::font(Theme::FONT_MUTED));
     const QFontMetrics metrics(painter.font());
     for (const Tile& tile : tiles_) {
-        const bool labelled = tile.rect.width() > 70 && tile.rect.height() > metrics.height() * 2 + 4;
-        if (!labelled || (!tile.leaf && tile.depth > 0)) {
+        const bool header = !tile.leaf && tile.depth == 0;
+        const bool labelled = tile.rect.width() > 70 && tile.rect.height() > metrics.height() * (header ? 4 : 2) + 4;
+        if (!labelled || (!tile.leaf && !header)) {
             continue;
         }
         const MapItemFacts facts = facts_of(*tree_, *marks_, tile.item);
@@ -160,9 +165,12 @@ QImage SpaceMapView::render_map(QSize size) {
         if (facts.target != nullptr) {
             label = target_text(*facts.target);
         }
-        const QRectF text_area = tile.rect.adjusted(4, 2, -4, -2);
-        const QString first = metrics.elidedText(label, Qt::ElideRight, static_cast<int>(text_area.width()));
-        const QString second = QString::fromStdString(format_size(facts.logical_bytes));
+        const QString size_label = QString::fromStdString(format_size(facts.logical_bytes));
+        const QRectF text_area = tile.rect.adjusted(4, 1, -4, -2);
+        // A folder's band holds one line: its name and size; a leaf two.
+        const QString first = metrics.elidedText(header ? label + QStringLiteral(" — ") + size_label : label,
+                                                 Qt::ElideRight, static_cast<int>(text_area.width()));
+        const QString second = header ? QString() : size_label;
         painter.setPen(QColor(0, 0, 0, 160));
         painter.drawText(text_area.translated(1, 1), Qt::AlignLeft | Qt::AlignTop, first + QLatin1Char('\n') + second);
         painter.setPen(QColor(Theme::TEXT_MAIN));
@@ -181,6 +189,7 @@ void SpaceMapView::paintEvent(QPaintEvent*) {
     }
     if (stale_ || picture_.size() != size()) {
         picture_ = render_map(size());
+        stale_ = false;
     }
     painter.drawImage(0, 0, picture_);
     if (selected_.node != NO_USAGE_NODE) {
@@ -196,7 +205,10 @@ void SpaceMapView::paintEvent(QPaintEvent*) {
     }
 }
 
-void SpaceMapView::resizeEvent(QResizeEvent*) { stale_ = true; }
+void SpaceMapView::resizeEvent(QResizeEvent*) {
+    lay_out(size());
+    stale_ = true;
+}
 
 std::optional<MapItem> SpaceMapView::item_at(QPointF point) const {
     std::optional<MapItem> found;
@@ -222,7 +234,12 @@ QString SpaceMapView::hover_text_at(QPointF point) const {
     if (!item || tree_ == nullptr) {
         return {};
     }
-    const MapItemFacts facts = facts_of(*tree_, *marks_, *item);
+    MapItemFacts facts = facts_of(*tree_, *marks_, *item);
+    // What lies inside a target is that target's, and says so.
+    for (UsageId up = item->file || item->smaller ? item->node : tree_->nodes[item->node].parent;
+         facts.target == nullptr && up != NO_USAGE_NODE; up = tree_->nodes[up].parent) {
+        facts.target = target_at(*marks_, up);
+    }
     const UsageId parent = item->file || item->smaller ? item->node : tree_->nodes[item->node].parent;
     return hover_text(facts, parent == NO_USAGE_NODE ? facts.logical_bytes : tree_->nodes[parent].logical_bytes);
 }
