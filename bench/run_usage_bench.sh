@@ -89,7 +89,8 @@ echo "cores: $(nproc), load average: $(cut -d' ' -f1-3 /proc/loadavg)"
 
 run "$program" --cli usage "$tree" --json --depth 0 >"$out/usage.json" 2>/dev/null || true
 ours=$(python3 -c 'import json,sys; t=json.load(open(sys.argv[1]))["tree"]; print(t["logical_bytes"], t["allocated_bytes"])' "$out/usage.json")
-theirs="$(run du -sb --apparent-size "$tree" 2>/dev/null | cut -f1) $(run du -sB1 "$tree" 2>/dev/null | cut -f1)"
+# du exits 1 over the locked folder, as the program does.
+theirs="$( (run du -sb --apparent-size "$tree" 2>/dev/null || true) | cut -f1) $( (run du -sB1 "$tree" 2>/dev/null || true) | cut -f1)"
 echo "sizes (apparent, on disk): usage $ours, du $theirs: $([ "$ours" = "$theirs" ] && echo equal || echo DIFFERENT)"
 
 declare -A seconds rss
@@ -108,9 +109,9 @@ for round in $(seq 1 "$rounds"); do
   for name in "${names[@]}"; do
     fresh
     # shellcheck disable=SC2046
-    run /usr/bin/time -v -o "$out/.time" $(command_of "$name") >/dev/null 2>&1 || true
-    wall=$(awk -F': ' '/Elapsed \(wall clock\)/ {n = split($2, p, ":"); s = 0; for (i = 1; i <= n; i++) s = s * 60 + p[i]; print s}' "$out/.time")
-    kib=$(awk -F': ' '/Maximum resident set size/ {print $2}' "$out/.time")
+    run /usr/bin/time -v -o "$home/.time" $(command_of "$name") >/dev/null 2>&1 || true
+    wall=$(awk -F': ' '/Elapsed \(wall clock\)/ {n = split($2, p, ":"); s = 0; for (i = 1; i <= n; i++) s = s * 60 + p[i]; print s}' "$home/.time")
+    kib=$(awk -F': ' '/Maximum resident set size/ {print $2}' "$home/.time")
     seconds[$name]="${seconds[$name]:-} $wall"
     rss[$name]="${rss[$name]:-} $kib"
   done

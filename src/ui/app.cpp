@@ -188,7 +188,7 @@ QTabWidget* SorvantaApp::build_tabs() {
     tabs_->addTab(tab_page(boost_tab_), Theme::shown_as_written(QStringLiteral("🚀 Game & RAM Booster")));
     tabs_->tabBar()->setAccessibleTabName(0, spoken_name(QStringLiteral("🧹 Junk & Cache Cleaner")));
     tabs_->tabBar()->setAccessibleTabName(1, spoken_name(QStringLiteral("🚀 Game & RAM Booster")));
-    tabs_->addTab(new SpaceMapTab(nullptr, *services_), tr("Space Map"));
+    tabs_->addTab(tab_page(new SpaceMapTab(nullptr, *services_)), tr("Space Map"));
     return tabs_;
 }
 

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QAbstractItemView>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
@@ -70,16 +71,18 @@ SpaceMapTab::~SpaceMapTab() {
 void SpaceMapTab::build() {
     setObjectName(QStringLiteral("SpaceMapTab"));
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
     auto* top = new QHBoxLayout;
     drives_ = new QComboBox(this);
     drives_->setAccessibleName(tr("Drive"));
     drives_->setPlaceholderText(tr("Pick a drive"));
-    drives_->setMinimumWidth(260);
+    drives_->setMinimumWidth(220);
+    drives_->view()->setAccessibleName(tr("Drives"));
     choose_ = new QPushButton(tr("Choose folder…"), this);
     choose_->setAccessibleName(tr("Choose folder…"));
     status_ = new QLabel(this);
     status_->setAccessibleName(tr("Walk status"));
-    status_->setWordWrap(true);
     Theme::apply_text_style(status_, Theme::FONT_MUTED, Theme::TEXT_MUTED);
     top->addWidget(drives_);
     top->addWidget(choose_);
@@ -100,6 +103,7 @@ void SpaceMapTab::build() {
     auto* filters = new QHBoxLayout;
     kind_filter_ = new QComboBox(side);
     kind_filter_->setAccessibleName(tr("Show only this kind"));
+    kind_filter_->view()->setAccessibleName(tr("Kinds"));
     kind_filter_->addItem(tr("Every kind"), -1);
     for (std::size_t k = 0; k < FILE_KIND_COUNT; ++k) {
         kind_filter_->addItem(kind_name(static_cast<FileKind>(k)), static_cast<int>(k));
@@ -117,6 +121,7 @@ void SpaceMapTab::build() {
     list_->setHeaderLabels({tr("Name"), tr("Size"), tr("Share"), tr("Items"), tr("Modified")});
     list_->header()->setSectionResizeMode(NAME, QHeaderView::Stretch);
     list_->sortByColumn(SIZE, Qt::DescendingOrder);
+    list_->setMinimumHeight(40);
     side_layout->addWidget(list_, 1);
     auto* actions = new QHBoxLayout;
     show_ = new QPushButton(tr("Show in Explorer"), side);
@@ -138,7 +143,6 @@ void SpaceMapTab::build() {
     legend_ = new QLabel(this);
     legend_->setAccessibleName(tr("Legend and totals by kind"));
     legend_->setTextFormat(Qt::RichText);
-    legend_->setWordWrap(true);
     layout->addWidget(legend_);
 
     progress_timer_ = new QTimer(this);

@@ -36,6 +36,9 @@ class SpaceMapTab : public QWidget {
 public:
     SpaceMapTab(QWidget* parent, DesktopServices services);
     ~SpaceMapTab() override;
+    // The map takes whatever height the window gives it; it asks, for any width, only its least.
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int) const override { return minimumSizeHint().height(); }
 
     // Starts a walk of the folder or drive; the tab shows it when it ends.
     void measure(const std::filesystem::path& root);

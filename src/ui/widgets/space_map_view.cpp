@@ -37,7 +37,7 @@ SpaceMapView::SpaceMapView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("SpaceMapView"));
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
-    setMinimumSize(320, 240);
+    setMinimumSize(160, 100);
     setAccessibleName(tr("Space map"));
     setAccessibleDescription(tr("Tiles sized by the space each item takes; the list beside it holds the same items"));
 }

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <vector>
 
+#include "ui/accessibility.h"
 #include "ui/widgets/space_map_items.h"
 
 namespace sorvanta::ui {
@@ -12,11 +13,13 @@ namespace sorvanta::ui {
 // each tile shaded as a cushion (van Wijk & van de Wetering, 1999) in its kind's colour or, for a
 // scan's target, its safety's; names on tiles large enough to hold them. Click selects, a double
 // click or Enter goes into a folder, Backspace or Alt+Up goes up; hovering tells what a tile is.
-class SpaceMapView : public QWidget {
+class SpaceMapView : public QWidget, public AccessibleText {
     Q_OBJECT
 
 public:
     explicit SpaceMapView(QWidget* parent = nullptr);
+    // A picture to a reader; the list beside it is the way in.
+    QAccessible::Role accessible_role() const override { return QAccessible::Graphic; }
 
     // The tree and marks outlive the view's use of them; call again after either changes.
     void show_folder(const UsageTree* tree, const std::vector<MarkedTarget>* marks, UsageId folder);
