@@ -1,8 +1,6 @@
 #include "core/usage/file_kinds.h"
 
 #include <algorithm>
-#include <cctype>
-#include <string>
 
 namespace sorvanta {
 
@@ -56,11 +54,16 @@ FileKind kind_of_file(std::string_view name) {
     if (dot == std::string_view::npos || dot == 0 || name.size() - dot > 9) {
         return FileKind::OTHER;
     }
-    std::string lower(name.substr(dot + 1));
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    // Lowered in place of a string: this runs for every file of a walk.
+    char buffer[9];
+    const std::string_view extension = name.substr(dot + 1);
+    for (std::size_t i = 0; i < extension.size(); ++i) {
+        const auto c = static_cast<unsigned char>(extension[i]);
+        buffer[i] = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    }
+    const std::string_view lower(buffer, extension.size());
     const auto* found = std::lower_bound(std::begin(EXTENSIONS), std::end(EXTENSIONS), lower,
-                                         [](const Extension& e, const std::string& text) { return e.text < text; });
+                                         [](const Extension& e, std::string_view text) { return e.text < text; });
     return found != std::end(EXTENSIONS) && found->text == lower ? found->kind : FileKind::OTHER;
 }
 

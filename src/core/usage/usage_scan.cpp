@@ -1,6 +1,7 @@
 #include "core/usage/usage_scan.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <unordered_set>
 
 #include "core/platform/dir_stats.h"
@@ -23,11 +24,15 @@ struct IdentityHash {
 }  // namespace
 
 // Receives each folder's listing from the walkers and keeps only what the tree holds: one node per
-// folder or leaf, a folder's few largest files and the sum of the rest.
+// folder or leaf, a folder's few largest files and the sum of the rest. The walkers share nothing
+// but the count of nodes: each keeps its names, largest files and kind totals in a shard of its
+// own, and a folder's children are numbered in one step, so no walker waits for another.
 class UsageScan::Builder final : public UsageListener {
 public:
     Builder(UsageTree& tree, const UsageOptions& options, const std::atomic<bool>& cancelled)
-        : tree_(tree), options_(options), cancelled_(cancelled) {}
+        : tree_(tree), options_(options), cancelled_(cancelled), chunks_(std::make_unique<std::atomic<UsageNode*>[]>(MAX_CHUNKS)) {
+        node(allocate(1)) = tree_.nodes[0];
+    }
 
     void listed(std::uint32_t folder, std::span<const UsageEntry> entries, std::vector<std::uint32_t>& descend) override {
         try {
@@ -40,21 +45,120 @@ public:
     }
 
     void root_listed(const UsageEntry& self) override {
-        std::lock_guard lock(mutex_);
-        UsageNode& root = tree_.nodes[0];
+        UsageNode& root = node(0);
         root.logical_bytes = self.logical_bytes;
         root.allocated_bytes = self.allocated_bytes;
         root.newest_seconds = self.modified_seconds;
     }
 
+    void unreadable(std::uint32_t folder) override { node(folder).kind = UsageNodeKind::UNREADABLE; }
+
+    bool stopped() const override { return cancelled_.load(std::memory_order_relaxed); }
+
     bool lost() const { return lost_.load(); }
 
-    void add_listing(std::uint32_t folder, std::span<const UsageEntry> entries, std::vector<std::uint32_t>& descend) {
-        // Worked out before the lock: which files are counted (a hard link's file once) is the one
-        // question that needs the walk's shared state, and only for files with several names.
-        large_.clear();
+    // What a walker has in hand. The folder's path is read while walkers add to the tree: the
+    // nodes and names on its way were all made before its number reached the walker that set it.
+    UsageProgress progress() const {
+        UsageProgress progress{files_seen_.load(), bytes_seen_.load(), {}};
+        const UsageId current = current_.load(std::memory_order_acquire);
+        if (current == NO_USAGE_NODE) {
+            return progress;
+        }
+        std::vector<UsageId> chain;
+        for (UsageId at = current; at != 0; at = node(at).parent) {
+            chain.push_back(at);
+        }
+        progress.current_folder = tree_.root_path;
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+            progress.current_folder /= usage_name_path(names_.text(node(*it).name));
+        }
+        return progress;
+    }
+
+    // Moves everything into the tree, once the walkers have ended.
+    void finish() {
+        const UsageId count = next_.load();
+        tree_.nodes.resize(count);
+        for (UsageId id = 0; id < count; ++id) {
+            tree_.nodes[id] = node(id);
+        }
+        std::vector<std::uint32_t> base(NameTable::MAX_POOLS, 0);
+        for (const auto& shard : shards_) {
+            base[shard->pool] = static_cast<std::uint32_t>(tree_.large_files.size());
+            tree_.large_files.insert(tree_.large_files.end(), shard->large.begin(), shard->large.end());
+            for (std::size_t k = 0; k < FILE_KIND_COUNT; ++k) {
+                tree_.kind_bytes[k] += shard->kinds[k];
+            }
+        }
+        for (UsageNode& each : tree_.nodes) {
+            if (each.large_count > 0) {
+                each.first_large = base[each.first_large >> NameTable::POOL_SHIFT] +
+                                   (each.first_large & ((1U << NameTable::POOL_SHIFT) - 1));
+            }
+        }
+        tree_.names = std::move(names_);
+    }
+
+private:
+    struct Shard {
+        std::uint32_t pool = 0;
+        NamePool* names = nullptr;
+        std::vector<LargeFile> large;
         KindBytes kinds{};
+        std::vector<const UsageEntry*> scratch;
+    };
+
+    static constexpr UsageId CHUNK_SHIFT = 14;
+    static constexpr UsageId CHUNK_MASK = (1U << CHUNK_SHIFT) - 1;
+    static constexpr std::size_t MAX_CHUNKS = std::size_t{1} << (32 - CHUNK_SHIFT);
+
+    UsageNode& node(UsageId id) const {
+        return chunks_[id >> CHUNK_SHIFT].load(std::memory_order_acquire)[id & CHUNK_MASK];
+    }
+
+    // Numbers count nodes in a row, their chunks made by whoever first needs them.
+    UsageId allocate(std::size_t count) {
+        const std::uint64_t first = next_.fetch_add(static_cast<UsageId>(count));
+        if (first + count >= NO_USAGE_NODE) {
+            throw std::length_error("too many folders");
+        }
+        const auto last = static_cast<UsageId>(first + count);
+        for (UsageId chunk = static_cast<UsageId>(first) >> CHUNK_SHIFT; chunk <= (last >> CHUNK_SHIFT); ++chunk) {
+            if (chunks_[chunk].load(std::memory_order_acquire) == nullptr) {
+                std::lock_guard lock(chunks_mutex_);
+                if (chunks_[chunk].load() == nullptr) {
+                    owned_chunks_.push_back(std::make_unique<UsageNode[]>(CHUNK_MASK + 1));
+                    chunks_[chunk].store(owned_chunks_.back().get(), std::memory_order_release);
+                }
+            }
+        }
+        return static_cast<UsageId>(first);
+    }
+
+    Shard& shard() {
+        thread_local const Builder* owner = nullptr;
+        thread_local Shard* mine = nullptr;
+        if (owner != this) {
+            std::lock_guard lock(shards_mutex_);
+            auto made = std::make_unique<Shard>();
+            made->names = names_.add_pool(made->pool);
+            if (made->names == nullptr) {
+                throw std::length_error("too many walkers");
+            }
+            mine = made.get();
+            shards_.push_back(std::move(made));
+            owner = this;
+        }
+        return *mine;
+    }
+
+    void add_listing(std::uint32_t folder, std::span<const UsageEntry> entries, std::vector<std::uint32_t>& descend) {
+        Shard& own_shard = shard();
+        std::vector<const UsageEntry*>& large = own_shard.scratch;
+        large.clear();
         UsageNode own;
+        KindBytes kinds{};
         std::size_t children = 0;
         std::uint32_t small = 0;
         for (const UsageEntry& entry : entries) {
@@ -71,88 +175,68 @@ public:
             own.newest_seconds = std::max(own.newest_seconds, entry.modified_seconds);
             kinds[static_cast<std::size_t>(kind_of_file(entry.name))] += entry.logical_bytes;
             if (entry.logical_bytes >= options_.smallest_named_bytes) {
-                large_.push_back(&entry);
+                large.push_back(&entry);
             } else {
                 ++small;
             }
         }
-        const std::size_t kept = std::min(large_.size(), options_.largest_files);
-        std::partial_sort(large_.begin(), large_.begin() + static_cast<std::ptrdiff_t>(kept), large_.end(),
+        const std::size_t kept = std::min(large.size(), options_.largest_files);
+        std::partial_sort(large.begin(), large.begin() + static_cast<std::ptrdiff_t>(kept), large.end(),
                           [](const UsageEntry* a, const UsageEntry* b) { return a->logical_bytes > b->logical_bytes; });
-        own.smaller_files = static_cast<std::uint32_t>(large_.size() - kept) + small;
+        own.smaller_files = static_cast<std::uint32_t>(large.size() - kept) + small;
         own.smaller_logical = own.logical_bytes;
         own.smaller_allocated = own.allocated_bytes;
+        const auto first_large = NameTable::id(own_shard.pool, static_cast<std::uint32_t>(own_shard.large.size()));
         for (std::size_t i = 0; i < kept; ++i) {
-            own.smaller_logical -= large_[i]->logical_bytes;
-            own.smaller_allocated -= large_[i]->allocated_bytes;
+            const UsageEntry& file = *large[i];
+            own.smaller_logical -= file.logical_bytes;
+            own.smaller_allocated -= file.allocated_bytes;
+            own_shard.large.push_back({NameTable::id(own_shard.pool, own_shard.names->add_unshared(file.name)),
+                                       kind_of_file(file.name), file.placeholder, false, file.logical_bytes,
+                                       file.allocated_bytes, file.modified_seconds});
         }
-        own.main_kind = static_cast<FileKind>(std::max_element(kinds.begin(), kinds.end()) - kinds.begin());
+        for (std::size_t k = 0; k < FILE_KIND_COUNT; ++k) {
+            own_shard.kinds[k] += kinds[k];
+        }
         files_seen_.fetch_add(own.files, std::memory_order_relaxed);
         bytes_seen_.fetch_add(own.logical_bytes, std::memory_order_relaxed);
 
-        std::lock_guard lock(mutex_);
-        current_ = folder;
-        for (std::size_t k = 0; k < FILE_KIND_COUNT; ++k) {
-            tree_.kind_bytes[k] += kinds[k];
-        }
-        const auto first_large = static_cast<std::uint32_t>(tree_.large_files.size());
-        for (std::size_t i = 0; i < kept; ++i) {
-            const UsageEntry& file = *large_[i];
-            tree_.large_files.push_back({tree_.names.add_unshared(file.name), kind_of_file(file.name), file.placeholder, false,
-                                         file.logical_bytes, file.allocated_bytes, file.modified_seconds});
-        }
-        const auto first_child = static_cast<UsageId>(tree_.nodes.size());
+        const UsageId first_child = children > 0 ? allocate(children) : 0;
+        UsageId id = first_child;
         for (const UsageEntry& entry : entries) {
             if (entry.kind == UsageEntryKind::FILE) {
                 continue;
             }
-            UsageNode child;
+            UsageNode& child = node(id);
             child.parent = folder;
-            child.name = tree_.names.add(entry.name);
+            child.name = NameTable::id(own_shard.pool, own_shard.names->add(entry.name));
             child.kind = entry.kind == UsageEntryKind::FOLDER ? UsageNodeKind::FOLDER : UsageNodeKind::LINK;
             // A folder's own entry takes space too (du counts it); a link counts as itself.
             child.logical_bytes = entry.logical_bytes;
             child.allocated_bytes = entry.allocated_bytes;
             child.newest_seconds = entry.modified_seconds;
             child.folders = entry.kind == UsageEntryKind::FOLDER ? 1 : 0;
-            const auto id = static_cast<UsageId>(tree_.nodes.size());
-            tree_.nodes.push_back(child);
             if (entry.kind == UsageEntryKind::FOLDER) {
                 descend.push_back(id);
             }
+            ++id;
         }
-        UsageNode& node = tree_.nodes[folder];
-        node.first_child = first_child;
-        node.child_count = static_cast<std::uint32_t>(children);
-        node.first_large = first_large;
-        node.large_count = static_cast<std::uint8_t>(kept);
-        node.logical_bytes += own.logical_bytes;
-        node.allocated_bytes += own.allocated_bytes;
-        node.files += own.files;
-        node.newest_seconds = std::max(node.newest_seconds, own.newest_seconds);
-        node.smaller_files = own.smaller_files;
-        node.smaller_logical = own.smaller_logical;
-        node.smaller_allocated = own.smaller_allocated;
-        node.main_kind = own.main_kind;
+        UsageNode& self = node(folder);
+        self.first_child = first_child;
+        self.child_count = static_cast<std::uint32_t>(children);
+        self.first_large = first_large;
+        self.large_count = static_cast<std::uint8_t>(kept);
+        self.logical_bytes += own.logical_bytes;
+        self.allocated_bytes += own.allocated_bytes;
+        self.files += own.files;
+        self.newest_seconds = std::max(self.newest_seconds, own.newest_seconds);
+        self.smaller_files = own.smaller_files;
+        self.smaller_logical = own.smaller_logical;
+        self.smaller_allocated = own.smaller_allocated;
+        self.main_kind = static_cast<FileKind>(std::max_element(kinds.begin(), kinds.end()) - kinds.begin());
+        current_.store(folder, std::memory_order_release);
     }
 
-    void unreadable(std::uint32_t folder) override {
-        std::lock_guard lock(mutex_);
-        tree_.nodes[folder].kind = UsageNodeKind::UNREADABLE;
-    }
-
-    bool stopped() const override { return cancelled_.load(std::memory_order_relaxed); }
-
-    UsageProgress progress() const {
-        UsageProgress progress{files_seen_.load(), bytes_seen_.load(), {}};
-        std::lock_guard lock(mutex_);
-        if (current_ != NO_USAGE_NODE) {
-            progress.current_folder = tree_.path(current_);
-        }
-        return progress;
-    }
-
-private:
     bool first_sight(const UsageEntry& entry) {
         std::lock_guard lock(identities_mutex_);
         return identities_.insert({entry.volume, entry.index}).second;
@@ -161,18 +245,20 @@ private:
     UsageTree& tree_;
     const UsageOptions& options_;
     const std::atomic<bool>& cancelled_;
-    mutable std::mutex mutex_;
-    UsageId current_ = NO_USAGE_NODE;
+    std::unique_ptr<std::atomic<UsageNode*>[]> chunks_;
+    std::mutex chunks_mutex_;
+    std::vector<std::unique_ptr<UsageNode[]>> owned_chunks_;
+    std::atomic<UsageId> next_{0};
+    NameTable names_;
+    std::mutex shards_mutex_;
+    std::vector<std::unique_ptr<Shard>> shards_;
+    std::atomic<UsageId> current_{NO_USAGE_NODE};
     std::mutex identities_mutex_;
     std::unordered_set<FileIdentity, IdentityHash> identities_;
     std::atomic<std::int64_t> files_seen_{0};
     std::atomic<std::int64_t> bytes_seen_{0};
     std::atomic<bool> lost_{false};
-    // Each walker has its own Builder call in flight, so this scratch list is per call.
-    static thread_local std::vector<const UsageEntry*> large_;
 };
-
-thread_local std::vector<const UsageEntry*> UsageScan::Builder::large_;
 
 namespace {
 
@@ -203,7 +289,7 @@ UsageTree UsageScan::run() {
     try {
         const auto self = examine_path(root_);
         UsageNode root;
-        root.name = tree.names.add({});
+        root.name = 0;  // the empty name every pool starts with
         if (!self) {
             tree.root_kind = UsageRoot::MISSING;
         } else if (self->kind == EntryKind::FILE) {
@@ -224,6 +310,7 @@ UsageTree UsageScan::run() {
             builder_ = &builder;
         }
         walk_usage(root_, builder);
+        builder.finish();
         {
             std::lock_guard lock(builder_mutex_);
             builder_ = nullptr;

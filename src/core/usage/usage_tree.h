@@ -73,7 +73,7 @@ public:
     KindBytes kind_bytes{};
     std::vector<UsageNode> nodes;
     std::vector<LargeFile> large_files;
-    NamePool names;
+    NameTable names;  // pool 0 holds the root's name, the empty one
 
     std::string_view name(UsageId id) const { return names.text(nodes[id].name); }
     std::filesystem::path path(UsageId id) const;
