@@ -22,8 +22,18 @@ if [ $native -eq 0 ] && [ "$(id -u)" -eq 0 ]; then
   as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups --)
 fi
 program_run() { "${as_user[@]}" "${runner[@]}" "$program" "$@"; }
-# The path as the program is to be given it: under Wine through the Z: drive.
-spelled() { if [ $native -eq 0 ]; then printf '%s' "$1"; else printf 'Z:%s' "${1//\//\\}"; fi; }
+# The path as the program is to be given it: under Wine what lies in the prefix through C:, as
+# the scan names its targets, anything else through the Z: drive.
+spelled() {
+  if [ $native -eq 0 ]; then
+    printf '%s' "$1"
+  elif [[ $1 == "$WINEPREFIX/drive_c/"* ]]; then
+    local inside=${1#"$WINEPREFIX/drive_c/"}
+    printf 'C:\\%s' "${inside//\//\\}"
+  else
+    printf 'Z:%s' "${1//\//\\}"
+  fi
+}
 
 tree="$profile"
 mkdir -p "$local_dir/npm-cache/_cacache/content" "$profile/Pictures/2026" "$profile/Projects/app/src" "$profile/Locked"
@@ -77,15 +87,23 @@ if [ $native -eq 0 ]; then
   check "... and its size on disk du's" $([ "$(json "$fixture/usage.json" "doc['tree']['allocated_bytes']")" = \
     "$("${as_user[@]}" du -sB1 "$tree" 2>/dev/null | cut -f1)" ]; echo $?)
 fi
-check "the sparse disk image counts 50 MiB, the picture with two names once" $([ "$(json "$fixture/usage.json" \
-  "doc['kinds']['archives'] == 50 * 1024 * 1024 and doc['kinds']['pictures'] == 2700000")" = True ]; echo $?)
+check "the sparse disk image counts 50 MiB" $([ "$(json "$fixture/usage.json" \
+  "doc['kinds']['archives'] == 50 * 1024 * 1024")" = True ]; echo $?)
+# A Windows listing does not tell how many names a file has: there each name counts.
+if [ $native -eq 0 ]; then
+  check "... and the picture with two names counts once" $([ "$(json "$fixture/usage.json" \
+    "doc['kinds']['pictures'] == 2700000")" = True ]; echo $?)
+fi
 
-program_run --cli usage "$(spelled "$profile/Projects/pictures link")" --json >"$fixture/link.json" 2>/dev/null
-status=$?
-check "a link given as PATH is measured as the link" $([ $status -eq 0 ] && [ "$(json "$fixture/link.json" "doc['root']")" = link ] &&
-  [ "$(json "$fixture/link.json" "doc['tree']['files']")" = 0 ]; echo $?)
-program_run --cli usage "$(spelled "$profile/Projects/pictures link")" >"$fixture/link.txt" 2>&1
-check "... and says so" $(grep -q 'is a link: measured as the link itself' "$fixture/link.txt"; echo $?)
+# Under Wine a Unix link is the folder it leads to, to a Windows program.
+if [ $native -eq 0 ]; then
+  program_run --cli usage "$(spelled "$profile/Projects/pictures link")" --json >"$fixture/link.json" 2>/dev/null
+  status=$?
+  check "a link given as PATH is measured as the link" $([ $status -eq 0 ] && [ "$(json "$fixture/link.json" "doc['root']")" = link ] &&
+    [ "$(json "$fixture/link.json" "doc['tree']['files']")" = 0 ]; echo $?)
+  program_run --cli usage "$(spelled "$profile/Projects/pictures link")" >"$fixture/link.txt" 2>&1
+  check "... and says so" $(grep -q 'is a link: measured as the link itself' "$fixture/link.txt"; echo $?)
+fi
 
 program_run --cli usage "$(spelled "$fixture/nothing here")" >"$fixture/missing.txt" 2>&1
 status=$?
@@ -108,7 +126,8 @@ for i in range(600):
 # Started directly (not through a function) so the interrupt reaches the program itself.
 "${as_user[@]}" "${runner[@]}" "$program" --cli usage "$(spelled "$fixture/wide")" --json >"$fixture/stopped.json" 2>/dev/null &
 pid=$!
-sleep 0.1
+# Wine takes a while to start a program; the walk is slower there too.
+if [ $native -eq 0 ]; then sleep 0.1; else sleep 4; fi
 kill -INT "$pid"
 wait "$pid"; status=$?
 check "Ctrl+C mid-walk exits 130" $([ $status -eq 130 ]; echo $?)
