@@ -124,5 +124,9 @@ for name in "${names[@]}"; do
   printf '%-8s %10s %12.1f %s\n' "$name" "$m" "$(awk -v k="$r" 'BEGIN {print k / 1024}')" "${seconds[$name]}"
   eval "median_$name=$m"
 done
+map_bench=$build/bench/ui/space_map_bench
+if [ -x "$map_bench" ]; then
+  QT_QPA_PLATFORM=offscreen "$map_bench" "$tree" | sed 's/^/space map /'
+fi
 awk -v u="$median_usage" -v f="$median_floor" -v g="$median_gdu" 'BEGIN {
   printf "usage / floor: %.2f (goal <= 1.10)\nusage / gdu:   %.2f (goal <= 0.60)\n", u / f, u / g }'
