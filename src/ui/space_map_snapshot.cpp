@@ -8,6 +8,7 @@
 
 #include "ui/app.h"
 #include "ui/widgets/space_map_tab.h"
+#include "ui/widgets/space_map_view.h"
 
 namespace sorvanta::ui {
 
@@ -23,10 +24,13 @@ void snapshot_space_map(SorvantaApp& window) {
     if (folder.isEmpty() || prefix.isEmpty() || tab == nullptr) {
         return;
     }
-    window.tabs()->setCurrentIndex(window.tabs()->indexOf(tab));
+    window.tabs()->setCurrentIndex(window.tabs()->indexOf(tab->parentWidget()));
     QObject::connect(tab, &SpaceMapTab::measured, &window, [prefix, target = QPointer<SorvantaApp>(&window), tab] {
+        // The window's own first scan may have brought its first tab forward meanwhile.
+        target->tabs()->setCurrentIndex(target->tabs()->indexOf(tab->parentWidget()));
         QTimer::singleShot(SETTLE_MS, target, [target, prefix, tab] {
             target->grab().save(prefix + QStringLiteral(".png"));
+            tab->map()->grab().save(prefix + QStringLiteral("-tiles.png"));
             QFile text(prefix + QStringLiteral(".txt"));
             if (text.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
                 text.write((tab->message() + u'\n').toUtf8());

@@ -26,20 +26,27 @@ SORVANTA_SPACE_MAP='C:\' SORVANTA_SPACE_MAP_SNAPSHOT="Z:$fixture/map" "${runner[
 line=$(wait_for_window "$WINDOW_TITLE" 180)
 check "the window opens with its title" $([ -n "$line" ]; echo $?)
 for _ in $(seq 1 480); do
-  [ -s "$fixture/map.txt" ] && [ -s "$fixture/map.png" ] && break
+  [ -s "$fixture/map.txt" ] && [ -s "$fixture/map-tiles.png" ] && break
   sleep 0.5
 done
-check "the map of C: is drawn and grabbed" $([ -s "$fixture/map.png" ]; echo $?)
+check "the map of C: is drawn and grabbed" $([ -s "$fixture/map.png" ] && [ -s "$fixture/map-tiles.png" ]; echo $?)
 import -display "$DISPLAY" -window root "$fixture/screen.png" 2>/dev/null
 check "the display is photographed" $([ -s "$fixture/screen.png" ]; echo $?)
 check "the tab says what it measured ($(head -c 200 "$fixture/map.txt" 2>/dev/null))" \
   $(grep -Eq '^[0-9.]+ [KMG]?B in [1-9][0-9]* files and [1-9][0-9]* folders' "$fixture/map.txt"; echo $?)
-# The Temp junk is the largest thing on the drive and a Safe or Recommended target: a good part of
-# the map is in one of those two safety colours (#10B981, #3B82F6), shaded.
-lit=$(convert "$fixture/map.png" -fuzz 35% -fill black +opaque '#10B981' -fill white -opaque '#10B981' \
-  -format '%[fx:mean]' info: 2>/dev/null)
-lit_blue=$(convert "$fixture/map.png" -fuzz 35% -fill black +opaque '#3B82F6' -fill white -opaque '#3B82F6' \
-  -format '%[fx:mean]' info: 2>/dev/null)
-check "the junk target is lit on the map (green $lit, blue $lit_blue)" \
-  $(awk -v g="${lit:-0}" -v b="${lit_blue:-0}" 'BEGIN {exit !(g > 0.05 || b > 0.05)}'; echo $?)
+# The Temp junk, a fifth of the drive, is a Safe target: its tiles are the Safe colour (#10B981)
+# shaded, which nothing else on the map is (code is lime, programs teal: hues apart). Counted by
+# hue and saturation, so the shading's light and dark count alike.
+lit=$(python3 - "$fixture/map-tiles.png" <<'PY'
+import colorsys, subprocess, sys
+raw = subprocess.run(["convert", sys.argv[1], "-depth", "8", "rgb:-"], capture_output=True).stdout
+pixels = [raw[i:i + 3] for i in range(0, len(raw) - 2, 3)]
+def safe(p):
+    h, l, s = colorsys.rgb_to_hls(p[0] / 255, p[1] / 255, p[2] / 255)
+    return abs(h * 360 - 160) < 8 and s > 0.4 and l > 0.08
+print(f"{sum(map(safe, pixels)) / max(len(pixels), 1):.3f}")
+PY
+)
+check "the junk target is lit on the map in the Safe colour ($lit of it)" \
+  $(awk -v g="${lit:-0}" 'BEGIN {exit !(g > 0.1)}'; echo $?)
 finish "$(cat "$fixture/map.txt" "$fixture/window.log" 2>/dev/null | tail -20)"
