@@ -283,9 +283,28 @@ UsageScan::UsageScan(std::filesystem::path root, UsageOptions options)
 
 UsageScan::~UsageScan() = default;
 
+namespace {
+
+// The root as the scan's targets spell their paths: absolute, without "." or ".." or a trailing
+// separator, so that a target is found on the tree by its path however the root was given.
+std::filesystem::path plain_root(const std::filesystem::path& given) {
+    std::error_code failed;
+    std::filesystem::path root = std::filesystem::absolute(given, failed);
+    if (failed) {
+        return given;
+    }
+    root = root.lexically_normal();
+    if (!root.has_filename() && root.has_relative_path()) {
+        root = root.parent_path();
+    }
+    return root;
+}
+
+}  // namespace
+
 UsageTree UsageScan::run() {
     UsageTree tree;
-    tree.root_path = root_;
+    tree.root_path = plain_root(root_);
     try {
         const auto self = examine_path(root_);
         UsageNode root;
@@ -310,11 +329,14 @@ UsageTree UsageScan::run() {
             builder_ = &builder;
         }
         walk_usage(root_, builder);
-        builder.finish();
         {
+            // No progress is read from the builder once it hands its parts to the tree: the last
+            // one stands from here on.
             std::lock_guard lock(builder_mutex_);
+            last_progress_ = builder.progress();
             builder_ = nullptr;
         }
+        builder.finish();
         tree.complete = !cancelled() && !builder.lost();
         roll_up(tree);
     } catch (...) {
@@ -331,7 +353,7 @@ bool UsageScan::cancelled() const { return cancelled_.load(); }
 
 UsageProgress UsageScan::progress() const {
     std::lock_guard lock(builder_mutex_);
-    return builder_ != nullptr ? builder_->progress() : UsageProgress{};
+    return builder_ != nullptr ? builder_->progress() : last_progress_;
 }
 
 }  // namespace sorvanta

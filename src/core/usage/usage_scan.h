@@ -45,6 +45,7 @@ private:
     std::atomic<bool> cancelled_{false};
     mutable std::mutex builder_mutex_;
     Builder* builder_ = nullptr;  // the walk's own, set while run() is under way
+    UsageProgress last_progress_;
 };
 
 }  // namespace sorvanta

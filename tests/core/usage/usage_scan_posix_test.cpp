@@ -10,12 +10,14 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <cstdio>
 #include <map>
 #include <memory>
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "core/usage/usage_scan.h"
 #include "support/fixture.h"
@@ -192,6 +194,49 @@ TEST(UsageScan, ACancelledWalkIsMarkedIncomplete) {
     const UsageTree tree = scan.run();
     fs::permissions(dir / "tree" / "locked", fs::perms::owner_all);
     EXPECT_FALSE(tree.complete);
+}
+
+// Wide enough that the walk shares its folders between walkers, with progress asked meanwhile:
+// every file counted once, the progress never beyond the end.
+TEST(UsageScan, ManyWalkersCountEveryFileOnceWhileProgressIsRead) {
+    TempDir dir;
+    std::int64_t expected = 0;
+    for (int i = 0; i < 60; ++i) {
+        for (int j = 0; j < 12; ++j) {
+            const std::int64_t size = 70'000 + i * 100 + j;
+            write_file(dir / "wide" / std::to_string(i) / std::to_string(j) / "data.bin", static_cast<std::uintmax_t>(size));
+            write_file(dir / "wide" / std::to_string(i) / std::to_string(j) / "note.txt", 10);
+            expected += size + 10;
+        }
+    }
+    UsageScan scan(dir / "wide");
+    UsageTree tree;
+    std::atomic<bool> done{false};
+    std::thread walk([&] {
+        tree = scan.run();
+        done.store(true);
+    });
+    std::int64_t seen = 0;
+    while (!done.load()) {
+        const UsageProgress progress = scan.progress();
+        EXPECT_GE(progress.files, seen);
+        seen = progress.files;
+        EXPECT_LE(progress.files, 60 * 12 * 2);
+    }
+    walk.join();
+    EXPECT_TRUE(tree.complete);
+    EXPECT_EQ(tree.nodes[0].files, 60 * 12 * 2);
+    std::int64_t logical = 0;
+    for (UsageId id = 0; id < tree.nodes.size(); ++id) {
+        for (const LargeFile& file : tree.largest_files(id)) {
+            logical += file.logical_bytes;
+            EXPECT_EQ(tree.names.text(file.name), "data.bin");
+        }
+        logical += tree.nodes[id].smaller_logical;
+    }
+    EXPECT_EQ(logical, expected);
+    EXPECT_EQ(tree.kind_bytes[static_cast<std::size_t>(FileKind::DOCUMENTS)], 60 * 12 * 10);
+    EXPECT_EQ(tree.path(tree.find(dir / "wide" / "59" / "11")), dir.path() / "wide" / "59" / "11");
 }
 
 TEST(UsageScan, RemovingANodeTakesItsSizesFromEveryFolderAbove) {
