@@ -128,5 +128,13 @@ map_bench=$build/bench/ui/space_map_bench
 if [ -x "$map_bench" ]; then
   QT_QPA_PLATFORM=offscreen "$map_bench" "$tree" | sed 's/^/space map /'
 fi
-awk -v u="$median_usage" -v f="$median_floor" -v g="$median_gdu" 'BEGIN {
-  printf "usage / floor: %.2f (goal <= 1.10)\nusage / gdu:   %.2f (goal <= 0.60)\n", u / f, u / g }'
+# Ratios within each round, whose runs follow each other, then their median: the machine's load
+# moves between rounds more than within one.
+per_round() {  # <name>: the usage run over that tool's in each round
+  paste -d' ' <(echo "${seconds[usage]}" | tr ' ' '\n' | grep .) <(echo "${seconds[$1]}" | tr ' ' '\n' | grep .) |
+    awk '{printf "%.3f ", $1 / $2}'
+}
+floor_ratios=$(per_round floor)
+gdu_ratios=$(per_round gdu)
+echo "usage / floor by round: $floor_ratios-> median $(echo "$floor_ratios" | median) (goal <= 1.10)"
+echo "usage / gdu by round:   $gdu_ratios-> median $(echo "$gdu_ratios" | median) (goal <= 0.60)"

@@ -1,6 +1,7 @@
 #include "cli/usage_command.h"
 
-#include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
@@ -56,14 +57,20 @@ int run_usage_command(const UsageCommandOptions& options, ColorChoice color) {
     UsageTree tree;
     TargetList targets;
     {
-        std::atomic<bool> walked{false};
+        // The walk's end wakes the wait at once; Ctrl+C and the live line are looked at between.
+        std::mutex mutex;
+        std::condition_variable ended;
+        bool walked = false;
         std::jthread walk([&] {
-            tree = scan.run();
-            walked.store(true);
+            UsageTree measured = scan.run();
+            const std::lock_guard lock(mutex);
+            tree = std::move(measured);
+            walked = true;
+            ended.notify_all();
         });
         std::jthread targets_scan([&] { targets = scan_targets(); });
-        while (!walked.load()) {
-            std::this_thread::sleep_for(POLL);
+        std::unique_lock lock(mutex);
+        while (!ended.wait_for(lock, POLL, [&] { return walked; })) {
             if (interrupt_requested()) {
                 scan.cancel();
             }
