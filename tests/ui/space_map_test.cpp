@@ -189,6 +189,18 @@ private slots:
         QTRY_VERIFY(tab.message().contains(QStringLiteral("Moved")));
         QCOMPARE(sha1_of(home / ".local" / "share" / "Trash" / "files" / "holiday.mkv"), movie_sha1);
         QCOMPARE(tab.tree()->nodes[videos].logical_bytes, videos_before - 6'000'000);
+
+        // A target is cleaned the cleaner's way, after a yes, and leaves the map.
+        const std::int64_t home_before = tab.tree()->nodes[home_id].logical_bytes;
+        const std::int64_t npm_bytes = tab.tree()->nodes[npm].logical_bytes;
+        tab.select(MapItem{npm, std::nullopt, false});
+        tab.clean_selected();
+        QCOMPARE(questions, 3);
+        QTRY_VERIFY_WITH_TIMEOUT(tab.message().startsWith(QStringLiteral("Cleaned")), 20000);
+        QVERIFY(!fs::exists(home / ".npm" / "_cacache" / "content-v2" / "blob"));
+        QCOMPARE(tab.tree()->nodes[npm].kind, UsageNodeKind::REMOVED);
+        QCOMPARE(tab.tree()->nodes[home_id].logical_bytes, home_before - npm_bytes);
+        QVERIFY(fs::exists(home / "Pictures" / "2026" / "IMG_0001.jpg"));
     }
 };
 
