@@ -35,7 +35,7 @@ check "the display is photographed" $([ -s "$fixture/screen.png" ]; echo $?)
 check "the tab says what it measured ($(head -c 200 "$fixture/map.txt" 2>/dev/null))" \
   $(grep -Eq '^[0-9.]+ [KMG]?B in [1-9][0-9]* files and [1-9][0-9]* folders' "$fixture/map.txt"; echo $?)
 # The Temp junk, a fifth of the drive, is a Safe target: its tiles are the Safe colour (#10B981)
-# shaded, which nothing else on the map is (code is lime, programs teal: hues apart). Counted by
+# shaded, which nothing else on the map is (code is lime, programs sky blue: hues apart). Counted by
 # hue and saturation, so the shading's light and dark count alike.
 lit=$(python3 - "$fixture/map-tiles.png" <<'PY'
 import colorsys, subprocess, sys

@@ -85,9 +85,10 @@ std::vector<MapItem> entries_of(const UsageTree& tree, UsageId folder) {
 }
 
 QColor kind_color(FileKind kind) {
+    // Hues kept apart from the safety colours, so a target never reads as a kind.
     static const QColor COLORS[FILE_KIND_COUNT] = {
         QColor("#60A5FA"), QColor("#F472B6"), QColor("#A78BFA"), QColor("#FBBF24"), QColor("#FB923C"),
-        QColor("#2DD4BF"), QColor("#A3E635"), QColor("#94A3B8"), QColor("#64748B"),
+        QColor("#38BDF8"), QColor("#A3E635"), QColor("#94A3B8"), QColor("#64748B"),
     };
     return COLORS[static_cast<std::size_t>(kind)];
 }

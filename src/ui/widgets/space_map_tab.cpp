@@ -84,6 +84,8 @@ void SpaceMapTab::build() {
     status_ = new QLabel(this);
     status_->setAccessibleName(tr("Walk status"));
     Theme::apply_text_style(status_, Theme::FONT_MUTED, Theme::TEXT_MUTED);
+    // Long paths and totals are cut at the window's edge rather than widening it.
+    status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     top->addWidget(drives_);
     top->addWidget(choose_);
     top->addWidget(status_, 1);
@@ -92,6 +94,7 @@ void SpaceMapTab::build() {
     breadcrumb_ = new QLabel(this);
     breadcrumb_->setAccessibleName(tr("Where you are"));
     breadcrumb_->setTextFormat(Qt::RichText);
+    breadcrumb_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     breadcrumb_->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     layout->addWidget(breadcrumb_);
 
@@ -143,6 +146,7 @@ void SpaceMapTab::build() {
     legend_ = new QLabel(this);
     legend_->setAccessibleName(tr("Legend and totals by kind"));
     legend_->setTextFormat(Qt::RichText);
+    legend_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     layout->addWidget(legend_);
 
     progress_timer_ = new QTimer(this);
