@@ -10,6 +10,7 @@
 #include "ui/app_icon.h"
 #include "ui/background.h"
 #include "ui/scan_snapshot.h"
+#include "ui/space_map_snapshot.h"
 #include "ui/theme.h"
 
 namespace sorvanta {
@@ -27,6 +28,7 @@ int launch_desktop(int argc, char** argv) {
         ui::SorvantaApp window;
         window.show();
         ui::snapshot_first_scan(window);
+        ui::snapshot_space_map(window);
         status = QApplication::exec();
     }
     // A scan or clean still running is abandoned: end the process now rather than unwind

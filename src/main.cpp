@@ -15,7 +15,9 @@
 #include "cli/output_check.h"
 #include "cli/rules_option.h"
 #include "cli/terminal_mode.h"
+#include "cli/usage_command.h"
 #include "core/platform/console_setup.h"
+#include "core/text/path_text.h"
 #include "launch_desktop.h"
 
 namespace {
@@ -58,7 +60,16 @@ int main(int argc, char** argv) {
     std::string age_text;
     std::vector<std::string> exclusions;
     std::vector<std::string> rules_files;
-    CLI::Option* cli = app.add_option("--cli", mode, "Run in Terminal CLI mode")->check(CLI::IsMember({"scan", "clean"}));
+    CLI::Option* cli = app.add_option("--cli", mode, "Run in Terminal CLI mode")->check(CLI::IsMember({"scan", "clean", "usage"}));
+    std::optional<std::string> usage_path;
+    UsageCommandOptions usage;
+    app.add_option("path", usage_path, "With --cli usage: the folder or drive to measure (default: the current folder)");
+    CLI::Option* depth = app.add_option("--depth", usage.depth, "With --cli usage: how many levels of folders to show (default 2)")
+                             ->check(CLI::Range(0, 64))
+                             ->needs(cli);
+    CLI::Option* top = app.add_option("--top", usage.top, "With --cli usage: how many of each folder's largest entries to show (default 10)")
+                           ->check(CLI::Range(1, 1000))
+                           ->needs(cli);
     app.add_flag("--dry-run", options.dry_run, "Simulate cleanup without deleting files");
     app.add_flag("--json", options.json,
                  "With --cli: print one JSON document on standard output and nothing else (a real clean also needs --yes)")
@@ -127,6 +138,9 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({"auto", "always", "never"}))
         ->needs(cli);
     app.callback([&] {
+        if (mode != "usage" && (usage_path || depth->count() > 0 || top->count() > 0)) {
+            throw CLI::ValidationError("PATH", "a path, --depth and --top go with --cli usage");
+        }
         if (mode == "clean" && options.json && !options.dry_run && !options.yes) {
             throw CLI::ValidationError("--json", "a real clean with --json needs --yes: there is nobody to ask");
         }
@@ -147,6 +161,13 @@ int main(int argc, char** argv) {
 
     if (!mode) {
         return sorvanta::launch_desktop(argc, argv);
+    }
+    if (*mode == "usage") {
+        usage.path = usage_path ? sorvanta::path_from_utf8(*usage_path) : std::filesystem::path(".");
+        usage.json = options.json;
+        CheckedOutput output(std::cout);
+        return output.settle(run_usage_command(usage, parse_color_choice(color_text).value_or(ColorChoice::automatic)),
+                             std::cerr);
     }
     std::string unused;
     if (!safety_list.empty()) {

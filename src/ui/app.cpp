@@ -28,6 +28,7 @@
 #include "ui/widgets/age_filter_box.h"
 #include "ui/widgets/project_folders_button.h"
 #include "ui/widgets/boost_tab.h"
+#include "ui/widgets/space_map_tab.h"
 #include "ui/widgets/category_model.h"
 #include "ui/widgets/category_tree.h"
 #include "ui/widgets/clean_progress.h"
@@ -194,6 +195,7 @@ QTabWidget* SorvantaApp::build_tabs() {
     tabs_->addTab(tab_page(boost_tab_), Theme::shown_as_written(QStringLiteral("🚀 Game & RAM Booster")));
     tabs_->tabBar()->setAccessibleTabName(0, spoken_name(QStringLiteral("🧹 Junk & Cache Cleaner")));
     tabs_->tabBar()->setAccessibleTabName(1, spoken_name(QStringLiteral("🚀 Game & RAM Booster")));
+    tabs_->addTab(tab_page(new SpaceMapTab(nullptr, *services_)), tr("Space Map"));
     return tabs_;
 }
 

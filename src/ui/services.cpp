@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "core/engine.h"
+#include "core/platform/file_manager.h"
 #include "core/platform/scanned_disk.h"
+#include "core/safety/protected_paths.h"
 #include "core/rules/rules_file.h"
 #include "core/text/path_text.h"
 
@@ -101,6 +103,14 @@ DesktopServices system_services(std::filesystem::path rules_file) {
     services.disk_name = disk.name;
     services.ram_info = [] { return get_ram_info(); };
     services.is_admin = [] { return is_admin(); };
+    services.may_recycle = [engine](const std::filesystem::path& path) {
+        // Judged on the folders as they are now, as the cleaner judges at delete time.
+        const ProtectedLocations locations = ProtectedLocations::of(engine->get()->machine->protected_folders);
+        return path.is_absolute() && !locations.guards(path) && !locations.forbids_listing(path) &&
+               !lies_in_recycle_bin(path);
+    };
+    services.recycle = [](const std::filesystem::path& path) { return move_to_recycle_bin(path); };
+    services.show_in_folder = [](const std::filesystem::path& path) { show_in_file_manager(path); };
     return services;
 }
 

@@ -8,6 +8,7 @@
 #include "core/cleaner.h"
 #include "core/records/models.h"
 #include "core/optimizer.h"
+#include "core/platform/recycle_bin.h"
 #include "core/platform/system_info.h"
 
 namespace sorvanta::ui {
@@ -32,6 +33,13 @@ struct DesktopServices {
     std::string disk_name = "Drive C";
     std::function<RamInfo()> ram_info;
     std::function<bool()> is_admin;
+    // The space map's own actions on an item the user picked: whether the guards let it go to the
+    // Recycle Bin (never a protected folder, the profile, a known folder itself, the Windows or
+    // program folders, nor the bin), the move itself (never a delete), and the file manager on it.
+    // Left empty, the map refuses and shows nothing.
+    std::function<bool(const std::filesystem::path&)> may_recycle;
+    std::function<RecycleResult(const std::filesystem::path&)> recycle;
+    std::function<void(const std::filesystem::path&)> show_in_folder;
 };
 
 // The real engine: one picture of the machine and one scanner, cleaner and optimizer over it for

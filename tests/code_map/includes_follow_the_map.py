@@ -17,7 +17,7 @@ import re
 import sys
 
 LIBRARIES = {"Qt", "{fmt}", "nlohmann-json", "CLI11"}
-CORE_ROOMS = ("rules", "projects", "detectors", "catalogue", "machine", "safety", "platform", "records", "text")
+CORE_ROOMS = ("rules", "projects", "detectors", "catalogue", "machine", "usage", "safety", "platform", "records", "text")
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.MULTILINE)
 

@@ -75,7 +75,8 @@ private slots:
         QCOMPARE(app_->card_disk()->lbl_value()->text(), QStringLiteral("200.0 GB"));
         QCOMPARE(app_->card_disk()->lbl_sub()->text(), QStringLiteral("300.0 GB currently used (60.0%)"));
         QCOMPARE(test::shown_text(app_->header()->btn_scan()), QStringLiteral("🔍 Scan System"));
-        QCOMPARE(app_->tabs()->count(), 2);
+        QCOMPARE(app_->tabs()->count(), 3);
+        QCOMPARE(app_->tabs()->tabText(2), QStringLiteral("Space Map"));
         QCOMPARE(app_->tabs()->tabText(0).replace(QStringLiteral("&&"), QStringLiteral("&")),
                  QStringLiteral("🧹 Junk & Cache Cleaner"));
         QCOMPARE(app_->tabs()->tabText(1).replace(QStringLiteral("&&"), QStringLiteral("&")),
