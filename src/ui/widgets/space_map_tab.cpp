@@ -146,6 +146,8 @@ void SpaceMapTab::build() {
     legend_ = new QLabel(this);
     legend_->setAccessibleName(tr("Legend and totals by kind"));
     legend_->setTextFormat(Qt::RichText);
+    // Wrapped between entries, never inside one, so every total stays readable on a narrow window.
+    legend_->setWordWrap(true);
     legend_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     layout->addWidget(legend_);
 
@@ -317,7 +319,7 @@ void SpaceMapTab::fill_legend() {
     QStringList entries;
     for (std::size_t k = 0; k < FILE_KIND_COUNT; ++k) {
         const auto kind = static_cast<FileKind>(k);
-        entries << QStringLiteral("<span style=\"color:%1\">■</span> %2 %3")
+        entries << QStringLiteral("<span style=\"white-space:nowrap\"><span style=\"color:%1\">■</span> %2 %3</span>")
                        .arg(kind_color(kind).name(), kind_name(kind).toHtmlEscaped(), size_text(tree_->kind_bytes[k]));
     }
     for (const SafetyLevel level : {SafetyLevel::SAFE, SafetyLevel::RECOMMENDED, SafetyLevel::CAUTION}) {
@@ -325,10 +327,10 @@ void SpaceMapTab::fill_legend() {
         for (const MarkedTarget& mark : marks_) {
             bytes += mark.target->safety_level == level ? mark.target->size_bytes : 0;
         }
-        entries << QStringLiteral("<span style=\"color:%1\">■</span> %2 %3")
+        entries << QStringLiteral("<span style=\"white-space:nowrap\"><span style=\"color:%1\">■</span> %2 %3</span>")
                        .arg(safety_color(level).name(), QString::fromUtf8(to_string(level)), size_text(bytes));
     }
-    legend_->setText(entries.join(QStringLiteral("&nbsp;&nbsp; ")));
+    legend_->setText(entries.join(QStringLiteral(" &nbsp; ")));
 }
 
 void SpaceMapTab::select(const MapItem& item) {
