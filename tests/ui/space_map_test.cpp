@@ -6,6 +6,7 @@
 #include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPushButton>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -17,6 +18,8 @@
 #include "support/fixture.h"
 #include "ui/services.h"
 #include "ui/widgets/space_map_layout.h"
+#include "ui/widgets/check_box.h"
+#include "ui/widgets/confirm_modal.h"
 #include "ui/widgets/space_map_tab.h"
 #include "ui/widgets/space_map_view.h"
 
@@ -195,7 +198,13 @@ private slots:
         const std::int64_t npm_bytes = tab.tree()->nodes[npm].logical_bytes;
         tab.select(MapItem{npm, std::nullopt, false});
         tab.clean_selected();
-        QCOMPARE(questions, 3);
+        QCOMPARE(questions, 2);
+        auto* confirmation = tab.findChild<CleanConfirmationModal*>();
+        QVERIFY(confirmation != nullptr);
+        QCOMPARE(confirmation->targets().size(), std::size_t{1});
+        QVERIFY(fs::exists(home / ".npm" / "_cacache" / "content-v2" / "blob"));
+        confirmation->confirm_check()->setChecked(true);
+        QTest::mouseClick(confirmation->btn_delete(), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(tab.message().startsWith(QStringLiteral("Cleaned")), 20000);
         QVERIFY(!fs::exists(home / ".npm" / "_cacache" / "content-v2" / "blob"));
         QCOMPARE(tab.tree()->nodes[npm].kind, UsageNodeKind::REMOVED);

@@ -22,6 +22,7 @@
 #include "core/usage/usage_scan.h"
 #include "ui/background.h"
 #include "ui/theme.h"
+#include "ui/widgets/confirm_modal.h"
 #include "ui/widgets/space_map_view.h"
 
 namespace sorvanta::ui {
@@ -377,18 +378,20 @@ void SpaceMapTab::clean_selected() {
     for (const MarkedTarget& mark : marks_) {
         chosen = mark.target.get() == target ? mark.target : chosen;
     }
-    const QString question = tr("Clean %1?\n%2, %3\n%4")
-                                 .arg(QString::fromStdString(chosen->name), size_text(chosen->size_bytes),
-                                      QString::fromUtf8(to_string(chosen->safety_level)),
-                                      QString::fromStdString(path_to_utf8(chosen->path)));
-    if (!confirm_(question)) {
-        return;
-    }
+    // The cleaner tab's own confirmation: the same summary, the same Recycle Bin choice, the same
+    // box that must stay ticked.
     const MapItem item = selected_;
+    auto* confirmation = new CleanConfirmationModal(this, {chosen}, [this, chosen, item](bool use_recycle_bin) {
+        clean_confirmed(chosen, item, use_recycle_bin);
+    });
+    confirmation->setObjectName(QStringLiteral("space_map_clean_confirmation"));
+}
+
+void SpaceMapTab::clean_confirmed(const TargetPtr& chosen, const MapItem& item, bool use_recycle_bin) {
     const Poster poster = post_target_.poster();
     status_->setText(tr("Cleaning %1…").arg(QString::fromStdString(chosen->name)));
-    run_in_background([clean = services_.clean, chosen, poster, item, tab = this] {
-        const CleanProgressReport report = clean({chosen}, false, false, {});
+    run_in_background([clean = services_.clean, chosen, poster, item, use_recycle_bin, tab = this] {
+        const CleanProgressReport report = clean({chosen}, false, use_recycle_bin, {});
         poster.post([report, item, tab] {
             tab->status_->setText(tr("Cleaned: %1 freed").arg(size_text(report.freed_bytes)));
             tab->remove_from_map(item);

@@ -72,6 +72,7 @@ private:
     void update_actions();
     void finish_walk(std::shared_ptr<UsageTree> tree, TargetList targets);
     void remove_from_map(const MapItem& item);
+    void clean_confirmed(const TargetPtr& chosen, const MapItem& item, bool use_recycle_bin);
     std::filesystem::path path_of(const MapItem& item) const;
 
     DesktopServices services_;
