@@ -1,5 +1,7 @@
 #include "core/detector_rows.h"
 
+#include "core/text/engine_text.h"
+
 #include "core/catalogue/linux/linux_catalogue.h"
 #include "core/catalogue/windows/browser_cache.h"
 #include "core/catalogue/windows/dev_caches.h"
@@ -47,7 +49,7 @@ std::vector<DetectorRow> detector_rows_for(const Machine& machine) {
 }
 
 DetectorRow cleaning_rules_row() {
-    DetectorRow row{"Scanning Cleaning Rules...", 0.97, {}};
+    DetectorRow row{SORVANTA_TEXT("Engine", "Scanning Cleaning Rules..."), 0.97, {}};
     row.find = [](const Machine& m) {
         RuleScan scan = targets_from_rules(m.cleaning_rules, rule_folders_of(m), m.protected_locations,
                                            [&m](std::string_view key) {
@@ -61,32 +63,32 @@ DetectorRow cleaning_rules_row() {
 
 std::vector<DetectorRow> windows_detector_rows() {
     return {
-        {"Scanning Developer & Build Caches...", 0.15,
+        {SORVANTA_TEXT("Engine", "Scanning Developer & Build Caches..."), 0.15,
          [](const Machine& m) {
              return scan_dev_caches(m.folders.user_profile, m.folders.local_app_data, m.folders.app_data,
                                     m.protected_locations);
          }},
-        {"Scanning System Junk & Prefetch...", 0.35,
+        {SORVANTA_TEXT("Engine", "Scanning System Junk & Prefetch..."), 0.35,
          [](const Machine& m) {
              return scan_system_junk(m.folders.user_profile, m.folders.temp_dir, m.folders.local_app_data,
                                      m.folders.system_root, m.protected_locations, entries_in_use_now(m));
          },
          [](const Machine& m) { return temporary_folder_notices(m.folders, m.protected_locations); }},
-        {"Scanning Web Browser Caches...", 0.55,
+        {SORVANTA_TEXT("Engine", "Scanning Web Browser Caches..."), 0.55,
          [](const Machine& m) {
              return scan_browser_cache(m.folders.local_app_data, m.folders.app_data, m.protected_locations);
          }},
-        {"Scanning Application Leftovers...", 0.75,
+        {SORVANTA_TEXT("Engine", "Scanning Application Leftovers..."), 0.75,
          [](const Machine& m) {
              return scan_app_leftovers(m.folders.local_app_data, m.folders.app_data, m.program_claims,
                                        m.protected_locations);
          },
          [](const Machine& m) { return app_data_folder_notices(m.folders, m.protected_locations); }},
-        {"Scanning GPU Shader Caches...", 0.85,
+        {SORVANTA_TEXT("Engine", "Scanning GPU Shader Caches..."), 0.85,
          [](const Machine& m) {
              return scan_gpu_cache(m.folders, m.protected_locations);
          }},
-        {"Scanning Suspicious Temp Executables...", 0.95,
+        {SORVANTA_TEXT("Engine", "Scanning Suspicious Temp Executables..."), 0.95,
          [](const Machine& m) {
              return scan_suspicious_temp(m.folders.temp_dir, m.protected_locations, entries_in_use_now(m));
          }},
@@ -95,19 +97,19 @@ std::vector<DetectorRow> windows_detector_rows() {
 
 std::vector<DetectorRow> linux_detector_rows() {
     return {
-        {"Scanning Developer & Build Caches...", 0.15,
+        {SORVANTA_TEXT("Engine", "Scanning Developer & Build Caches..."), 0.15,
          [](const Machine& m) { return scan_linux_dev_caches(m.linux_folders, m.protected_locations); }},
-        {"Scanning System Junk & Prefetch...", 0.35,
+        {SORVANTA_TEXT("Engine", "Scanning System Junk & Prefetch..."), 0.35,
          [](const Machine& m) {
              return scan_linux_system_junk(m.linux_folders, m.system_base, m.protected_locations);
          }},
-        {"Scanning Web Browser Caches...", 0.55,
+        {SORVANTA_TEXT("Engine", "Scanning Web Browser Caches..."), 0.55,
          [](const Machine& m) { return scan_linux_browser_cache(m.linux_folders, m.protected_locations); }},
-        {"Scanning Application Leftovers...", 0.75,
+        {SORVANTA_TEXT("Engine", "Scanning Application Leftovers..."), 0.75,
          [](const Machine& m) { return scan_linux_app_leftovers(m.linux_folders, m.protected_locations); }},
-        {"Scanning GPU Shader Caches...", 0.85,
+        {SORVANTA_TEXT("Engine", "Scanning GPU Shader Caches..."), 0.85,
          [](const Machine& m) { return scan_linux_gpu_cache(m.linux_folders, m.protected_locations); }},
-        {"Scanning Suspicious Temp Executables...", 0.95, [](const Machine&) { return TargetList{}; }},
+        {SORVANTA_TEXT("Engine", "Scanning Suspicious Temp Executables..."), 0.95, [](const Machine&) { return TargetList{}; }},
     };
 }
 

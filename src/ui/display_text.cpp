@@ -1,5 +1,11 @@
 #include "ui/display_text.h"
 
+#include <QCoreApplication>
+#include <QLocale>
+
+#include <algorithm>
+#include <array>
+#include <limits>
 #include <string>
 
 #include "core/records/format.h"
@@ -13,7 +19,19 @@ QString from_utf8(std::string_view text) {
 
 QString display_path(const std::filesystem::path& path) { return from_utf8(path_to_utf8(path)); }
 
-QString size_text(std::int64_t size_bytes) { return from_utf8(format_size(size_bytes)); }
+QString size_text(std::int64_t size_bytes) {
+    static constexpr std::array UNITS{QT_TRANSLATE_NOOP("Size", "B"), QT_TRANSLATE_NOOP("Size", "KB"),
+                                      QT_TRANSLATE_NOOP("Size", "MB"), QT_TRANSLATE_NOOP("Size", "GB"),
+                                      QT_TRANSLATE_NOOP("Size", "TB")};
+    const SizeParts parts = size_parts(size_bytes);
+    QString number = from_utf8(parts.number);
+    number.replace(QLatin1Char('.'), QLocale().decimalPoint());
+    return number + QLatin1Char(' ') + QCoreApplication::translate("Size", UNITS.at(parts.unit));
+}
+
+int count_of(std::int64_t count) {
+    return static_cast<int>(std::clamp<std::int64_t>(count, 0, std::numeric_limits<int>::max()));
+}
 
 QString decimal_text(double value) { return from_utf8(short_decimal(value)); }
 
@@ -34,8 +52,14 @@ QString with_thousands(std::int64_t value) {
     return QString::fromLatin1((negative ? "-" : "") + grouped);
 }
 
-QString counted(std::int64_t count, const QString& one, const QString& many) {
-    return with_thousands(count) + QLatin1Char(' ') + (count == 1 ? one : many);
+QString counted(const char* context, const char* many, const char* one, int count) {
+    const QString translated = QCoreApplication::translate(context, many, one, count);
+    const QString number = QLocale().toString(count);
+    const QString english_many = QString::fromUtf8(many).replace(QStringLiteral("%Ln"), number);
+    if (translated != english_many) {
+        return translated;
+    }
+    return QString::fromUtf8(count == 1 ? one : many).replace(QStringLiteral("%Ln"), number);
 }
 
 }  // namespace sorvanta::ui

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QAbstractItemView>
 #include <QPainter>
 #include <QPainterPath>
@@ -27,21 +28,21 @@ struct AgeChoice {
 };
 
 const std::array AGE_CHOICES{
-    AgeChoice{"Any age", std::nullopt, ""},
-    AgeChoice{"Older than 1 day", std::chrono::seconds(24h), "24 hours"},
-    AgeChoice{"Older than 1 week", std::chrono::seconds(7 * 24h), "7 days"},
-    AgeChoice{"Older than 1 month", std::chrono::seconds(30 * 24h), "30 days"},
+    AgeChoice{QT_TRANSLATE_NOOP("AgeFilterBox", "Any age"), std::nullopt, ""},
+    AgeChoice{QT_TRANSLATE_NOOP("AgeFilterBox", "Older than 1 day"), std::chrono::seconds(24h), "24 hours"},
+    AgeChoice{QT_TRANSLATE_NOOP("AgeFilterBox", "Older than 1 week"), std::chrono::seconds(7 * 24h), "7 days"},
+    AgeChoice{QT_TRANSLATE_NOOP("AgeFilterBox", "Older than 1 month"), std::chrono::seconds(30 * 24h), "30 days"},
 };
 
 }  // namespace
 
 AgeFilterBox::AgeFilterBox(QWidget* parent) : QComboBox(parent) {
     setObjectName(QStringLiteral("AgeFilter"));
-    setAccessibleName(QStringLiteral("Age filter"));
-    view()->setAccessibleName(QStringLiteral("Ages to offer"));
-    setToolTip(QStringLiteral("Offer only files not changed within this time"));
+    setAccessibleName(QCoreApplication::translate("AgeFilterBox", "Age filter"));
+    view()->setAccessibleName(QCoreApplication::translate("AgeFilterBox", "Ages to offer"));
+    setToolTip(QCoreApplication::translate("AgeFilterBox", "Offer only files not changed within this time"));
     for (const AgeChoice& choice : AGE_CHOICES) {
-        addItem(QString::fromLatin1(choice.label));
+        addItem(QCoreApplication::translate("AgeFilterBox", choice.label));
     }
     // The style sheet styles the items of the list only through a styled delegate.
     setItemDelegate(new QStyledItemDelegate(this));
