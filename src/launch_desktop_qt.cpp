@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "core/platform/console_setup.h"
+#include "language_qt.h"
 #include "launch_desktop.h"
 #include "ui/app.h"
 #include "ui/app_icon.h"
@@ -20,6 +21,7 @@ int launch_desktop(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Sorvanta Studio"));
     QApplication::setApplicationVersion(QStringLiteral("2.0.0"));
     QApplication::setWindowIcon(ui::app_icon());
+    install_language();
     ui::Theme::load(app);
 
     int status = 0;
