@@ -216,7 +216,7 @@
     </message>
     <message>
         <source>Developed by @tovelbranck ↗</source>
-        <translation>تطوير @tovelbranck ↗</translation>
+        <translation>تطوير ‎@tovelbranck ↗</translation>
     </message>
     <message>
         <source>Cleanup log</source>
@@ -357,7 +357,7 @@
     </message>
     <message>
         <source>Developed by @tovelbranck ↗</source>
-        <translation>تطوير @tovelbranck ↗</translation>
+        <translation>تطوير ‎@tovelbranck ↗</translation>
     </message>
     <message>
         <source>Ready to free up %1 of disk space</source>
@@ -1190,7 +1190,7 @@
     </message>
     <message>
         <source>by @tovelbranck ↗</source>
-        <translation>من @tovelbranck ↗</translation>
+        <translation>من ‎@tovelbranck ↗</translation>
     </message>
     <message>
         <source>Master System &amp; Developer Build Cache Reclaimer</source>
@@ -1288,7 +1288,7 @@
     </message>
     <message>
         <source>🧹 Junk &amp; Cache Cleaner</source>
-        <translation>🧹 منظف الملفات غير المرغوب فيها وذاكرة التخزين المؤقت</translation>
+        <translation>🧹 تنظيف المخلفات والذاكرة المؤقتة</translation>
     </message>
     <message>
         <source>🚀 Game &amp; RAM Booster</source>

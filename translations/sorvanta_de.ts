@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>Instantly trim background process RAM, flush GPU DirectX/NVIDIA/AMD shader caches, and reset network DNS for stutter-free gaming performance.</source>
-        <translation>Verkleinert sofort den Arbeitsspeicher von Hintergrundprozessen, leert die DirectX-/NVIDIA-/AMD-Shader-Caches der GPU und setzt den DNS-Cache des Netzwerks zurück – für ruckelfreies Spielen.</translation>
+        <translation>Gibt sofort Arbeitsspeicher von Hintergrundprozessen frei, leert GPU-Shader-Caches (DirectX/NVIDIA/AMD) und den DNS-Cache – für ruckelfreies Spielen.</translation>
     </message>
     <message>
         <source>🚀 GAME &amp; SYSTEM RAM BOOSTER</source>

@@ -262,6 +262,7 @@ TargetList SorvantaApp::get_selected_targets() const {
 void SorvantaApp::show_no_targets_notice(QWidget* opener) {
     auto* notice = new CleanProgressModal(this, QCoreApplication::translate("SorvantaApp", "No Targets Selected"));
     notice->lbl_status()->setText(QCoreApplication::translate("SorvantaApp", "Please check at least one item or category to clean."));
+    notice->widen_to_texts();
     notice->btn_close()->setEnabled(true);
     Theme::set_tone(notice->btn_close(), "primary");
     notice->btn_close()->setFocus(Qt::OtherFocusReason);

@@ -19,21 +19,41 @@ QString from_utf8(std::string_view text) {
 
 QString display_path(const std::filesystem::path& path) { return from_utf8(path_to_utf8(path)); }
 
+namespace {
+
+// A number written with '.' and ASCII digits, in the window's language: its decimal separator and
+// its digits (Arabic's own, as the plural texts' %Ln writes them).
+QString in_locale(const std::string& number) {
+    const QLocale locale;
+    const QString zero = locale.zeroDigit();
+    QString text;
+    for (const char c : number) {
+        if (c == '.') {
+            text += locale.decimalPoint();
+        } else if (c >= '0' && c <= '9' && zero.size() == 1) {
+            text += QChar(static_cast<char16_t>(zero.front().unicode() + (c - '0')));
+        } else {
+            text += QLatin1Char(c);
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
 QString size_text(std::int64_t size_bytes) {
     static constexpr std::array UNITS{QT_TRANSLATE_NOOP("Size", "B"), QT_TRANSLATE_NOOP("Size", "KB"),
                                       QT_TRANSLATE_NOOP("Size", "MB"), QT_TRANSLATE_NOOP("Size", "GB"),
                                       QT_TRANSLATE_NOOP("Size", "TB")};
     const SizeParts parts = size_parts(size_bytes);
-    QString number = from_utf8(parts.number);
-    number.replace(QLatin1Char('.'), QLocale().decimalPoint());
-    return number + QLatin1Char(' ') + QCoreApplication::translate("Size", UNITS.at(parts.unit));
+    return in_locale(parts.number) + QLatin1Char(' ') + QCoreApplication::translate("Size", UNITS.at(parts.unit));
 }
 
 int count_of(std::int64_t count) {
     return static_cast<int>(std::clamp<std::int64_t>(count, 0, std::numeric_limits<int>::max()));
 }
 
-QString decimal_text(double value) { return from_utf8(short_decimal(value)); }
+QString decimal_text(double value) { return in_locale(short_decimal(value)); }
 
 QString with_thousands(std::int64_t value) {
     const bool negative = value < 0;

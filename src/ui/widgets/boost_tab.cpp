@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFrame>
+#include <QLocale>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -218,7 +219,7 @@ void GameBoostTab::_on_boost_complete(const BoostResult& res) {
     btn_boost_->setText(boost_text());
     name_after_text(btn_boost_, boost_text());
     refresh_ram_gauge();
-    append_log(QCoreApplication::translate("BoostTab", "[RAM] Trimmed memory across %1 active background processes.").arg(res.processes_trimmed));
+    append_log(QCoreApplication::translate("BoostTab", "[RAM] Trimmed memory across %1 active background processes.").arg(QLocale().toString(res.processes_trimmed)));
     if (res.ram_freed_bytes > 0) {
         append_log(QCoreApplication::translate("BoostTab", "[RAM] Reclaimed %1 of physical RAM!").arg(size_text(res.ram_freed_bytes)));
     } else {

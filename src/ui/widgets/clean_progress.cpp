@@ -2,8 +2,10 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QScreen>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
@@ -82,6 +84,7 @@ CleanProgressModal::CleanProgressModal(QWidget* parent, const QString& title, Ru
     layout->addSpacing(8 + 4);
     layout->addWidget(btn_close_, 0, Qt::AlignHCenter);
     layout->addStretch(1);
+    widen_to_texts();
 
     show();
     QTimer::singleShot(10, this, [this] {
@@ -112,7 +115,7 @@ void CleanProgressModal::update_progress(const CleanProgressReport& report) {
         progress_->setValue(static_cast<int>(std::lround(fraction * BAR_STEPS)));
     }
     QString status = QCoreApplication::translate("CleanProgressModal", "Processed %1/%2 | %3: %4")
-                         .arg(report.completed_items)
+                         .arg(QLocale().toString(report.completed_items))
                          .arg(counted("CleanProgressModal", "%Ln items", "%Ln item", count_of(report.total_items)),
                               run_ == Run::dry_run ? QCoreApplication::translate("CleanProgressModal", "Would free") : QCoreApplication::translate("CleanProgressModal", "Freed"),
                               size_text(report.freed_bytes));
@@ -120,6 +123,7 @@ void CleanProgressModal::update_progress(const CleanProgressReport& report) {
         status += QCoreApplication::translate("CleanProgressModal", " | In the Recycle Bin: %1").arg(size_text(report.recycled_bytes));
     }
     lbl_status_->setText(status);
+    widen_to_texts();
     if (!report.current_item.empty()) {
         append_log(line_for(report));
     }
@@ -196,7 +200,17 @@ void CleanProgressModal::show_done(const QString& title) {
     Theme::apply_text_style(lbl_title_, Theme::FONT_HEADER, Theme::SUCCESS);
 }
 
+void CleanProgressModal::widen_to_texts() {
+    const int needed = layout()->totalMinimumSize().width();
+    const QScreen* shown_on = screen();
+    const int room = shown_on != nullptr ? shown_on->availableGeometry().width() : needed;
+    if (const int wanted = std::min(needed, room); wanted > width()) {
+        setFixedWidth(wanted);
+    }
+}
+
 void CleanProgressModal::finish() {
+    widen_to_texts();
     btn_close_->setEnabled(true);
     btn_close_->setText(QCoreApplication::translate("CleanProgressModal", "Done"));
     name_after_text(btn_close_, btn_close_->text());

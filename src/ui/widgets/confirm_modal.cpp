@@ -119,6 +119,12 @@ CleanConfirmationModal::CleanConfirmationModal(QWidget* parent, TargetList targe
     delete_layout->addWidget(btn_delete_);
     grid->addWidget(cancel_cell, 5, 0);
     grid->addWidget(delete_cell, 5, 1);
+    // A language longer than English widens the dialog, as far as the screen allows, rather
+    // than cutting its buttons short.
+    const QSize needed = fitting_minimum(minimumSize().expandedTo(grid->totalMinimumSize()),
+                                         screen->availableGeometry(), frame);
+    setMinimumSize(needed);
+    resize(size().expandedTo(needed));
 
     setTabOrder(list_, recycle_check_);
     setTabOrder(recycle_check_, confirm_check_);
