@@ -68,7 +68,8 @@ QSize AgeFilterBox::minimumSizeHint() const { return sizeHint(); }
 void AgeFilterBox::paintEvent(QPaintEvent* event) {
     QComboBox::paintEvent(event);
     const char* color = !isEnabled() ? Theme::BORDER_COLOR : underMouse() ? Theme::TEXT_MAIN : Theme::TEXT_MUTED;
-    const QPointF tip(width() - 16.0, height() / 2.0 + 2.5);
+    // The chevron stands at the end of the box: its left side right to left (Arabic).
+    const QPointF tip(isRightToLeft() ? 16.0 : width() - 16.0, height() / 2.0 + 2.5);
     QPainterPath chevron(tip + QPointF(-4.5, -4.5));
     chevron.lineTo(tip);
     chevron.lineTo(tip + QPointF(4.5, -4.5));
