@@ -1,5 +1,5 @@
 # The languages of translations/languages.txt: every one's code, the shipped ones' list compiled
-# into the program (sorvanta_languages.h), and for a build with Qt their .qm catalogues, built
+# into the program, and for a build with Qt their .qm catalogues, built
 # by lrelease beside the program together with Qt's own qtbase_<code>.qm from Debian's
 # qt6-translations-l10n, so the build tree runs like the installed program.
 set(_languages_file ${PROJECT_SOURCE_DIR}/translations/languages.txt)
@@ -21,17 +21,18 @@ foreach(_code IN LISTS SORVANTA_SHIPPED_LANGUAGES)
 endforeach()
 list(LENGTH SORVANTA_SHIPPED_LANGUAGES _shipped_count)
 list(JOIN _quoted ", " _quoted)
-set(_header ${CMAKE_BINARY_DIR}/generated/sorvanta_languages.h)
-set(_header_text "#pragma once\n\n#include <array>\n#include <string_view>\n\n// Made by CMake from translations/languages.txt.\nnamespace sorvanta {\ninline constexpr std::array<std::string_view, ${_shipped_count}> SHIPPED_LANGUAGES{${_quoted}};\n}  // namespace sorvanta\n")
-if(EXISTS ${_header})
-  file(READ ${_header} _old_header)
+# The program's list of shipped languages, written as a source of its own (rewritten only when it
+# changes, so a configure does not rebuild the program).
+set(SORVANTA_LANGUAGES_SOURCE ${CMAKE_BINARY_DIR}/generated/shipped_languages.cpp)
+set(_source_text "// Made by CMake from translations/languages.txt.\n#include \"language_choice.h\"\n\n#include <array>\n\nnamespace sorvanta {\n\nnamespace {\nconstexpr std::array<std::string_view, ${_shipped_count}> SHIPPED{${_quoted}};\n}  // namespace\n\nstd::span<const std::string_view> shipped_languages() { return SHIPPED; }\n\n}  // namespace sorvanta\n")
+if(EXISTS ${SORVANTA_LANGUAGES_SOURCE})
+  file(READ ${SORVANTA_LANGUAGES_SOURCE} _old_source)
 else()
-  set(_old_header "")
+  set(_old_source "")
 endif()
-if(NOT _old_header STREQUAL _header_text)
-  file(WRITE ${_header} "${_header_text}")
+if(NOT _old_source STREQUAL _source_text)
+  file(WRITE ${SORVANTA_LANGUAGES_SOURCE} "${_source_text}")
 endif()
-set(SORVANTA_GENERATED_DIR ${CMAKE_BINARY_DIR}/generated)
 
 # Builds the catalogues of the shipped languages into folder; the target name is sorvanta_translations.
 function(sorvanta_translations folder)

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "sorvanta_languages.h"
-
 namespace sorvanta {
 
 namespace {
@@ -30,8 +28,6 @@ bool is_shipped(std::string_view code, std::span<const std::string_view> shipped
 }
 
 }  // namespace
-
-std::span<const std::string_view> shipped_languages() { return SHIPPED_LANGUAGES; }
 
 std::string language_list(std::span<const std::string_view> shipped) {
     std::string list = "en";
