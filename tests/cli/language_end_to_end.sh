@@ -17,7 +17,14 @@ mkdir -p "$sentinel" && echo keep > "$sentinel/file.txt"
 
 run() { "${runner[@]}" "$program" "$@" 2>"$fixture/stderr"; }
 
+# A build without Qt has no catalogues and speaks English: there only what holds in every
+# language is checked.
+catalogues="$(dirname "$program")/translations"
+translated=0
+[ -f "$catalogues/sorvanta_de.qm" ] && [ -f "$catalogues/sorvanta_ar.qm" ] && translated=1
+
 german=$(run --lang de --cli scan --color never)
+if [ $translated -eq 1 ]; then
 check "--lang de prints the German table" $(grep -q 'Kategorie' <<<"$german" && grep -q 'Freizugebende Größe' <<<"$german"; echo $?)
 check "the German table names the category in German" $(grep -q 'Systemdatenmüll' <<<"$german"; echo $?)
 check "sizes are written the German way" $(grep -q '1,2 GB' <<<"$german"; echo $?)
@@ -28,6 +35,9 @@ arabic=$(run --lang ar --cli scan --color never)
 check "--lang ar prints the Arabic table" $(grep -q 'الفئة' <<<"$arabic"; echo $?)
 english=$(run --lang en --cli scan --color never)
 check "--lang en keeps the English source texts" $(grep -q 'Reclaimable Size' <<<"$english" && grep -q '1.2 GB' <<<"$english"; echo $?)
+else
+  check "without catalogues --lang de speaks English" $(grep -q 'Reclaimable Size' <<<"$german"; echo $?)
+fi
 
 # The JSON documents: the same bytes whatever the language (the elapsed time aside).
 for code in en de ar; do
@@ -47,7 +57,7 @@ status=$?
 check "an unknown SORVANTA_LANG is a usage error" $([ $status -eq 2 ] && grep -q 'SORVANTA_LANG' "$fixture/stderr"; echo $?)
 
 # A copy of the program whose German catalogue is damaged: English, and one line saying why.
-if [ ${#runner[@]} -eq 0 ]; then
+if [ ${#runner[@]} -eq 0 ] && [ $translated -eq 1 ]; then
   copy="$fixture/copy"
   mkdir -p "$copy/translations"
   cp "$program" "$copy/"
