@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "core/platform/console_setup.h"
+#include "language_qt.h"
 #include "launch_desktop.h"
 #include "ui/app.h"
 #include "ui/app_icon.h"
@@ -21,6 +22,7 @@ int launch_desktop(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Sorvanta Studio"));
     QApplication::setApplicationVersion(QStringLiteral(SORVANTA_VERSION));
     QApplication::setWindowIcon(ui::app_icon());
+    install_language();
     ui::Theme::load(app);
 
     int status = 0;

@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -18,6 +19,8 @@
 #include "cli/usage_command.h"
 #include "core/platform/console_setup.h"
 #include "core/text/path_text.h"
+#include "language.h"
+#include "language_choice.h"
 #include "launch_desktop.h"
 
 namespace {
@@ -41,6 +44,11 @@ CLI::Validator list_check(Parse parse, const std::string& name) {
         "LIST", name);
 }
 
+// The usage error for a language this build does not ship.
+std::string unknown_language(const std::string& code) {
+    return "unknown language '" + code + "'; the languages are: " + sorvanta::language_list(sorvanta::shipped_languages());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -60,6 +68,7 @@ int main(int argc, char** argv) {
     std::string age_text;
     std::vector<std::string> exclusions;
     std::vector<std::string> rules_files;
+    std::string language;
     CLI::Option* cli = app.add_option("--cli", mode, "Run in Terminal CLI mode")->check(CLI::IsMember({"scan", "clean", "usage"}));
     std::optional<std::string> usage_path;
     UsageCommandOptions usage;
@@ -137,6 +146,19 @@ int main(int argc, char** argv) {
                    "Colour and live lines: auto (only on a terminal, off when NO_COLOR is set), always, never")
         ->check(CLI::IsMember({"auto", "always", "never"}))
         ->needs(cli);
+    app.add_option("--lang", language,
+                   "The language of the window and of the terminal's text (not of --json): a code such as de or "
+                   "pt_BR; SORVANTA_LANG gives one too; the display language when neither does")
+        ->check(CLI::Validator(
+            [](std::string& text) {
+                const auto code = sorvanta::requested_language(text, sorvanta::shipped_languages());
+                if (!code) {
+                    return unknown_language(text);
+                }
+                text = *code;
+                return std::string();
+            },
+            "CODE", "CODE"));
     app.callback([&] {
         if (mode != "usage" && (usage_path || depth->count() > 0 || top->count() > 0)) {
             throw CLI::ValidationError("PATH", "a path, --depth and --top go with --cli usage");
@@ -158,6 +180,17 @@ int main(int argc, char** argv) {
         app.exit(error);
         return 2;
     }
+
+    if (const char* from_environment = std::getenv("SORVANTA_LANG"); language.empty() && from_environment != nullptr &&
+                                                                   *from_environment != '\0') {
+        const auto code = sorvanta::requested_language(from_environment, sorvanta::shipped_languages());
+        if (!code) {
+            std::cerr << "sorvanta: SORVANTA_LANG: " << unknown_language(from_environment) << '\n';
+            return 2;
+        }
+        language = *code;
+    }
+    sorvanta::prepare_language(language, std::cerr);
 
     if (!mode) {
         return sorvanta::launch_desktop(argc, argv);

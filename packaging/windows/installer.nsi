@@ -25,7 +25,13 @@ BrandingText "${PRODUCT} ${VERSION}"
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
 !define MUI_FINISHPAGE_RUN "$INSTDIR\sorvanta.exe"
-!define MUI_FINISHPAGE_RUN_TEXT "Start ${PRODUCT}"
+!define MUI_FINISHPAGE_RUN_TEXT "$(START_TEXT)"
+; The installer asks in the program's languages, first offering the one Windows displays, and its
+; uninstaller speaks the language chosen then.
+!define MUI_LANGDLL_REGISTRY_ROOT HKCU
+!define MUI_LANGDLL_REGISTRY_KEY "${UNINSTALL_KEY}"
+!define MUI_LANGDLL_REGISTRY_VALUENAME "InstallerLanguage"
+!define MUI_LANGDLL_ALLLANGUAGES
 
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_DIRECTORY
@@ -34,6 +40,33 @@ BrandingText "${PRODUCT} ${VERSION}"
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "English"
+!insertmacro MUI_LANGUAGE "German"
+!insertmacro MUI_LANGUAGE "French"
+!insertmacro MUI_LANGUAGE "Spanish"
+!insertmacro MUI_LANGUAGE "Italian"
+!insertmacro MUI_LANGUAGE "PortugueseBR"
+!insertmacro MUI_LANGUAGE "Polish"
+!insertmacro MUI_LANGUAGE "Russian"
+!insertmacro MUI_LANGUAGE "Turkish"
+!insertmacro MUI_LANGUAGE "Japanese"
+!insertmacro MUI_LANGUAGE "SimpChinese"
+!insertmacro MUI_LANGUAGE "Korean"
+!insertmacro MUI_LANGUAGE "Arabic"
+!insertmacro MUI_RESERVEFILE_LANGDLL
+
+LangString START_TEXT ${LANG_ENGLISH} "Start ${PRODUCT}"
+LangString START_TEXT ${LANG_GERMAN} "${PRODUCT} starten"
+LangString START_TEXT ${LANG_FRENCH} "Lancer ${PRODUCT}"
+LangString START_TEXT ${LANG_SPANISH} "Iniciar ${PRODUCT}"
+LangString START_TEXT ${LANG_ITALIAN} "Avvia ${PRODUCT}"
+LangString START_TEXT ${LANG_PORTUGUESEBR} "Iniciar o ${PRODUCT}"
+LangString START_TEXT ${LANG_POLISH} "Uruchom ${PRODUCT}"
+LangString START_TEXT ${LANG_RUSSIAN} "Запустить ${PRODUCT}"
+LangString START_TEXT ${LANG_TURKISH} "${PRODUCT} uygulamasını başlat"
+LangString START_TEXT ${LANG_JAPANESE} "${PRODUCT} を起動する"
+LangString START_TEXT ${LANG_SIMPCHINESE} "启动 ${PRODUCT}"
+LangString START_TEXT ${LANG_KOREAN} "${PRODUCT} 실행"
+LangString START_TEXT ${LANG_ARABIC} "تشغيل ${PRODUCT}"
 
 VIProductVersion "${VERSION}.0"
 VIAddVersionKey "ProductName" "${PRODUCT}"
@@ -45,10 +78,12 @@ VIAddVersionKey "LegalCopyright" "${PUBLISHER}"
 
 Function .onInit
   SetShellVarContext current
+  !insertmacro MUI_LANGDLL_DISPLAY
 FunctionEnd
 
 Function un.onInit
   SetShellVarContext current
+  !insertmacro MUI_UNGETLANGUAGE
 FunctionEnd
 
 Section "Install"

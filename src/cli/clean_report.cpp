@@ -1,6 +1,7 @@
 #include "cli/clean_report.h"
 
 #include "cli/interrupt.h"
+#include "cli/language.h"
 #include "cli/term.h"
 #include "core/records/format.h"
 #include "core/text/path_text.h"
@@ -10,10 +11,6 @@ namespace sorvanta::cli {
 using fmt::emphasis;
 using fmt::fg;
 using fmt::terminal_color;
-
-std::string counted(std::size_t count, std::string_view one, std::string_view many) {
-    return std::to_string(count) + ' ' + std::string(count == 1 ? one : many);
-}
 
 namespace {
 
@@ -34,16 +31,18 @@ void print_caution_list(std::ostream& out, const TargetList& targets) {
     if (caution.empty()) {
         return;
     }
+    const auto count = std::ssize(caution);
     out << '\n'
-        << paint("Includes " + counted(caution.size(), "Caution target", "Caution targets") + " (review before answering):",
+        << paint(counted("Terminal", "Includes %n Caution targets (review before answering):",
+                       "Includes %n Caution target (review before answering):", count),
                  fg(terminal_color::yellow))
         << '\n';
     for (const TargetPtr& target : caution) {
-        out << "  " << paint(target->name, emphasis::bold) << "  " << paint(target->formatted_size(), fg(terminal_color::green))
+        out << "  " << paint(target_name(*target), emphasis::bold) << "  " << paint(size_text(target->size_bytes), fg(terminal_color::green))
             << "  " << paint(path_to_utf8(target->path), emphasis::faint) << '\n';
         // What the folder holds is what the person weighs before answering, so it stands right under it.
         if (!target->description.empty()) {
-            out << "      " << target->description << '\n';
+            out << "      " << target_description(*target) << '\n';
         }
     }
 }
@@ -54,10 +53,12 @@ void print_caution_left_alone(std::ostream& out, const TargetList& left_alone) {
         return;
     }
     const std::int64_t bytes = distinct_size_bytes(caution, [](const CleanTarget&) { return true; });
+    const auto count = std::ssize(caution);
     out << '\n'
-        << paint("Left " + counted(caution.size(), "Caution target", "Caution targets") + " alone (" +
-                     format_size(bytes) + "); name caution in --safety to clean " +
-                     (caution.size() == 1 ? "it" : "them") + ".",
+        << paint(filled(counted("Terminal", "Left %n Caution targets alone (%1); name caution in --safety to clean them.",
+                                   "Left %n Caution target alone (%1); name caution in --safety to clean it.",
+                                   count),
+                           {size_text(bytes)}),
                  fg(terminal_color::yellow))
         << '\n';
 }
@@ -65,22 +66,30 @@ void print_caution_left_alone(std::ostream& out, const TargetList& left_alone) {
 void print_clean_summary(std::ostream& out, const CleanProgressReport& report, bool interrupted) {
     out << '\n';
     if (interrupted) {
-        out << paint("Clean interrupted: reclaimed " + format_size(report.freed_bytes) + " of disk space; " +
-                         std::to_string(report.completed_items) + " of " +
-                         counted(static_cast<std::size_t>(report.total_items), "target", "targets") +
-                         (report.total_items == 1 ? " was" : " were") + " handled, the rest left untouched.",
+        out << paint(filled(counted("Terminal",
+                                 "Clean interrupted: reclaimed %1 of disk space; %2 of %n targets were handled, the "
+                                 "rest left untouched.",
+                                 "Clean interrupted: reclaimed %1 of disk space; %2 of %n target was handled, the "
+                                 "rest left untouched.",
+                                 report.total_items),
+                         {size_text(report.freed_bytes), std::to_string(report.completed_items)}),
                      emphasis::bold | fg(terminal_color::yellow))
             << '\n';
     } else {
-        out << paint("✅ Clean Finished! Reclaimed " + format_size(report.freed_bytes) + " of disk space.",
+        out << paint(filled(translated("Terminal", "✅ Clean Finished! Reclaimed %1 of disk space."),
+                            {size_text(report.freed_bytes)}),
                      emphasis::bold | fg(terminal_color::green))
             << '\n';
     }
     if (!report.recycled.empty()) {
-        out << "Moved " << counted(report.recycled.size(), "target", "targets") << " ("
-            << format_size(report.recycled_bytes) << ") to the Recycle Bin; "
-            << (report.recycled.size() == 1 ? "it takes its" : "they take their")
-            << " space until the bin is emptied.\n";
+        const auto recycled = std::ssize(report.recycled);
+        out << filled(counted("Terminal",
+                              "Moved %n targets (%1) to the Recycle Bin; they take their space until the bin is "
+                              "emptied.",
+                              "Moved %n target (%1) to the Recycle Bin; it takes its space until the bin is emptied.",
+                              recycled),
+                      {size_text(report.recycled_bytes)})
+            << '\n';
     }
     for (const std::string& line : report.kept_in_use) {
         out << line << '\n';
@@ -97,8 +106,11 @@ void print_clean_summary(std::ostream& out, const CleanProgressReport& report, b
     for (const std::string& line : report.errors) {
         out << paint(line, fg(terminal_color::red)) << '\n';
     }
-    out << paint("Not everything was cleaned: " + counted(report.skipped.size(), "target skipped", "targets skipped") +
-                     ", " + counted(report.errors.size(), "error", "errors") + ".",
+    const auto skipped = std::ssize(report.skipped);
+    const auto errors = std::ssize(report.errors);
+    out << paint(filled(translated("Terminal", "Not everything was cleaned: %1, %2."),
+                        {counted("Terminal", "%n targets skipped", "%n target skipped", skipped),
+                         counted("Terminal", "%n errors", "%n error", errors)}),
                  emphasis::bold | fg(report.errors.empty() ? terminal_color::yellow : terminal_color::red))
         << '\n';
 }

@@ -10,7 +10,6 @@
 namespace sorvanta::cli {
 
 // A count with the word that agrees with it: "1 target", "2 targets".
-std::string counted(std::size_t count, std::string_view one, std::string_view many);
 
 // Above the question (and with --yes in its place): every Caution target about to be deleted,
 // with name, size and path and its description on the line below, under a yellow heading. Prints

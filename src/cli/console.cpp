@@ -5,6 +5,7 @@
 #include "cli/clean_report.h"
 #include "cli/interrupt.h"
 #include "cli/json_report.h"
+#include "cli/language.h"
 #include "cli/progress.h"
 #include "cli/prompt.h"
 #include "core/records/format.h"
@@ -23,33 +24,33 @@ void print_banner(std::ostream& out) {
     print_panel(out,
                 {{"⚡ Sorvanta Studio", emphasis::bold | fg(terminal_color::cyan)},
                  {" - ", {}},
-                 {"Master System & Developer Cache Cleaner", emphasis::faint}},
+                 {translated("Terminal", "Master System & Developer Cache Cleaner"), emphasis::faint}},
                 fg(terminal_color::blue));
 }
 
 void print_privilege(std::ostream& out) {
-    const Span status = is_admin() ? Span{"ADMINISTRATOR", emphasis::bold | fg(terminal_color::green)}
-                                   : Span{"USER MODE", emphasis::bold | fg(terminal_color::yellow)};
-    out << "Privilege Status: " << render({status}) << "\n\n";
+    const Span status = is_admin() ? Span{translated("Terminal", "ADMINISTRATOR"), emphasis::bold | fg(terminal_color::green)}
+                                   : Span{translated("Terminal", "USER MODE"), emphasis::bold | fg(terminal_color::yellow)};
+    out << filled(translated("Terminal", "Privilege Status: %1"), {render({status})}) << "\n\n";
 }
 
 void print_analysis(std::ostream& out, const ScanResult& result) {
-    Table table("Scan Analysis Complete (" + short_decimal(result.elapsed_seconds) + "s)",
-                {{"Category", fg(terminal_color::cyan), false},
-                 {"Targets Count", fg(terminal_color::yellow), true},
-                 {"Reclaimable Size", fg(terminal_color::green), true}},
+    Table table(filled(translated("Terminal", "Scan Analysis Complete (%1s)"), {decimal_text(result.elapsed_seconds)}),
+                {{translated("Terminal", "Category"), fg(terminal_color::cyan), false},
+                 {translated("Terminal", "Targets Count"), fg(terminal_color::yellow), true},
+                 {translated("Terminal", "Reclaimable Size"), fg(terminal_color::green), true}},
                 emphasis::bold | fg(terminal_color::magenta));
     for (const auto& [category, group] : result.groups) {
         if (group.total_count() > 0) {
-            table.add_row({{std::string(to_string(category))},
+            table.add_row({{engine_text(to_string(category))},
                            {std::to_string(group.total_count())},
-                           {format_size(group.total_size_bytes())}});
+                           {size_text(group.total_size_bytes())}});
         }
     }
     table.add_section();
-    table.add_row({{"TOTAL RECLAIMABLE", emphasis::bold},
+    table.add_row({{translated("Terminal", "TOTAL RECLAIMABLE"), emphasis::bold},
                    {std::to_string(result.total_targets()), emphasis::bold},
-                   {format_size(result.total_size_bytes()), emphasis::bold | fg(terminal_color::green)}});
+                   {size_text(result.total_size_bytes()), emphasis::bold | fg(terminal_color::green)}});
     table.print(out);
 }
 
@@ -58,7 +59,7 @@ void print_analysis(std::ostream& out, const ScanResult& result) {
 void print_kept_in_use(std::ostream& out, const ScanResult& result) {
     for (const TargetPtr& target : result.all_targets()) {
         if (target && !target->kept_in_use.empty()) {
-            out << paint(target->name + ": " + target->kept_in_use + ".", fg(terminal_color::yellow)) << '\n';
+            out << paint(target_name(*target) + ": " + target->kept_in_use + ".", fg(terminal_color::yellow)) << '\n';
         }
     }
 }
@@ -69,7 +70,8 @@ void print_clean_filter(std::ostream& out, const std::shared_ptr<const CleanFilt
         return;
     }
     if (filter->older_than()) {
-        out << paint("Only files changed more than " + filter->older_than_text() + " ago are offered.",
+        out << paint(filled(translated("Terminal", "Only files changed more than %1 ago are offered."),
+                            {filter->older_than_text()}),
                      fg(terminal_color::yellow))
             << '\n';
     }
@@ -78,7 +80,7 @@ void print_clean_filter(std::ostream& out, const std::shared_ptr<const CleanFilt
         excluded += (excluded.empty() ? "" : ", ") + pattern;
     }
     if (!excluded.empty()) {
-        out << paint("Excluded: " + excluded + ".", fg(terminal_color::yellow)) << '\n';
+        out << paint(filled(translated("Terminal", "Excluded: %1."), {excluded}), fg(terminal_color::yellow)) << '\n';
     }
 }
 
@@ -104,12 +106,12 @@ ScanResult run_cli_scan(const SystemScanner& scanner, const Terminal& terminal, 
     terminal.out.flush();
     ScanResult result;
     {
-        LiveStatus status(terminal.out, {{"Analyzing disk caches...", {}}}, terminal.interactive, terminal.live);
+        LiveStatus status(terminal.out, {{translated("Terminal", "Analyzing disk caches..."), {}}}, terminal.interactive, terminal.live);
         if (terminal.scan_messages != nullptr) {
             terminal.scan_messages->route([&status](std::string_view line) { status.print_above(line); });
         }
         result = scanner.run_scan(
-            [&](std::string_view text, double) { status.update({{std::string(text), fg(terminal_color::cyan)}}); },
+            [&](std::string_view text, double) { status.update({{engine_text(text), fg(terminal_color::cyan)}}); },
             clean_filter);
         if (terminal.scan_messages != nullptr) {
             terminal.scan_messages->unroute();
@@ -147,7 +149,7 @@ int run_cli_clean(const SystemScanner& scanner, const SystemCleaner& cleaner, co
 
     const ScanResult result = run_cli_scan(scanner, terminal, options.filter, options.clean_filter);
     if (result.total_targets() == 0) {
-        out << paint("No junk caches found. System is clean!", fg(terminal_color::green)) << '\n';
+        out << paint(translated("Terminal", "No junk caches found. System is clean!"), fg(terminal_color::green)) << '\n';
         return 0;
     }
     const CleanSelection selection = clean_selection(result.all_targets(), options.filter, options.yes);
@@ -160,28 +162,35 @@ int run_cli_clean(const SystemScanner& scanner, const SystemCleaner& cleaner, co
     }
     if (!options.dry_run && !options.yes) {
         out << '\n';
-        const std::string how = options.recycle ? "clean (Recommended and Caution ones to the Recycle Bin) "
-                                                : "permanently delete ";
-        const Line question{{"Are you sure you want to " + how + format_size(result.total_size_bytes()) + " across " +
-                                 counted(static_cast<std::size_t>(result.total_targets()), "target", "targets") + "?",
+        const std::string question_text =
+            options.recycle
+                ? counted("Terminal",
+                          "Are you sure you want to clean (Recommended and Caution ones to the Recycle Bin) %1 across "
+                          "%n targets?",
+                          "Are you sure you want to clean (Recommended and Caution ones to the Recycle Bin) %1 across "
+                          "%n target?",
+                          result.total_targets())
+                : counted("Terminal", "Are you sure you want to permanently delete %1 across %n targets?",
+                          "Are you sure you want to permanently delete %1 across %n target?", result.total_targets());
+        const Line question{{filled(question_text, {size_text(result.total_size_bytes())}),
                              emphasis::bold | fg(terminal_color::red)}};
         if (!confirm(out, terminal.in, question)) {
-            out << paint("Cleanup cancelled by user.", fg(terminal_color::yellow)) << '\n';
+            out << paint(translated("Terminal", "Cleanup cancelled by user."), fg(terminal_color::yellow)) << '\n';
             return 0;
         }
     }
 
-    const Span mode = options.dry_run   ? Span{"DRY-RUN SIMULATION", emphasis::bold | fg(terminal_color::magenta)}
-                      : options.recycle ? Span{"CLEANUP TO THE RECYCLE BIN", emphasis::bold | fg(terminal_color::green)}
-                                        : Span{"PERMANENT CLEANUP", emphasis::bold | fg(terminal_color::green)};
-    out << '\n' << render({{"Executing ", {}}, mode, {"...", {}}}) << '\n';
+    const Span mode = options.dry_run   ? Span{translated("Terminal", "DRY-RUN SIMULATION"), emphasis::bold | fg(terminal_color::magenta)}
+                      : options.recycle ? Span{translated("Terminal", "CLEANUP TO THE RECYCLE BIN"), emphasis::bold | fg(terminal_color::green)}
+                                        : Span{translated("Terminal", "PERMANENT CLEANUP"), emphasis::bold | fg(terminal_color::green)};
+    out << '\n' << filled(translated("Terminal", "Executing %1..."), {render({mode})}) << '\n';
 
     CleanProgressReport report;
     {
-        ProgressDisplay progress(out, {{"Cleaning...", {}}}, static_cast<std::int64_t>(targets.size()), terminal.live);
+        ProgressDisplay progress(out, {{translated("Terminal", "Cleaning..."), {}}}, static_cast<std::int64_t>(targets.size()), terminal.live);
         report = clean(cleaner, targets, options, [&](const CleanProgressReport& update) {
             progress.update(update.completed_items,
-                            {{"Processing: " + utf8_prefix(update.current_item, 40), fg(terminal_color::cyan)}});
+                            {{filled(translated("Terminal", "Processing: %1"), {utf8_prefix(update.current_item, 40)}), fg(terminal_color::cyan)}});
         });
     }
     const bool interrupted = stopped_early(report);

@@ -1,5 +1,7 @@
 #include "cli/prompt.h"
 
+#include "cli/language.h"
+
 #include <algorithm>
 #include <cctype>
 #include <string>
@@ -39,7 +41,7 @@ bool confirm(std::ostream& out, std::istream& in, const Line& question) {
         if (answer == "n" || answer == "no") {
             return false;
         }
-        out << paint("Please enter Y or N", fmt::fg(fmt::terminal_color::red)) << '\n';
+        out << paint(translated("Terminal", "Please enter Y or N"), fmt::fg(fmt::terminal_color::red)) << '\n';
     }
 }
 

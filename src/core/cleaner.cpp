@@ -1,5 +1,7 @@
 #include "core/cleaner.h"
 
+#include "core/text/engine_text.h"
+
 #include <algorithm>
 #include <chrono>
 #include <exception>
@@ -19,10 +21,13 @@ namespace sorvanta {
 namespace {
 
 std::string failure(const CleanTarget& target, std::string_view text) {
-    return "Failed to clean '" + target.name + "': " + std::string(text);
+    return filled_in(SORVANTA_TEXT("Engine", "Failed to clean '%1': %2"), {target.name, std::string(text)});
 }
 
-std::string items(std::int64_t count) { return std::to_string(count) + (count == 1 ? " item" : " items"); }
+std::string items(std::int64_t count) {
+    return filled_in(count == 1 ? SORVANTA_TEXT("Engine", "%1 item") : SORVANTA_TEXT("Engine", "%1 items"),
+                     {std::to_string(count)});
+}
 
 const CleanFilter* active_filter(const CleanTarget& target) {
     return target.filter && target.filter->active() ? target.filter.get() : nullptr;
@@ -146,13 +151,14 @@ TargetOutcome SystemCleaner::clean_one(const CleanTarget& target, const Protecte
     }
     const CleanFilter* filter = active_filter(target);
     if (filter && filter_keeps_whole(*filter, target)) {
-        report.kept_by_filter.push_back("Kept " + target.name + ": " + filter->what_it_keeps());
+        report.kept_by_filter.push_back(
+            filled_in(SORVANTA_TEXT("Engine", "Kept %1: %2"), {target.name, filter->what_it_keeps()}));
         done.outcome = CleanOutcome::refused;
         return done;
     }
     // Judged again now: an installer may have started unpacking since the scan.
     if (target.spare_in_use && !target.keep_folder && disk_.in_use && disk_.in_use(target.path)) {
-        report.kept_in_use.push_back("Kept in use: " + target.name);
+        report.kept_in_use.push_back(filled_in(SORVANTA_TEXT("Engine", "Kept in use: %1"), {target.name}));
         done.outcome = CleanOutcome::refused;
         return done;
     }
@@ -180,11 +186,11 @@ TargetOutcome SystemCleaner::remove_target(const CleanTarget& target, const Clea
         target.bin == BinLayout::none ? removal(keep) : empty_bin(target.path, target.bin, keep, removal);
     done.freed_bytes = result.removed_bytes;
     if (result.spared_entries > 0) {
-        report.kept_in_use.push_back("Kept " + items(result.spared_entries) + " in use: " + target.name);
+        report.kept_in_use.push_back(filled_in(SORVANTA_TEXT("Engine", "Kept %1 in use: %2"), {items(result.spared_entries), target.name}));
     }
     if (result.kept_entries > 0 && filter) {
-        report.kept_by_filter.push_back("Kept " + items(result.kept_entries) + " " + filter->what_it_keeps() + ": " +
-                                        target.name);
+        report.kept_by_filter.push_back(filled_in(SORVANTA_TEXT("Engine", "Kept %1 %2: %3"),
+                                                  {items(result.kept_entries), filter->what_it_keeps(), target.name}));
     }
     if (result.outcome == RemovalOutcome::protected_location) {
         report.errors.push_back(failure(target, "protected location"));
@@ -200,7 +206,7 @@ TargetOutcome SystemCleaner::remove_target(const CleanTarget& target, const Clea
     const bool left_behind = target.keep_folder || filter ? result.outcome != RemovalOutcome::removed
                                                           : disk_.exists(target.path);
     if (left_behind) {
-        report.skipped.push_back("Locked file in use: " + target.name);
+        report.skipped.push_back(filled_in(SORVANTA_TEXT("Engine", "Locked file in use: %1"), {target.name}));
         done.outcome = done.freed_bytes > 0 ? CleanOutcome::partly_removed : CleanOutcome::failed;
     } else {
         done.outcome = CleanOutcome::removed;

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "core/cleaner.h"
+
+#include "core/text/engine_text.h"
 #include "core/platform/dir_stats.h"
 
 namespace sorvanta {
@@ -23,7 +25,10 @@ struct SystemCleaner::BinTally {
 
 namespace {
 
-std::string items(std::int64_t count) { return std::to_string(count) + (count == 1 ? " item" : " items"); }
+std::string items(std::int64_t count) {
+    return filled_in(count == 1 ? SORVANTA_TEXT("Engine", "%1 item") : SORVANTA_TEXT("Engine", "%1 items"),
+                     {std::to_string(count)});
+}
 
 // What the bin would not take stays where it is, said as what it is: skipped, with the bin's reason.
 void tell_left_in_place(CleanProgressReport& report, std::string line) {
@@ -78,7 +83,8 @@ TargetOutcome SystemCleaner::recycle_target(const CleanTarget& target, const Cle
             return done;
         case RecycleResult::too_large:
             // Left undone, as a locked file is: the run did not do all it was asked.
-            tell_left_in_place(report, target.name + " is too large for the Recycle Bin; left in place.");
+            tell_left_in_place(report, filled_in(SORVANTA_TEXT("Engine", "%1 is too large for the Recycle Bin; left in place."),
+                                                 {target.name}));
             done.outcome = CleanOutcome::refused;
             return done;
         case RecycleResult::elsewhere:
@@ -86,8 +92,9 @@ TargetOutcome SystemCleaner::recycle_target(const CleanTarget& target, const Cle
         case RecycleResult::unsafe_path:
         case RecycleResult::refused:
             // Whoever asked for the bin asked not to lose it: whatever the reason, it stays.
-            tell_left_in_place(report, "Could not move " + target.name + " to the Recycle Bin; left it in place: " +
-                                           std::string(reason_left_in_place(answer)) + ".");
+            tell_left_in_place(report, filled_in(SORVANTA_TEXT("Engine", "Could not move %1 to the Recycle Bin; left it in "
+                                                                         "place: %2."),
+                                                 {target.name, std::string(reason_left_in_place(answer))}));
             done.outcome = CleanOutcome::refused;
             return done;
         }
@@ -96,28 +103,35 @@ TargetOutcome SystemCleaner::recycle_target(const CleanTarget& target, const Cle
     BinTally tally;
     recycle_entries(target, filter, protected_locations, tally);
     if (tally.spared > 0) {
-        report.kept_in_use.push_back("Kept " + items(tally.spared) + " in use: " + target.name);
+        report.kept_in_use.push_back(filled_in(SORVANTA_TEXT("Engine", "Kept %1 in use: %2"), {items(tally.spared), target.name}));
     }
     if (tally.kept > 0) {
-        report.kept_by_filter.push_back("Kept " + items(tally.kept) + " " + filter->what_it_keeps() + ": " +
-                                        target.name);
+        report.kept_by_filter.push_back(filled_in(SORVANTA_TEXT("Engine", "Kept %1 %2: %3"),
+                                                  {items(tally.kept), filter->what_it_keeps(), target.name}));
     }
     if (tally.recycled > 0) {
         report.recycled.push_back(target.name);
         report.recycled_bytes += tally.recycled_bytes;
     }
     for (const auto& [answer, count] : tally.refused) {
-        tell_left_in_place(report, "Could not move " + items(count) + " of " + target.name + " to the Recycle Bin; left " +
-                                       (count == 1 ? "it" : "them") + " in place: " +
-                                       std::string(reason_left_in_place(answer)) + ".");
+        tell_left_in_place(report,
+                           filled_in(count == 1 ? SORVANTA_TEXT("Engine", "Could not move %1 of %2 to the Recycle Bin; "
+                                                                          "left it in place: %3.")
+                                                : SORVANTA_TEXT("Engine", "Could not move %1 of %2 to the Recycle Bin; "
+                                                                          "left them in place: %3."),
+                                     {items(count), target.name, std::string(reason_left_in_place(answer))}));
     }
     if (tally.too_large > 0) {
-        tell_left_in_place(report, items(tally.too_large) + " of " + target.name +
-                                       (tally.too_large == 1 ? " is" : " are") +
-                                       " too large for the Recycle Bin; left in place.");
+        tell_left_in_place(report,
+                           filled_in(tally.too_large == 1
+                                         ? SORVANTA_TEXT("Engine", "%1 of %2 is too large for the Recycle Bin; left in "
+                                                                   "place.")
+                                         : SORVANTA_TEXT("Engine", "%1 of %2 are too large for the Recycle Bin; left in "
+                                                                   "place."),
+                                     {items(tally.too_large), target.name}));
     }
     if (tally.left > 0) {
-        report.skipped.push_back("Locked file in use: " + target.name);
+        report.skipped.push_back(filled_in(SORVANTA_TEXT("Engine", "Locked file in use: %1"), {target.name}));
     }
     const bool refused_some = tally.too_large > 0 || !tally.refused.empty();
     if (tally.left > 0 || refused_some) {

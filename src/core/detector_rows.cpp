@@ -1,6 +1,8 @@
 #include "core/detector_rows.h"
 
 #include "core/catalogue/families.h"
+#include "core/text/engine_text.h"
+
 #include "core/catalogue/linux/linux_catalogue.h"
 #include "core/catalogue/windows/browser_cache.h"
 #include "core/catalogue/windows/dev_caches.h"

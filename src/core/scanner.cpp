@@ -17,6 +17,7 @@
 
 #include "core/catalogue/filtered_targets.h"
 #include "core/link_free_targets.h"
+#include "core/text/engine_text.h"
 #include "core/one_row_per_byte.h"
 #include "core/text/path_text.h"
 
@@ -178,7 +179,7 @@ ScanResult SystemScanner::run_scan(const ScanProgressCallback& progress_callback
     for (CategoryType category : ALL_CATEGORIES) {
         groups[category].category = category;
     }
-    report("Initializing system detectors...", 0.05);
+    report(SORVANTA_TEXT("Engine", "Initializing system detectors..."), 0.05);
     for (const DetectorRow& row : detectors_) {
         if (row.notices) {
             for (const std::string& line : row.notices(*machine_)) {
@@ -238,7 +239,7 @@ ScanResult SystemScanner::run_scan(const ScanProgressCallback& progress_callback
     }
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     result.elapsed_seconds = std::round(elapsed.count() * 100.0) / 100.0;
-    report("Scan completed!", 1.0);
+    report(SORVANTA_TEXT("Engine", "Scan completed!"), 1.0);
     return result;
 }
 

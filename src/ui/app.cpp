@@ -1,5 +1,6 @@
 #include "ui/app.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,6 +25,7 @@
 #include "ui/app_icon.h"
 #include "ui/background.h"
 #include "ui/display_text.h"
+#include "ui/language_text.h"
 #include "ui/theme.h"
 #include "ui/widgets/age_filter_box.h"
 #include "ui/widgets/project_folders_button.h"
@@ -44,10 +46,10 @@ namespace {
 constexpr int FIRST_SCAN_DELAY_MS = 500;
 constexpr QSize PREFERRED_SIZE{1140, 780};
 constexpr QSize DESIGNED_MINIMUM_SIZE{1000, 700};
-const QString SCAN_TEXT = QStringLiteral("🔍 Scan System");
+QString scan_text() { return QCoreApplication::translate("SorvantaApp", "🔍 Scan System"); }
 
 QString disk_usage_text(const DiskInfo& disk) {
-    return QStringLiteral("%1 currently used (%2%)").arg(size_text(disk.used_bytes), decimal_text(disk.percent_used));
+    return QCoreApplication::translate("SorvantaApp", "%1 currently used (%2%)").arg(size_text(disk.used_bytes), decimal_text(disk.percent_used));
 }
 
 // Keyboard users find their place again where they left it: on the button that opened the dialog.
@@ -81,14 +83,14 @@ SorvantaApp::SorvantaApp(DesktopServices services, QWidget* parent)
     : QWidget(parent), services_(std::make_shared<const DesktopServices>(std::move(services))) {
     setObjectName(QStringLiteral("SorvantaApp"));
     setAttribute(Qt::WA_StyledBackground);
-    setWindowTitle(QStringLiteral("Sorvanta Studio v2.0 - Performance & Gaming Suite"));
+    setWindowTitle(QCoreApplication::translate("SorvantaApp", "Sorvanta Studio v2.0 - Performance & Gaming Suite"));
     setWindowIcon(app_icon());
 
     content_ = new QWidget(this);
     content_->setObjectName(QStringLiteral("Transparent"));
     header_ = new HeaderFrame(
         content_, [this] { on_scan_click(); }, [this] { on_clean_click(); }, [this] { on_dry_run_click(); },
-        services_->disk_info, services_->is_admin ? services_->is_admin() : false, from_utf8(services_->disk_name));
+        services_->disk_info, services_->is_admin ? services_->is_admin() : false, engine_text(services_->disk_name));
 
     content_layout_ = new QVBoxLayout(content_);
     content_layout_->setContentsMargins(15, 15, 15, 15);
@@ -157,11 +159,11 @@ QWidget* SorvantaApp::build_stat_strip() {
     const DiskInfo disk = services_->disk_info ? services_->disk_info() : DiskInfo{};
     auto* strip = new QWidget(content_);
     strip->setObjectName(QStringLiteral("Transparent"));
-    card_scanned_ = new StatCard(strip, QStringLiteral("Total Scanned Junk"), QStringLiteral("0 B"),
-                                 QStringLiteral("0 total targets found"), Theme::PRIMARY);
-    card_selected_ = new StatCard(strip, QStringLiteral("Selected for Cleanup"), QStringLiteral("0 B"),
-                                  QStringLiteral("0 targets selected"), Theme::SUCCESS);
-    card_disk_ = new StatCard(strip, from_utf8(services_->disk_name) + QStringLiteral(": Free Space"), size_text(disk.free_bytes),
+    card_scanned_ = new StatCard(strip, QCoreApplication::translate("SorvantaApp", "Total Scanned Junk"), QStringLiteral("0 B"),
+                                 counted("SorvantaApp", "%Ln total targets found", "%Ln total target found", 0), Theme::PRIMARY);
+    card_selected_ = new StatCard(strip, QCoreApplication::translate("SorvantaApp", "Selected for Cleanup"), QStringLiteral("0 B"),
+                                  counted("SorvantaApp", "%Ln targets selected", "%Ln target selected", 0), Theme::SUCCESS);
+    card_disk_ = new StatCard(strip, QCoreApplication::translate("SorvantaApp", "%1: Free Space").arg(engine_text(services_->disk_name)), size_text(disk.free_bytes),
                               disk_usage_text(disk), Theme::PURPLE);
     auto* layout = new QHBoxLayout(strip);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -191,10 +193,10 @@ QTabWidget* SorvantaApp::build_tabs() {
     boost_tab_ = new GameBoostTab(nullptr, services_->boost, services_->ram_info);
     connect(boost_tab_, &GameBoostTab::boost_finished, this,
             [this](const BoostResult& result) { rescan_if_listed(result.cleared_caches); });
-    tabs_->addTab(tab_page(tree_widget_), Theme::shown_as_written(QStringLiteral("🧹 Junk & Cache Cleaner")));
-    tabs_->addTab(tab_page(boost_tab_), Theme::shown_as_written(QStringLiteral("🚀 Game & RAM Booster")));
-    tabs_->tabBar()->setAccessibleTabName(0, spoken_name(QStringLiteral("🧹 Junk & Cache Cleaner")));
-    tabs_->tabBar()->setAccessibleTabName(1, spoken_name(QStringLiteral("🚀 Game & RAM Booster")));
+    tabs_->addTab(tab_page(tree_widget_), Theme::shown_as_written(QCoreApplication::translate("SorvantaApp", "🧹 Junk & Cache Cleaner")));
+    tabs_->addTab(tab_page(boost_tab_), Theme::shown_as_written(QCoreApplication::translate("SorvantaApp", "🚀 Game & RAM Booster")));
+    tabs_->tabBar()->setAccessibleTabName(0, spoken_name(QCoreApplication::translate("SorvantaApp", "🧹 Junk & Cache Cleaner")));
+    tabs_->tabBar()->setAccessibleTabName(1, spoken_name(QCoreApplication::translate("SorvantaApp", "🚀 Game & RAM Booster")));
     tabs_->addTab(tab_page(new SpaceMapTab(nullptr, *services_)), tr("Space Map"));
     return tabs_;
 }
@@ -202,7 +204,7 @@ QTabWidget* SorvantaApp::build_tabs() {
 void SorvantaApp::update_busy_controls() {
     const bool scanning = scans_running_ > 0;
     busy_focus_.set_enabled(header_->btn_scan(), !scanning);
-    header_->btn_scan()->setText(scanning ? QStringLiteral("⏳ Scanning...") : SCAN_TEXT);
+    header_->btn_scan()->setText(scanning ? QCoreApplication::translate("SorvantaApp", "⏳ Scanning...") : scan_text());
     name_after_text(header_->btn_scan(), header_->btn_scan()->text());
     busy_focus_.set_enabled(tree_widget_->age_filter(), !scanning && cleans_running_ == 0);
 }
@@ -235,10 +237,9 @@ void SorvantaApp::on_scan_finished(std::uint64_t scan_number, ScanResult result)
     last_scan_nesting_.emplace(last_scan_result_->all_targets());
     tree_widget_->load_groups(last_scan_result_->groups);
     card_scanned_->update_metrics(size_text(last_scan_nesting_->total_size_bytes()),
-                                  QStringLiteral("%1 found in %2s")
-                                      .arg(counted(last_scan_result_->total_targets(), QStringLiteral("total target"),
-                                                   QStringLiteral("total targets")),
-                                           decimal_text(last_scan_result_->elapsed_seconds)));
+                                  counted("SorvantaApp", "%Ln total targets found in %1s", "%Ln total target found in %1s",
+                                                              count_of(last_scan_result_->total_targets()))
+                                      .arg(decimal_text(last_scan_result_->elapsed_seconds)));
     update_selection_metrics();
 }
 
@@ -248,8 +249,8 @@ void SorvantaApp::update_selection_metrics() {
     }
     card_selected_->update_metrics(
         size_text(last_scan_nesting_->selected_size_bytes()),
-        counted(last_scan_result_->selected_targets(), QStringLiteral("target"), QStringLiteral("targets")) +
-            QStringLiteral(" selected for purge"));
+        counted("SorvantaApp", "%Ln targets selected for purge", "%Ln target selected for purge",
+                                    count_of(last_scan_result_->selected_targets())));
 }
 
 TargetList SorvantaApp::get_selected_targets() const {
@@ -268,8 +269,9 @@ TargetList SorvantaApp::get_selected_targets() const {
 }
 
 void SorvantaApp::show_no_targets_notice(QWidget* opener) {
-    auto* notice = new CleanProgressModal(this, QStringLiteral("No Targets Selected"));
-    notice->lbl_status()->setText(QStringLiteral("Please check at least one item or category to clean."));
+    auto* notice = new CleanProgressModal(this, QCoreApplication::translate("SorvantaApp", "No Targets Selected"));
+    notice->lbl_status()->setText(QCoreApplication::translate("SorvantaApp", "Please check at least one item or category to clean."));
+    notice->widen_to_texts();
     notice->btn_close()->setEnabled(true);
     Theme::set_tone(notice->btn_close(), "primary");
     notice->btn_close()->setFocus(Qt::OtherFocusReason);
@@ -302,7 +304,7 @@ void SorvantaApp::start_clean(bool dry_run, bool use_recycle_bin) {
         return;
     }
     auto* dialog = new CleanProgressModal(
-        this, dry_run ? QStringLiteral("🧪 Dry-Run Simulation") : QStringLiteral("🧹 System Cache Cleanup"),
+        this, dry_run ? QCoreApplication::translate("SorvantaApp", "🧪 Dry-Run Simulation") : QCoreApplication::translate("SorvantaApp", "🧹 System Cache Cleanup"),
         dry_run ? CleanProgressModal::Run::dry_run : CleanProgressModal::Run::clean);
     return_focus_on_close(dialog, dry_run ? header_->btn_dry_run() : header_->btn_clean());
     ++cleans_running_;

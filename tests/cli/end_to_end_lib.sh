@@ -24,6 +24,8 @@ finish() {
 
 rm -rf "$fixture"
 mkdir -p "$fixture"
+# The scripts read the English texts, whatever the display language of the machine running them.
+export SORVANTA_LANG=en
 
 # Sets profile, local_dir, roaming_dir and temp_dir to the folders the program will look in: a
 # throwaway profile below the fixture natively; under Wine the own profile of a throwaway prefix,

@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QSet>
 #include <QTabWidget>
+#include <QTranslator>
 #include <QtTest>
 
 #include <algorithm>
@@ -44,6 +45,9 @@ using sorvanta::ui::test::Gate;
 
 namespace {
 
+// A text as the window shows it in the language of the run.
+QString shown(const char* context, const char* text) { return QCoreApplication::translate(context, text); }
+
 // Layout requests climb one parent per pass of the event loop.
 bool settle(QWidget* widget) {
     const bool exposed = QTest::qWaitForWindowExposed(widget);
@@ -73,7 +77,23 @@ QStringList text_problems(QWidget* widget, const QStringList& expected) {
     all_text.remove(QLatin1Char(' '));
     QStringList problems;
     for (const QString& piece : expected) {
-        if (!all_text.contains(QString(piece).remove(QLatin1Char(' ')))) {
+        bool whole = all_text.contains(QString(piece).remove(QLatin1Char(' ')));
+        // Right to left, a line that mixes Arabic with numbers or Latin names is drawn a run per
+        // direction, in the order they stand on screen: there, each of its words must be drawn whole.
+        if (!whole && QGuiApplication::isRightToLeft()) {
+            // Brackets, marks and separators between the runs take the side the direction gives
+            // them: each stretch of letters or digits must be drawn whole.
+            QStringList words{QString()};
+            for (const QChar c : piece) {
+                if (c.isLetterOrNumber()) {
+                    words.last() += c;
+                } else if (!words.last().isEmpty()) {
+                    words << QString();
+                }
+            }
+            whole = std::all_of(words.begin(), words.end(), [&](const QString& word) { return all_text.contains(word); });
+        }
+        if (!whole) {
             problems << QStringLiteral("\"%1\" is not drawn in one piece").arg(piece);
         }
     }
@@ -107,9 +127,11 @@ QString screen_problems(QWidget* screen, const QString& name, const QStringList&
     return problems.isEmpty() ? QString() : name + QStringLiteral(":\n  ") + problems.join(QStringLiteral("\n  "));
 }
 
-const QStringList HEADER_TEXTS{QStringLiteral("⚡ Sorvanta Studio"), QStringLiteral("🧪 Dry Run"),
-                               QStringLiteral("🧹 Clean Selected"), QStringLiteral("🧹 Junk & Cache Cleaner"),
-                               QStringLiteral("🚀 Game & RAM Booster")};
+QStringList header_texts() {
+    return {shown("Header", "⚡ Sorvanta Studio"), shown("Header", "🧪 Dry Run"),
+                               shown("Header", "🧹 Clean Selected"), shown("SorvantaApp", "🧹 Junk & Cache Cleaner"),
+                               shown("SorvantaApp", "🚀 Game & RAM Booster")};
+}
 
 }  // namespace
 
@@ -143,34 +165,34 @@ private slots:
         const QString tag = QStringLiteral("screen_%1_").arg(QString(screen).replace(QLatin1Char(':'), QLatin1Char('_')));
         QStringList problems;
         problems << screen_problems(app_.get(), tag + QStringLiteral("cleaner"),
-                                    HEADER_TEXTS + QStringList{QStringLiteral("🔍 Scan System"),
-                                                               QStringLiteral("🔎 Search targets by name, path, or extension..."),
-                                                               QStringLiteral("Safe & Recommended Only")});
+                                    header_texts() + QStringList{shown("Header", "🔍 Scan System"),
+                                                               shown("CategoryTree", "🔎 Search targets by name, path, or extension..."),
+                                                               shown("CategoryTree", "Safe & Recommended Only")});
         const int list_in_view = app_->tree_widget()->view()->visibleRegion().boundingRect().height();
         if (list_in_view < 3 * 50) {
             problems << tag + QStringLiteral("cleaner: the list shows only %1 px without scrolling").arg(list_in_view);
         }
         app_->tabs()->setCurrentIndex(1);
-        problems << screen_problems(app_.get(), tag + QStringLiteral("booster"), HEADER_TEXTS);
+        problems << screen_problems(app_.get(), tag + QStringLiteral("booster"), header_texts());
         // Without scrolling: the Boost button whole, and in the cleaner a list with room for rows.
         QPushButton* boost = app_->boost_tab()->btn_boost();
         if (boost->visibleRegion() != QRegion(boost->rect())) {
             problems << tag + QStringLiteral("booster: the Boost button is not whole in view without scrolling");
         }
         // The whole tab, the part a short screen scrolls to included.
-        problems << text_problems(app_->boost_tab(), {QStringLiteral("🚀 GAME & SYSTEM RAM BOOSTER"),
-                                                      QStringLiteral("⚡ RUN ONE-CLICK GAME BOOST")});
+        problems << text_problems(app_->boost_tab(), {shown("BoostTab", "🚀 GAME & SYSTEM RAM BOOSTER"),
+                                                      shown("BoostTab", "⚡ RUN ONE-CLICK GAME BOOST")});
         app_->tabs()->setCurrentIndex(0);
         app_->showMaximized();
         QTRY_VERIFY(app_->isMaximized());
-        problems << screen_problems(app_.get(), tag + QStringLiteral("maximised"), HEADER_TEXTS);
+        problems << screen_problems(app_.get(), tag + QStringLiteral("maximised"), header_texts());
         app_->showNormal();
         app_->tree_widget()->btn_select_all()->click();
         app_->on_clean_click();
         CleanConfirmationModal* confirm = newest<CleanConfirmationModal>();
         QVERIFY(confirm != nullptr);
         problems << screen_problems(confirm, tag + QStringLiteral("confirm"),
-                                    {QStringLiteral("⚡ Clean Files Now"), QStringLiteral("Cancel / Keep Files")});
+                                    {shown("ConfirmModal", "⚡ Clean Files Now"), shown("ConfirmModal", "Cancel / Keep Files")});
         const QRect free_area = (*found)->availableGeometry();
         if (!free_area.contains(confirm->geometry())) {
             problems << QStringLiteral("the confirmation (%1 x %2) is larger than the screen's free area")
@@ -184,41 +206,41 @@ private slots:
     void window_while_scanning() {
         engine_->scan_gate = std::make_shared<Gate>();
         start_app();
-        QTRY_COMPARE(app_->header()->btn_scan()->text(), QStringLiteral("⏳ Scanning..."));
-        QString problems = screen_problems(app_.get(), QStringLiteral("scanning"), HEADER_TEXTS + QStringList{QStringLiteral("⏳ Scanning...")});
+        QTRY_COMPARE(app_->header()->btn_scan()->text(), shown("SorvantaApp", "⏳ Scanning..."));
+        QString problems = screen_problems(app_.get(), QStringLiteral("scanning"), header_texts() + QStringList{shown("SorvantaApp", "⏳ Scanning...")});
         QVERIFY2(problems.isEmpty(), qUtf8Printable(problems));
     }
 
     void cleaner_tab_after_the_scan() {
         start_scanned_app();
         QString problems = screen_problems(app_.get(), QStringLiteral("cleaner"),
-                      HEADER_TEXTS + QStringList{QStringLiteral("🔍 Scan System"),
-                                                 QStringLiteral("🔎 Search targets by name, path, or extension..."),
-                                                 QStringLiteral("Safe & Recommended Only"), QStringLiteral("Any age")});
+                      header_texts() + QStringList{shown("Header", "🔍 Scan System"),
+                                                 shown("CategoryTree", "🔎 Search targets by name, path, or extension..."),
+                                                 shown("CategoryTree", "Safe & Recommended Only"), shown("AgeFilterBox", "Any age")});
         QVERIFY2(problems.isEmpty(), qUtf8Printable(problems));
         // The longest age, which sizes the box.
         app_->tree_widget()->age_filter()->setCurrentIndex(3);
         QTRY_VERIFY(app_->tree_widget()->age_filter()->isEnabled());
-        problems = screen_problems(app_.get(), QStringLiteral("cleaner_age"), {QStringLiteral("Older than 1 month")});
+        problems = screen_problems(app_.get(), QStringLiteral("cleaner_age"), {shown("AgeFilterBox", "Older than 1 month")});
         QVERIFY2(problems.isEmpty(), qUtf8Printable(problems));
     }
 
     void booster_tab_before_and_after_a_boost() {
         start_scanned_app();
         app_->tabs()->setCurrentIndex(1);
-        const QStringList booster{QStringLiteral("🚀 GAME & SYSTEM RAM BOOSTER"),
-                                  QStringLiteral("⚡ RUN ONE-CLICK GAME BOOST"),
-                                  QStringLiteral("📋 Optimization Diagnostics Log")};
+        const QStringList booster{shown("BoostTab", "🚀 GAME & SYSTEM RAM BOOSTER"),
+                                  shown("BoostTab", "⚡ RUN ONE-CLICK GAME BOOST"),
+                                  shown("BoostTab", "📋 Optimization Diagnostics Log")};
         // The tab drawn whole, also where a short screen scrolls the window to show all of it.
-        QString problems = screen_problems(app_.get(), QStringLiteral("booster"), HEADER_TEXTS);
+        QString problems = screen_problems(app_.get(), QStringLiteral("booster"), header_texts());
         QVERIFY2(problems.isEmpty(), qUtf8Printable(problems));
         QStringList tab_problems = text_problems(app_->boost_tab(), booster);
         QVERIFY2(tab_problems.isEmpty(), qUtf8Printable(tab_problems.join(QLatin1Char('\n'))));
         app_->boost_tab()->on_boost_click();
         QTRY_VERIFY(app_->boost_tab()->btn_boost()->isEnabled());
-        problems = screen_problems(app_.get(), QStringLiteral("booster_after_boost"), HEADER_TEXTS);
+        problems = screen_problems(app_.get(), QStringLiteral("booster_after_boost"), header_texts());
         QVERIFY2(problems.isEmpty(), qUtf8Printable(problems));
-        tab_problems = text_problems(app_->boost_tab(), booster + QStringList{QStringLiteral("=== BOOST COMPLETE ===")});
+        tab_problems = text_problems(app_->boost_tab(), booster + QStringList{shown("BoostTab", "=== BOOST COMPLETE ===")});
         QVERIFY2(tab_problems.isEmpty(), qUtf8Printable(tab_problems.join(QLatin1Char('\n'))));
     }
 
@@ -230,8 +252,8 @@ private slots:
         CleanConfirmationModal* confirm = newest<CleanConfirmationModal>();
         QVERIFY(confirm != nullptr);
         const QString problems = screen_problems(confirm, QStringLiteral("confirm"),
-                      {QStringLiteral("🧹 Confirm System Cleanup"), QStringLiteral("⚡ Clean Files Now"),
-                       QStringLiteral("Cancel / Keep Files"), QStringLiteral("Developed by @tovelbranck ↗")});
+                      {shown("ConfirmModal", "🧹 Confirm System Cleanup"), shown("ConfirmModal", "⚡ Clean Files Now"),
+                       shown("ConfirmModal", "Cancel / Keep Files"), shown("ConfirmModal", "Developed by @tovelbranck ↗")});
         QVERIFY2(problems.isEmpty(), qUtf8Printable(problems));
         // The list scrolls: each entry is drawn on its own, those out of sight too.
         QStringList entry_problems;
@@ -249,9 +271,9 @@ private slots:
         QTest::addColumn<bool>("dry_run");
         QTest::addColumn<bool>("recycle");
         QTest::addColumn<QString>("title");
-        QTest::newRow("clean") << false << false << QStringLiteral("🧹 System Cache Cleanup");
-        QTest::newRow("clean to the bin") << false << true << QStringLiteral("🧹 System Cache Cleanup");
-        QTest::newRow("dry run") << true << false << QStringLiteral("🧪 Dry-Run Simulation");
+        QTest::newRow("clean") << false << false << shown("SorvantaApp", "🧹 System Cache Cleanup");
+        QTest::newRow("clean to the bin") << false << true << shown("SorvantaApp", "🧹 System Cache Cleanup");
+        QTest::newRow("dry run") << true << false << shown("SorvantaApp", "🧪 Dry-Run Simulation");
     }
 
     void progress_dialog() {
@@ -275,16 +297,16 @@ private slots:
         CleanProgressModal* progress = newest<CleanProgressModal>();
         QTRY_VERIFY(!progress->log_box()->toPlainText().isEmpty());
         const QString tag = dry_run ? QStringLiteral("dry_run") : recycle ? QStringLiteral("recycle") : QStringLiteral("clean");
-        QString problems = screen_problems(progress, QStringLiteral("progress_") + tag, {title, QStringLiteral("Processed ")});
+        QString problems = screen_problems(progress, QStringLiteral("progress_") + tag, {title, shown("CleanProgressModal", "Processed %1/%2 | %3: %4").section(QStringLiteral("%1"), 0, 0)});
         QVERIFY2(problems.isEmpty(), qUtf8Printable(problems));
 
         engine_->clean_gate->open();
         QTRY_VERIFY(progress->btn_close()->isEnabled());
         // The status line is the longest text of the finished dialog: it must show whole too.
         problems = screen_problems(progress, QStringLiteral("progress_") + tag + QStringLiteral("_done"),
-                                   {dry_run ? QStringLiteral("✅ Dry Run Complete")
-                                            : QStringLiteral("✅ Cleanup Operation Complete!"),
-                                    progress->lbl_status()->text(), QStringLiteral("=== SUMMARY ===")});
+                                   {dry_run ? shown("CleanProgressModal", "✅ Dry Run Complete")
+                                            : shown("CleanProgressModal", "✅ Cleanup Operation Complete!"),
+                                    progress->lbl_status()->text(), shown("CleanProgressModal", "=== SUMMARY ===")});
         QVERIFY2(problems.isEmpty(), qUtf8Printable(problems));
     }
 
@@ -295,8 +317,8 @@ private slots:
         CleanProgressModal* notice = newest<CleanProgressModal>();
         QVERIFY(notice != nullptr);
         QString problems = screen_problems(notice, QStringLiteral("no_targets"),
-                      {QStringLiteral("No Targets Selected"),
-                       QStringLiteral("Please check at least one item or category to clean.")});
+                      {shown("SorvantaApp", "No Targets Selected"),
+                       shown("SorvantaApp", "Please check at least one item or category to clean.")});
         QVERIFY2(problems.isEmpty(), qUtf8Printable(problems));
     }
 
@@ -316,6 +338,18 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
+    // The same screens in another language: SORVANTA_TEST_CATALOGUE names a .qm, SORVANTA_TEST_LANG
+    // its language.
+    QTranslator catalogue;
+    if (const QString file = qEnvironmentVariable("SORVANTA_TEST_CATALOGUE"); !file.isEmpty()) {
+        if (!catalogue.load(file)) {
+            std::fprintf(stderr, "cannot read the catalogue %s\n", qPrintable(file));
+            return 1;
+        }
+        QCoreApplication::installTranslator(&catalogue);
+        QLocale::setDefault(QLocale(qEnvironmentVariable("SORVANTA_TEST_LANG")));
+        QGuiApplication::setLayoutDirection(QLocale().textDirection());
+    }
     WindowTextTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -1,5 +1,7 @@
 #include "core/catalogue/chromium_caches.h"
 
+#include "core/text/engine_text.h"
+
 #include <algorithm>
 #include <array>
 #include <mutex>
@@ -222,8 +224,8 @@ public:
             if ((accepted_name(name, parent) && is_disk_cache(current.path, listing)) ||
                 is_cache_of_caches(current.path, name, listing)) {
                 offer(current.path, current.app, current.in_user_data, "chromium_cache", kind_label(current.path),
-                      current.app + "'s Chromium disk cache, recognised by the files Chromium writes for it. "
-                                    "Made again as the app needs it.");
+                      SORVANTA_TEXT("Engine", "%1's Chromium disk cache, recognised by the files Chromium writes "
+                                              "for it. Made again as the app needs it."));
                 return;
             }
             if (name == "crashpad") {
@@ -258,13 +260,13 @@ private:
             const std::filesystem::path path = crashpad / folder.name;
             if ((name == "reports" || name == "completed") && holds_only(list_of(path), {".dmp"})) {
                 offer(path, app, in_user_data, "chromium_crashes", "Crashpad " + last_component_utf8(path),
-                      "Crash reports (memory dumps) Crashpad saved for " + app + ".");
+                      SORVANTA_TEXT("Engine", "Crash reports (memory dumps) Crashpad saved for %1."));
             }
         }
     }
 
     void offer(const std::filesystem::path& folder, const std::string& app, bool in_user_data, std::string_view stem,
-               const std::string& kind, std::string description) {
+               const std::string& kind, std::string_view description) {
         const auto& places = state_->offered_elsewhere;
         const bool elsewhere = std::any_of(places.begin(), places.end(), [&](const std::filesystem::path& place) {
             return nested(folder, place) || nested(place, folder);
@@ -276,9 +278,11 @@ private:
         if (stats.total_bytes <= 0) {
             return;
         }
+        TextPattern description_from;
         TargetPtr target = make_target(target_id(stem, folder), app + ": " + kind, folder, stats.total_bytes,
                                        in_user_data ? CategoryType::BROWSER_CACHE : CategoryType::APP_LEFTOVERS,
-                                       SafetyLevel::SAFE, std::move(description));
+                                       SafetyLevel::SAFE, filled_in(description, {app}, description_from));
+        target->description_from = std::move(description_from);
         target->is_directory = true;
         target->item_count = stats.file_count;
         // Found by its shape, not named by a row: what a program or a person put beside the cache

@@ -1,5 +1,7 @@
 #include "core/detectors/orphan_search.h"
 
+#include "core/text/engine_text.h"
+
 #include <algorithm>
 #include <array>
 #include <string_view>
@@ -47,13 +49,18 @@ bool is_windows_own_folder(const std::string& lowered) {
 TargetPtr orphan_target(const std::filesystem::path& folder, const DisposableTree& tree, std::int64_t now_seconds) {
     const std::string name = last_component_utf8(folder);
     const std::int64_t quiet_days = std::max<std::int64_t>(0, now_seconds - tree.newest_change_seconds) / (24 * 3600);
+    TextPattern name_from;
+    TextPattern description_from;
     TargetPtr target = make_target(
-        "app_orphan_" + path_hash(folder), "Orphaned AppData: " + name, folder, tree.stats.total_bytes,
-        CategoryType::APP_LEFTOVERS, SafetyLevel::CAUTION,
-        "Orphaned AppData directory from uninstalled application '" + name +
-            "'. No matching installed app found in Windows Registry. It holds only caches, logs and temporary "
-            "files, none changed for " +
-            std::to_string(quiet_days) + " days, and no installed program names it.");
+        "app_orphan_" + path_hash(folder), filled_in(SORVANTA_TEXT("Engine", "Orphaned AppData: %1"), {name}, name_from),
+        folder, tree.stats.total_bytes, CategoryType::APP_LEFTOVERS, SafetyLevel::CAUTION,
+        filled_in(SORVANTA_TEXT("Engine", "Orphaned AppData directory from uninstalled application '%1'. No matching "
+                                          "installed app found in Windows Registry. It holds only caches, logs and "
+                                          "temporary files, none changed for %2 days, and no installed program "
+                                          "names it."),
+                  {name, std::to_string(quiet_days)}, description_from));
+    target->name_from = std::move(name_from);
+    target->description_from = std::move(description_from);
     target->is_directory = true;
     target->item_count = tree.stats.file_count;
     target->inferred = true;

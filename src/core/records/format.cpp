@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 
 namespace sorvanta {
 
@@ -27,19 +28,25 @@ std::string short_decimal(double value) {
     return text;
 }
 
-std::string format_size(std::int64_t size_bytes) {
+SizeParts size_parts(std::int64_t size_bytes) {
     if (size_bytes <= 0) {
-        return "0 B";
+        return {"0", 0};
     }
-    static constexpr std::array<const char*, 5> units{"B", "KB", "MB", "GB", "TB"};
+    static constexpr std::size_t UNIT_COUNT = 5;
     std::size_t index = 0;
     std::int64_t divisor = 1;
-    while (index + 1 < units.size() && divisor * 1024 <= size_bytes) {
+    while (index + 1 < UNIT_COUNT && divisor * 1024 <= size_bytes) {
         divisor *= 1024;
         ++index;
     }
     const double value = static_cast<double>(size_bytes) / static_cast<double>(divisor);
-    return short_decimal(value) + " " + units[index];
+    return {short_decimal(value), index};
+}
+
+std::string format_size(std::int64_t size_bytes) {
+    static constexpr std::array<const char*, 5> units{"B", "KB", "MB", "GB", "TB"};
+    const SizeParts parts = size_parts(size_bytes);
+    return parts.number + " " + units.at(parts.unit);
 }
 
 }  // namespace sorvanta

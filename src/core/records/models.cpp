@@ -5,26 +5,27 @@
 #include "core/records/clean_filter.h"
 #include "core/records/format.h"
 #include "core/records/target_nesting.h"
+#include "core/text/engine_text.h"
 
 namespace sorvanta {
 
 std::string_view to_string(SafetyLevel level) {
     switch (level) {
-        case SafetyLevel::SAFE: return "Safe";
-        case SafetyLevel::RECOMMENDED: return "Recommended";
-        case SafetyLevel::CAUTION: return "Caution";
+        case SafetyLevel::SAFE: return SORVANTA_TEXT("Engine", "Safe");
+        case SafetyLevel::RECOMMENDED: return SORVANTA_TEXT("Engine", "Recommended");
+        case SafetyLevel::CAUTION: return SORVANTA_TEXT("Engine", "Caution");
     }
-    return "Safe";
+    return SORVANTA_TEXT("Engine", "Safe");
 }
 
 std::string_view to_string(CategoryType category) {
     switch (category) {
-        case CategoryType::DEV_CACHE: return "Developer Caches";
-        case CategoryType::SYSTEM_JUNK: return "System Junk";
-        case CategoryType::BROWSER_CACHE: return "Browser Caches";
-        case CategoryType::APP_LEFTOVERS: return "App Leftovers & Logs";
-        case CategoryType::SUSPICIOUS_TEMP: return "Suspicious Temp Executables";
-        case CategoryType::CUSTOM: return "Custom Targets";
+        case CategoryType::DEV_CACHE: return SORVANTA_TEXT("Engine", "Developer Caches");
+        case CategoryType::SYSTEM_JUNK: return SORVANTA_TEXT("Engine", "System Junk");
+        case CategoryType::BROWSER_CACHE: return SORVANTA_TEXT("Engine", "Browser Caches");
+        case CategoryType::APP_LEFTOVERS: return SORVANTA_TEXT("Engine", "App Leftovers & Logs");
+        case CategoryType::SUSPICIOUS_TEMP: return SORVANTA_TEXT("Engine", "Suspicious Temp Executables");
+        case CategoryType::CUSTOM: return SORVANTA_TEXT("Engine", "Custom Targets");
     }
     return "Custom Targets";
 }

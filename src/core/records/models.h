@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/records/clean_filter.h"
+#include "core/text/engine_text.h"
 
 namespace sorvanta {
 
@@ -44,6 +45,9 @@ struct CleanTarget {
     CategoryType category = CategoryType::CUSTOM;
     SafetyLevel safety_level = SafetyLevel::SAFE;
     std::string description;
+    // What name and description were filled in from, when they are not whole texts.
+    TextPattern name_from;
+    TextPattern description_from;
     bool is_directory = true;
     // The only selection state; written by the window thread alone.
     bool checked = true;

@@ -1,5 +1,7 @@
 #include "core/rules/rule_targets.h"
 
+#include "core/text/engine_text.h"
+
 #include <algorithm>
 #include <array>
 #include <exception>
@@ -360,7 +362,7 @@ public:
 
 private:
     void refuse(const Winapp2Entry& entry, const std::string& why) {
-        const std::string line = "Rule '" + entry.name + "' " + why + "; left out.";
+        const std::string line = filled_in(SORVANTA_TEXT("Engine", "Rule '%1' %2; left out."), {entry.name, why});
         if (std::find(refusals_.begin(), refusals_.end(), line) == refusals_.end()) {
             refusals_.push_back(line);
         }

@@ -1,5 +1,7 @@
 #include "core/safety/entries_in_use.h"
 
+#include "core/text/engine_text.h"
+
 #include <string_view>
 #include <utility>
 
@@ -26,7 +28,8 @@ bool names_component(std::string_view command, std::string_view name) {
 }
 
 std::string counted(std::int64_t count, std::string_view what) {
-    return "Kept " + std::to_string(count) + (count == 1 ? " item " : " items ") + std::string(what);
+    return filled_in(count == 1 ? SORVANTA_TEXT("Engine", "Kept %1 item %2") : SORVANTA_TEXT("Engine", "Kept %1 items %2"),
+                     {std::to_string(count), std::string(what)});
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QAbstractItemView>
 #include <QPainter>
 #include <QPainterPath>
@@ -27,21 +28,21 @@ struct AgeChoice {
 };
 
 const std::array AGE_CHOICES{
-    AgeChoice{"Any age", std::nullopt, ""},
-    AgeChoice{"Older than 1 day", std::chrono::seconds(24h), "24 hours"},
-    AgeChoice{"Older than 1 week", std::chrono::seconds(7 * 24h), "7 days"},
-    AgeChoice{"Older than 1 month", std::chrono::seconds(30 * 24h), "30 days"},
+    AgeChoice{QT_TRANSLATE_NOOP("AgeFilterBox", "Any age"), std::nullopt, ""},
+    AgeChoice{QT_TRANSLATE_NOOP("AgeFilterBox", "Older than 1 day"), std::chrono::seconds(24h), "24 hours"},
+    AgeChoice{QT_TRANSLATE_NOOP("AgeFilterBox", "Older than 1 week"), std::chrono::seconds(7 * 24h), "7 days"},
+    AgeChoice{QT_TRANSLATE_NOOP("AgeFilterBox", "Older than 1 month"), std::chrono::seconds(30 * 24h), "30 days"},
 };
 
 }  // namespace
 
 AgeFilterBox::AgeFilterBox(QWidget* parent) : QComboBox(parent) {
     setObjectName(QStringLiteral("AgeFilter"));
-    setAccessibleName(QStringLiteral("Age filter"));
-    view()->setAccessibleName(QStringLiteral("Ages to offer"));
-    setToolTip(QStringLiteral("Offer only files not changed within this time"));
+    setAccessibleName(QCoreApplication::translate("AgeFilterBox", "Age filter"));
+    view()->setAccessibleName(QCoreApplication::translate("AgeFilterBox", "Ages to offer"));
+    setToolTip(QCoreApplication::translate("AgeFilterBox", "Offer only files not changed within this time"));
     for (const AgeChoice& choice : AGE_CHOICES) {
-        addItem(QString::fromLatin1(choice.label));
+        addItem(QCoreApplication::translate("AgeFilterBox", choice.label));
     }
     // The style sheet styles the items of the list only through a styled delegate.
     setItemDelegate(new QStyledItemDelegate(this));
@@ -67,7 +68,8 @@ QSize AgeFilterBox::minimumSizeHint() const { return sizeHint(); }
 void AgeFilterBox::paintEvent(QPaintEvent* event) {
     QComboBox::paintEvent(event);
     const char* color = !isEnabled() ? Theme::BORDER_COLOR : underMouse() ? Theme::TEXT_MAIN : Theme::TEXT_MUTED;
-    const QPointF tip(width() - 16.0, height() / 2.0 + 2.5);
+    // The chevron stands at the end of the box: its left side right to left (Arabic).
+    const QPointF tip(isRightToLeft() ? 16.0 : width() - 16.0, height() / 2.0 + 2.5);
     QPainterPath chevron(tip + QPointF(-4.5, -4.5));
     chevron.lineTo(tip);
     chevron.lineTo(tip + QPointF(4.5, -4.5));

@@ -1,6 +1,8 @@
 #include "ui/widgets/boost_tab.h"
 
+#include <QCoreApplication>
 #include <QFrame>
+#include <QLocale>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -25,7 +27,7 @@ namespace sorvanta::ui {
 namespace {
 
 constexpr int BAR_STEPS = 1000;
-const QString BOOST_TEXT = QStringLiteral("⚡ RUN ONE-CLICK GAME BOOST");
+QString boost_text() { return QCoreApplication::translate("BoostTab", "⚡ RUN ONE-CLICK GAME BOOST"); }
 
 QLabel* make_label(const QString& text, Theme::FontStyle font, const char* color, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -58,7 +60,7 @@ QWidget* GameBoostTab::build_booster_card() {
     card->setObjectName(QStringLiteral("BoostCard"));
 
     auto* description = make_label(
-        QStringLiteral("Instantly trim background process RAM, flush GPU DirectX/NVIDIA/AMD shader caches, and reset "
+        QCoreApplication::translate("BoostTab", "Instantly trim background process RAM, flush GPU DirectX/NVIDIA/AMD shader caches, and reset "
                        "network DNS for stutter-free gaming performance."),
         Theme::FONT_BODY, Theme::TEXT_MUTED, card);
     description->setWordWrap(true);
@@ -83,12 +85,12 @@ QWidget* GameBoostTab::build_booster_card() {
     figures->addWidget(lbl_avail_ram_);
     figures->addStretch(1);
 
-    btn_boost_ = new QPushButton(BOOST_TEXT, card);
+    btn_boost_ = new QPushButton(boost_text(), card);
     btn_boost_->setObjectName(QStringLiteral("BoostButton"));
     Theme::style_button(btn_boost_, "success", Theme::FONT_SUBHEADER, 46);
     connect(btn_boost_, &QPushButton::clicked, this, [this] { on_boost_click(); });
 
-    heading_ = make_label(QStringLiteral("🚀 GAME & SYSTEM RAM BOOSTER"), Theme::FONT_SUBHEADER, Theme::TEXT_MAIN, card);
+    heading_ = make_label(QCoreApplication::translate("BoostTab", "🚀 GAME & SYSTEM RAM BOOSTER"), Theme::FONT_SUBHEADER, Theme::TEXT_MAIN, card);
     heading_->setWordWrap(true);
     name_after_text(heading_, heading_->text());
     description_ = description;
@@ -166,17 +168,17 @@ QWidget* GameBoostTab::build_log_card() {
     log_box_->setObjectName(QStringLiteral("BoostLog"));
     log_box_->setFont(Theme::log_font());
     log_box_->setReadOnly(true);
-    log_box_->setAccessibleName(QStringLiteral("Optimization diagnostics log"));
+    log_box_->setAccessibleName(QCoreApplication::translate("BoostTab", "Optimization diagnostics log"));
     // A stop that shows its ring and scrolls with the arrows, never a trap for Tab.
     log_box_->setTabChangesFocus(true);
-    log_box_->appendPlainText(QStringLiteral("System Optimizer Ready."));
+    log_box_->appendPlainText(QCoreApplication::translate("BoostTab", "System Optimizer Ready."));
     log_box_->appendPlainText(
-        QStringLiteral("Click 'Run One-Click Game Boost' to optimize RAM, GPU caches, and network latency."));
+        QCoreApplication::translate("BoostTab", "Click 'Run One-Click Game Boost' to optimize RAM, GPU caches, and network latency."));
 
     auto* stack = new QVBoxLayout(card);
     stack->setContentsMargins(15, 15, 15, 15);
     stack->setSpacing(0);
-    auto* heading = make_label(QStringLiteral("📋 Optimization Diagnostics Log"), Theme::FONT_TITLE, Theme::TEXT_MAIN, card);
+    auto* heading = make_label(QCoreApplication::translate("BoostTab", "📋 Optimization Diagnostics Log"), Theme::FONT_TITLE, Theme::TEXT_MAIN, card);
     heading->setWordWrap(true);
     name_after_text(heading, heading->text());
     stack->addWidget(heading);
@@ -187,12 +189,12 @@ QWidget* GameBoostTab::build_log_card() {
 
 void GameBoostTab::refresh_ram_gauge() {
     const RamInfo ram = ram_info_ ? ram_info_() : RamInfo{};
-    lbl_ram_title_->setText(QStringLiteral("System RAM Memory: %1 Used (%2%)")
+    lbl_ram_title_->setText(QCoreApplication::translate("BoostTab", "System RAM Memory: %1 Used (%2%)")
                                 .arg(size_text(ram.used_bytes), decimal_text(ram.percent_used)));
     const double fraction = std::clamp(ram.percent_used / 100.0, 0.0, 1.0);
     ram_progress_->setValue(static_cast<int>(std::lround(fraction * BAR_STEPS)));
-    lbl_total_ram_->setText(QStringLiteral("Total: ") + size_text(ram.total_bytes));
-    lbl_avail_ram_->setText(QStringLiteral("Available: ") + size_text(ram.available_bytes));
+    lbl_total_ram_->setText(QCoreApplication::translate("BoostTab", "Total: %1").arg(size_text(ram.total_bytes)));
+    lbl_avail_ram_->setText(QCoreApplication::translate("BoostTab", "Available: %1").arg(size_text(ram.available_bytes)));
 }
 
 void GameBoostTab::append_log(const QString& line) {
@@ -202,10 +204,10 @@ void GameBoostTab::append_log(const QString& line) {
 
 void GameBoostTab::on_boost_click() {
     btn_boost_->setEnabled(false);
-    btn_boost_->setText(QStringLiteral("⏳ Optimizing Performance..."));
+    btn_boost_->setText(QCoreApplication::translate("BoostTab", "⏳ Optimizing Performance..."));
     name_after_text(btn_boost_, btn_boost_->text());
     append_log(QString());
-    append_log(QStringLiteral("[BOOST] Starting Game Boost pipeline..."));
+    append_log(QCoreApplication::translate("BoostTab", "[BOOST] Starting Game Boost pipeline..."));
     run_in_background([run_boost = run_boost_, poster = post_target_.poster(), tab = this] {
         const BoostResult result = run_boost ? run_boost() : BoostResult{};
         poster.post([tab, result] { tab->on_boost_complete(result); });
@@ -214,27 +216,27 @@ void GameBoostTab::on_boost_click() {
 
 void GameBoostTab::on_boost_complete(const BoostResult& res) {
     btn_boost_->setEnabled(true);
-    btn_boost_->setText(BOOST_TEXT);
-    name_after_text(btn_boost_, BOOST_TEXT);
+    btn_boost_->setText(boost_text());
+    name_after_text(btn_boost_, boost_text());
     refresh_ram_gauge();
-    append_log(QStringLiteral("[RAM] Trimmed memory across %1 active background processes.").arg(res.processes_trimmed));
+    append_log(QCoreApplication::translate("BoostTab", "[RAM] Trimmed memory across %1 active background processes.").arg(QLocale().toString(res.processes_trimmed)));
     if (res.ram_freed_bytes > 0) {
-        append_log(QStringLiteral("[RAM] Reclaimed %1 of physical RAM!").arg(size_text(res.ram_freed_bytes)));
+        append_log(QCoreApplication::translate("BoostTab", "[RAM] Reclaimed %1 of physical RAM!").arg(size_text(res.ram_freed_bytes)));
     } else {
-        append_log(QStringLiteral("[RAM] No measurable change in the physical RAM in use."));
+        append_log(QCoreApplication::translate("BoostTab", "[RAM] No measurable change in the physical RAM in use."));
     }
-    append_log(QStringLiteral("[GPU] Cleared %1 of compiled GPU Shader Caches.").arg(size_text(res.gpu_freed_bytes)));
+    append_log(QCoreApplication::translate("BoostTab", "[GPU] Cleared %1 of compiled GPU Shader Caches.").arg(size_text(res.gpu_freed_bytes)));
     if (res.dns_flushed) {
-        append_log(QStringLiteral("[NET] Flushed Windows DNS Resolver Cache successfully."));
+        append_log(QCoreApplication::translate("BoostTab", "[NET] Flushed Windows DNS Resolver Cache successfully."));
         lbl_boost_note_->hide();
     } else {
-        const QString why = res.dns_problem.empty() ? QStringLiteral("no reason was given") : from_utf8(res.dns_problem);
-        append_log(QStringLiteral("[NET] The DNS resolver cache was not flushed: %1.").arg(why));
-        lbl_boost_note_->setText(QStringLiteral("Last boost: the DNS flush failed (%1).").arg(why));
+        const QString why = res.dns_problem.empty() ? QCoreApplication::translate("BoostTab", "no reason was given") : from_utf8(res.dns_problem);
+        append_log(QCoreApplication::translate("BoostTab", "[NET] The DNS resolver cache was not flushed: %1.").arg(why));
+        lbl_boost_note_->setText(QCoreApplication::translate("BoostTab", "Last boost: the DNS flush failed (%1).").arg(why));
         lbl_boost_note_->show();
     }
-    append_log(QStringLiteral("=== BOOST COMPLETE ==="));
-    append_log(QStringLiteral("Total Space & Memory Reclaimed: ") + from_utf8(res.total_freed_text()));
+    append_log(QCoreApplication::translate("BoostTab", "=== BOOST COMPLETE ==="));
+    append_log(QCoreApplication::translate("BoostTab", "Total Space & Memory Reclaimed: %1").arg(size_text(res.total_freed_bytes())));
     append_log(QString());
     emit boost_finished(res);
 }

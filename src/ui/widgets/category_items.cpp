@@ -1,6 +1,7 @@
 #include "ui/widgets/category_items.h"
 
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -62,9 +63,17 @@ int target_row_height() {
     return height;
 }
 
+// Right to left (Arabic), what a row shows at its left stands at its right: part, laid out left
+// to right in a row of the given width, where it is drawn. Texts keep their own direction.
+QRect mirrored(const QRect& part, int width) {
+    return QGuiApplication::isRightToLeft() ? QRect(width - part.left() - part.width(), part.top(), part.width(), part.height())
+                                            : part;
+}
+
 QRect section_check_rect(const QRect& header) {
-    return {header.left() + HEADER_MARGIN, header.top() + (header.height() - HEADER_CHECK_WIDGET) / 2,
-            HEADER_CHECK_WIDGET, HEADER_CHECK_WIDGET};
+    const QRect box(HEADER_MARGIN, header.top() + (header.height() - HEADER_CHECK_WIDGET) / 2, HEADER_CHECK_WIDGET,
+                    HEADER_CHECK_WIDGET);
+    return mirrored(box, header.width()).translated(header.left(), 0);
 }
 
 void paint_target_row(QPainter& painter, const QRect& rect, const TargetRowTexts& texts, const ItemLook& look) {
@@ -84,7 +93,8 @@ void paint_target_row(QPainter& painter, const QRect& rect, const TargetRowTexts
     }
 
     const qreal check_offset = (CHECK_WIDGET - CHECK_BOX) / 2.0;
-    const QRectF box(CHECK_LEFT + check_offset, (height - CHECK_BOX) / 2.0, CHECK_BOX, CHECK_BOX);
+    const QRectF box = QRectF(mirrored(QRect(CHECK_LEFT, 0, CHECK_WIDGET, height), width))
+                           .adjusted(check_offset, (height - CHECK_BOX) / 2.0, -check_offset, -(height - CHECK_BOX) / 2.0);
     paint_check_box(painter, box, look.check, look.hovered, look.enabled, CHECK_COLORS);
 
     const QFont title_font = Theme::font(Theme::FONT_TITLE);
@@ -107,19 +117,19 @@ void paint_target_row(QPainter& painter, const QRect& rect, const TargetRowTexts
 
     painter.setPen(Qt::NoPen);
     painter.setBrush(texts.badge_color);
-    painter.drawRoundedRect(badge_rect, 4, 4);
+    painter.drawRoundedRect(mirrored(badge_rect, width), 4, 4);
     painter.setFont(muted_font);
     painter.setPen(QColor(Theme::BADGE_TEXT));
-    painter.drawText(badge_rect, Qt::AlignCenter, texts.badge);
+    painter.drawText(mirrored(badge_rect, width), Qt::AlignCenter, texts.badge);
     painter.setPen(QColor(Theme::TEXT_MUTED));
-    painter.drawText(count_rect, Qt::AlignVCenter | Qt::AlignRight, texts.count);
+    painter.drawText(mirrored(count_rect, width), Qt::AlignVCenter | Qt::AlignRight, texts.count);
     painter.setFont(title_font);
     painter.setPen(QColor(Theme::TEXT_MAIN));
-    painter.drawText(size_rect, Qt::AlignVCenter | Qt::AlignRight, texts.size);
+    painter.drawText(mirrored(size_rect, width), Qt::AlignVCenter | Qt::AlignRight, texts.size);
 
     const int details_left = CHECK_LEFT + CHECK_WIDGET + CHECK_RIGHT + DETAILS_PAD_X;
     const int details_width = std::max(0, meta_left - DETAILS_PAD_X - details_left);
-    paint_two_lines(painter, details_left, details_width, height,
+    paint_two_lines(painter, mirrored(QRect(details_left, 0, details_width, height), width).left(), details_width, height,
                     {texts.name, title_font, QColor(Theme::TEXT_MAIN), Qt::ElideRight},
                     {texts.path, muted_font, QColor(Theme::TEXT_MUTED), Qt::ElideMiddle});
     painter.restore();
@@ -147,14 +157,15 @@ void paint_section_header(QPainter& painter, const QRect& rect, const QString& n
     const QFont totals_font = Theme::font(Theme::FONT_TITLE);
     const int totals_width = label_width(QFontMetrics(totals_font), totals);
     const QRect totals_rect(local.right() + 1 - HEADER_MARGIN - totals_width, 0, totals_width, local.height());
-    const int name_left = check.right() + 1 + HEADER_NAME_GAP;
-    const QRect name_rect(name_left, 0, std::max(0, totals_rect.left() - name_left), local.height());
+    const int name_left = HEADER_MARGIN + HEADER_CHECK_WIDGET + HEADER_NAME_GAP;
+    const QRect name_rect = mirrored(QRect(name_left, 0, std::max(0, totals_rect.left() - name_left), local.height()),
+                                     local.width());
     painter.setFont(Theme::font(Theme::FONT_SUBHEADER));
     painter.setPen(QColor(Theme::TEXT_MAIN));
     painter.drawText(name_rect, Qt::AlignLeft | Qt::AlignVCenter, name);
     painter.setFont(totals_font);
     painter.setPen(QColor(Theme::ACCENT_TEXT));
-    painter.drawText(totals_rect, Qt::AlignLeft | Qt::AlignVCenter, totals);
+    painter.drawText(mirrored(totals_rect, local.width()), Qt::AlignLeft | Qt::AlignVCenter, totals);
 
     if (look.focused) {
         paint_focus_ring(painter, QRectF(check), HEADER_RING_RADIUS);

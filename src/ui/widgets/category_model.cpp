@@ -1,11 +1,13 @@
 #include "ui/widgets/category_model.h"
 
+#include <QCoreApplication>
 #include <QColor>
 
 #include <algorithm>
 #include <numeric>
 
 #include "ui/display_text.h"
+#include "ui/language_text.h"
 #include "ui/theme.h"
 
 namespace sorvanta::ui {
@@ -16,7 +18,7 @@ namespace {
 constexpr quintptr NO_PARENT = 0;
 
 QString badge_text(SafetyLevel level) {
-    return QLatin1Char(' ') + from_utf8(to_string(level)) + QLatin1Char(' ');
+    return QLatin1Char(' ') + engine_text(to_string(level)) + QLatin1Char(' ');
 }
 
 bool matches(const QString& name_lower, const QString& path_lower, const QString& query) {
@@ -39,13 +41,13 @@ void CategoryTreeModel::load(std::map<CategoryType, CategoryGroup>& groups) {
         }
         Section section;
         section.group = &group;
-        section.name = from_utf8(to_string(group.category));
-        section.totals = QStringLiteral("Total: %1 (%2)")
+        section.name = engine_text(to_string(group.category));
+        section.totals = QCoreApplication::translate("CategoryModel", "Total: %1 (%2)")
                              .arg(size_text(group.total_size_bytes()),
-                                  counted(group.total_count(), QStringLiteral("target"), QStringLiteral("targets")));
+                                  counted("CategoryModel", "%Ln targets", "%Ln target", count_of(group.total_count())));
         section.rows.reserve(group.targets.size());
         for (const TargetPtr& target : group.targets) {
-            Row row{from_utf8(target->name), display_path(target->path), {}, {}};
+            Row row{target_name(*target), display_path(target->path), {}, {}};
             row.name_lower = row.name.toLower();
             row.path_lower = row.path.toLower();
             section.rows.push_back(std::move(row));
@@ -230,20 +232,20 @@ QVariant CategoryTreeModel::row_data(const Section& section, int place, int role
         case BadgeColorRole:
             return QColor(Theme::safety_color(to_string(target.safety_level)));
         case CountTextRole:
-            return counted(target.item_count, QStringLiteral("item"), QStringLiteral("items"));
+            return counted("CategoryModel", "%Ln items", "%Ln item", count_of(target.item_count));
         case SizeTextRole:
-            return from_utf8(target.formatted_size());
+            return size_text(target.size_bytes);
         case Qt::CheckStateRole:
             return static_cast<int>(target.checked ? Qt::Checked : Qt::Unchecked);
         case Qt::AccessibleTextRole:
             // What the row shows, in reading order, without the padding of the badge.
             return QStringLiteral("%1, %2, %3, %4")
                 .arg(row.name, badge_text(target.safety_level).trimmed(), from_utf8(target.formatted_size()),
-                     counted(target.item_count, QStringLiteral("item"), QStringLiteral("items")));
+                     counted("CategoryModel", "%Ln items", "%Ln item", count_of(target.item_count)));
         case Qt::ToolTipRole: {
             QString tip = row.path;
             if (!target.description.empty()) {
-                tip = from_utf8(target.description) + QLatin1Char('\n') + row.path;
+                tip = target_description(target) + QLatin1Char('\n') + row.path;
             }
             // What the scan left out because a program may still need it, so a smaller size than
             // expected is explained where the user looks.

@@ -1,5 +1,6 @@
 #include "ui/widgets/category_tree.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -65,24 +66,24 @@ QWidget* CategoryTreeWidget::build_toolbar() {
 
     search_entry_ = new QLineEdit(toolbar);
     search_entry_->setObjectName(QStringLiteral("SearchEntry"));
-    search_entry_->setPlaceholderText(QStringLiteral("🔎 Search targets by name, path, or extension..."));
+    search_entry_->setPlaceholderText(QCoreApplication::translate("CategoryTree", "🔎 Search targets by name, path, or extension..."));
     search_entry_->setFont(Theme::font(Theme::FONT_BODY));
     search_entry_->setFixedHeight(34);
     search_entry_->installEventFilter(this);
-    search_entry_->setAccessibleName(QStringLiteral("Search targets"));
+    search_entry_->setAccessibleName(QCoreApplication::translate("CategoryTree", "Search targets"));
     search_entry_->setAccessibleDescription(spoken_name(search_entry_->placeholderText()));
 
     age_filter_ = new AgeFilterBox(toolbar);
     age_filter_->setFixedHeight(34);
     project_folders_ = new ProjectFoldersButton(toolbar);
 
-    btn_select_all_ = make_preset_button(QStringLiteral("Select All"), 80, "neutral");
-    btn_deselect_all_ = make_preset_button(QStringLiteral("Deselect All"), 80, "neutral");
-    btn_recommended_only_ = make_preset_button(QStringLiteral("Safe & Recommended Only"), 160, "primary");
-    btn_select_all_->setToolTip(QStringLiteral("Ticks every target the search shows"));
-    btn_deselect_all_->setToolTip(QStringLiteral("Unticks every target the search shows"));
+    btn_select_all_ = make_preset_button(QCoreApplication::translate("CategoryTree", "Select All"), 80, "neutral");
+    btn_deselect_all_ = make_preset_button(QCoreApplication::translate("CategoryTree", "Deselect All"), 80, "neutral");
+    btn_recommended_only_ = make_preset_button(QCoreApplication::translate("CategoryTree", "Safe & Recommended Only"), 160, "primary");
+    btn_select_all_->setToolTip(QCoreApplication::translate("CategoryTree", "Ticks every target the search shows"));
+    btn_deselect_all_->setToolTip(QCoreApplication::translate("CategoryTree", "Unticks every target the search shows"));
     btn_recommended_only_->setToolTip(
-        QStringLiteral("Ticks the Safe and Recommended targets the search shows and unticks its Caution ones"));
+        QCoreApplication::translate("CategoryTree", "Ticks the Safe and Recommended targets the search shows and unticks its Caution ones"));
     connect(btn_select_all_, &QPushButton::clicked, model_, [this] { model_->set_all_checked(true); });
     connect(btn_deselect_all_, &QPushButton::clicked, model_, [this] { model_->set_all_checked(false); });
     connect(btn_recommended_only_, &QPushButton::clicked, model_, [this] { model_->check_all_but_caution(); });
@@ -138,7 +139,7 @@ void CategoryTreeWidget::load_groups(std::map<CategoryType, CategoryGroup>& grou
 void CategoryTreeWidget::show_list_or_no_match() {
     const bool nothing_kept = model_->rowCount() == 0;
     if (nothing_kept) {
-        no_match_message_->setText(QStringLiteral("No targets match “%1”").arg(search_entry_->text().trimmed()));
+        no_match_message_->setText(QCoreApplication::translate("CategoryTree", "No targets match “%1”").arg(search_entry_->text().trimmed()));
     }
     no_match_page_->setVisible(nothing_kept);
     view_->setVisible(!nothing_kept);
@@ -151,7 +152,7 @@ void CategoryTreeWidget::show_empty_message() {
     page_layout->setContentsMargins(0, 4, 0, 4);
     page_layout->setSpacing(8);
     empty_message_ =
-        new QLabel(QStringLiteral("Click 'Scan System' to analyze system junk, developer caches, and browser storage."),
+        new QLabel(QCoreApplication::translate("CategoryTree", "Click 'Scan System' to analyze system junk, developer caches, and browser storage."),
                    empty_page_.get());
     Theme::apply_text_style(empty_message_, Theme::FONT_SUBHEADER, Theme::TEXT_MUTED);
     empty_message_->setAlignment(Qt::AlignCenter);

@@ -1,5 +1,6 @@
 #include "ui/widgets/category_view.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -40,7 +41,7 @@ int row_step() { return target_row_height() + ROW_SPACING; }
 CategoryListView::CategoryListView(CategoryTreeModel* model, QWidget* parent)
     : QAbstractItemView(parent), model_(model) {
     setObjectName(QStringLiteral("CategoryList"));
-    setAccessibleName(QStringLiteral("Targets to clean"));
+    setAccessibleName(QCoreApplication::translate("CategoryView", "Targets to clean"));
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollMode(ScrollPerPixel);

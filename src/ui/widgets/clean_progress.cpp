@@ -1,8 +1,11 @@
 #include "ui/widgets/clean_progress.h"
 
+#include <QCoreApplication>
 #include <QLabel>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QScreen>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
@@ -31,10 +34,10 @@ bool any_recycled(const CleanProgressReport& report) {
 CleanProgressModal::CleanProgressModal(QWidget* parent, const QString& title, Run run)
     : QDialog(parent),
       lbl_title_(new QLabel(title, this)),
-      lbl_status_(new QLabel(QStringLiteral("Preparing operation..."), this)),
+      lbl_status_(new QLabel(QCoreApplication::translate("CleanProgressModal", "Preparing operation..."), this)),
       progress_(new QProgressBar(this)),
       log_box_(new QPlainTextEdit(this)),
-      btn_close_(new QPushButton(QStringLiteral("Close"), this)),
+      btn_close_(new QPushButton(QCoreApplication::translate("CleanProgressModal", "Close"), this)),
       run_(run) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(title);
@@ -44,7 +47,7 @@ CleanProgressModal::CleanProgressModal(QWidget* parent, const QString& title, Ru
 
     Theme::apply_text_style(lbl_title_, Theme::FONT_HEADER, Theme::TEXT_MAIN);
     name_after_text(lbl_title_, title);
-    auto* credit = new CreditButton(QStringLiteral("Developed by @tovelbranck ↗"), "link", 22, this);
+    auto* credit = new CreditButton(QCoreApplication::translate("CleanProgressModal", "Developed by @tovelbranck ↗"), "link", 22, this);
     Theme::apply_text_style(lbl_status_, Theme::FONT_BODY, Theme::TEXT_MUTED);
 
     progress_->setObjectName(QStringLiteral("CleanProgressBar"));
@@ -56,7 +59,7 @@ CleanProgressModal::CleanProgressModal(QWidget* parent, const QString& title, Ru
     log_box_->setObjectName(QStringLiteral("CleanLog"));
     log_box_->setFont(Theme::log_font());
     log_box_->setReadOnly(true);
-    log_box_->setAccessibleName(QStringLiteral("Cleanup log"));
+    log_box_->setAccessibleName(QCoreApplication::translate("CleanProgressModal", "Cleanup log"));
     // A stop that shows its ring and scrolls with the arrows, never a trap for Tab.
     log_box_->setTabChangesFocus(true);
     log_box_->setFixedSize(500, 210);
@@ -81,6 +84,7 @@ CleanProgressModal::CleanProgressModal(QWidget* parent, const QString& title, Ru
     layout->addSpacing(8 + 4);
     layout->addWidget(btn_close_, 0, Qt::AlignHCenter);
     layout->addStretch(1);
+    widen_to_texts();
 
     show();
     QTimer::singleShot(10, this, [this] {
@@ -110,15 +114,16 @@ void CleanProgressModal::update_progress(const CleanProgressReport& report) {
             std::min(1.0, static_cast<double>(report.completed_items) / static_cast<double>(report.total_items));
         progress_->setValue(static_cast<int>(std::lround(fraction * BAR_STEPS)));
     }
-    QString status = QStringLiteral("Processed %1/%2 | %3: %4")
-                         .arg(report.completed_items)
-                         .arg(counted(report.total_items, QStringLiteral("item"), QStringLiteral("items")),
-                              run_ == Run::dry_run ? QStringLiteral("Would free") : QStringLiteral("Freed"),
+    QString status = QCoreApplication::translate("CleanProgressModal", "Processed %1/%2 | %3: %4")
+                         .arg(QLocale().toString(report.completed_items))
+                         .arg(counted("CleanProgressModal", "%Ln items", "%Ln item", count_of(report.total_items)),
+                              run_ == Run::dry_run ? QCoreApplication::translate("CleanProgressModal", "Would free") : QCoreApplication::translate("CleanProgressModal", "Freed"),
                               size_text(report.freed_bytes));
     if (any_recycled(report)) {
-        status += QStringLiteral(" | In the Recycle Bin: %1").arg(size_text(report.recycled_bytes));
+        status += QCoreApplication::translate("CleanProgressModal", " | In the Recycle Bin: %1").arg(size_text(report.recycled_bytes));
     }
     lbl_status_->setText(status);
+    widen_to_texts();
     if (!report.current_item.empty()) {
         append_log(line_for(report));
     }
@@ -135,48 +140,48 @@ void CleanProgressModal::update_progress(const CleanProgressReport& report) {
 QString CleanProgressModal::line_for(const CleanProgressReport& report) const {
     const QString item = from_utf8(report.current_item);
     if (run_ == Run::dry_run) {
-        return QStringLiteral("[WOULD CLEAN] ") + item;
+        return QCoreApplication::translate("CleanProgressModal", "[WOULD CLEAN] %1").arg(item);
     }
     // The cleaner names a target in the recycled list as it handles it: a name new since the last
     // report is this target's, which went to the bin (whole, or what of it the bin took).
     if (report.recycled.size() > recycled_told_) {
-        return QStringLiteral("[RECYCLED] ") + item;
+        return QCoreApplication::translate("CleanProgressModal", "[RECYCLED] %1").arg(item);
     }
-    return QStringLiteral("[CLEAN] ") + item;
+    return QCoreApplication::translate("CleanProgressModal", "[CLEAN] %1").arg(item);
 }
 
 void CleanProgressModal::show_dry_run_summary(const CleanProgressReport& report) {
     const QString would_free = size_text(report.freed_bytes);
-    show_done(QStringLiteral("✅ Dry Run Complete"));
-    lbl_status_->setText(QStringLiteral("Dry run: %1 would be freed; nothing was deleted").arg(would_free));
+    show_done(QCoreApplication::translate("CleanProgressModal", "✅ Dry Run Complete"));
+    lbl_status_->setText(QCoreApplication::translate("CleanProgressModal", "Dry run: %1 would be freed; nothing was deleted").arg(would_free));
     append_log(QString());
-    append_log(QStringLiteral("=== SUMMARY ==="));
-    append_log(QStringLiteral("Would be freed: %1 (dry run: nothing was deleted)").arg(would_free));
+    append_log(QCoreApplication::translate("CleanProgressModal", "=== SUMMARY ==="));
+    append_log(QCoreApplication::translate("CleanProgressModal", "Would be freed: %1 (dry run: nothing was deleted)").arg(would_free));
     finish();
 }
 
 void CleanProgressModal::show_summary(const CleanProgressReport& report) {
-    show_done(QStringLiteral("✅ Cleanup Operation Complete!"));
+    show_done(QCoreApplication::translate("CleanProgressModal", "✅ Cleanup Operation Complete!"));
     const QString freed = size_text(report.freed_bytes);
     const QString recycled = size_text(report.recycled_bytes);
     // What went to the Recycle Bin still takes its space, so it is never called freed.
     if (any_recycled(report)) {
         lbl_status_->setText(
-            QStringLiteral("Reclaimed %1 of disk space; %2 moved to the Recycle Bin.").arg(freed, recycled));
+            QCoreApplication::translate("CleanProgressModal", "Reclaimed %1 of disk space; %2 moved to the Recycle Bin.").arg(freed, recycled));
     } else {
-        lbl_status_->setText(QStringLiteral("Successfully reclaimed %1 of disk space!").arg(freed));
+        lbl_status_->setText(QCoreApplication::translate("CleanProgressModal", "Successfully reclaimed %1 of disk space!").arg(freed));
     }
     append_log(QString());
-    append_log(QStringLiteral("=== SUMMARY ==="));
-    append_log(QStringLiteral("Total Space Reclaimed: %1").arg(freed));
+    append_log(QCoreApplication::translate("CleanProgressModal", "=== SUMMARY ==="));
+    append_log(QCoreApplication::translate("CleanProgressModal", "Total Space Reclaimed: %1").arg(freed));
     if (any_recycled(report)) {
-        append_log(QStringLiteral("Moved to the Recycle Bin: %1 (not freed until it is emptied)").arg(recycled));
+        append_log(QCoreApplication::translate("CleanProgressModal", "Moved to the Recycle Bin: %1 (not freed until it is emptied)").arg(recycled));
     }
     if (!report.skipped.empty()) {
-        append_log(QStringLiteral("Skipped/Locked items: %1").arg(report.skipped.size()));
+        append_log(QCoreApplication::translate("CleanProgressModal", "Skipped/Locked items: %1").arg(report.skipped.size()));
     }
     for (const std::string& line : report.not_recycled) {
-        append_log(QStringLiteral("[NOT RECYCLED] ") + from_utf8(line));
+        append_log(QCoreApplication::translate("CleanProgressModal", "[NOT RECYCLED] %1").arg(from_utf8(line)));
     }
     for (const std::string& line : report.kept_in_use) {
         append_log(from_utf8(line));
@@ -195,9 +200,19 @@ void CleanProgressModal::show_done(const QString& title) {
     Theme::apply_text_style(lbl_title_, Theme::FONT_HEADER, Theme::SUCCESS);
 }
 
+void CleanProgressModal::widen_to_texts() {
+    const int needed = layout()->totalMinimumSize().width();
+    const QScreen* shown_on = screen();
+    const int room = shown_on != nullptr ? shown_on->availableGeometry().width() : needed;
+    if (const int wanted = std::min(needed, room); wanted > width()) {
+        setFixedWidth(wanted);
+    }
+}
+
 void CleanProgressModal::finish() {
+    widen_to_texts();
     btn_close_->setEnabled(true);
-    btn_close_->setText(QStringLiteral("Done"));
+    btn_close_->setText(QCoreApplication::translate("CleanProgressModal", "Done"));
     name_after_text(btn_close_, btn_close_->text());
     Theme::set_tone(btn_close_, "primary");
     btn_close_->setFocus(Qt::OtherFocusReason);

@@ -21,6 +21,9 @@ class CleanProgressModal : public QDialog {
     Q_OBJECT
 
 public:
+    // Widens the dialog to its lines, never past its screen: a language longer than English
+    // shows its title and status whole. Called again after a line's text changes.
+    void widen_to_texts();
     enum class Run { clean, dry_run };
 
     // Shows the dialog at once; it deletes itself when closed.

@@ -1,5 +1,6 @@
 #include "ui/widgets/confirm_entry.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHelpEvent>
@@ -8,6 +9,7 @@
 
 #include "core/target_marks.h"
 #include "ui/display_text.h"
+#include "ui/language_text.h"
 #include "ui/theme.h"
 #include "ui/widgets/two_line_text.h"
 
@@ -32,16 +34,16 @@ int entry_height() {
 ConfirmEntry::ConfirmEntry(QWidget* parent, const CleanTarget& target)
     : QWidget(parent),
       headline_(QStringLiteral("%1 %2 (%3)")
-                    .arg(wants_a_look(target) ? QStringLiteral("📂") : QStringLiteral("✓"), from_utf8(target.name),
-                         from_utf8(target.formatted_size()))),
-      path_line_(QStringLiteral("Path: ") + display_path(target.path)),
+                    .arg(wants_a_look(target) ? QStringLiteral("📂") : QStringLiteral("✓"), target_name(target),
+                         size_text(target.size_bytes))),
+      path_line_(QCoreApplication::translate("ConfirmEntry", "Path: %1").arg(display_path(target.path))),
       headline_color_(wants_a_look(target) ? Theme::WARNING : Theme::TEXT_MAIN) {
     setFixedHeight(entry_height());
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     // The folder symbol's warning, said in words.
     setAccessibleName(QStringLiteral("%1 (%2)%3")
-                          .arg(from_utf8(target.name), from_utf8(target.formatted_size()),
-                               wants_a_look(target) ? QStringLiteral(", check before cleaning") : QString()));
+                          .arg(target_name(target), size_text(target.size_bytes),
+                               wants_a_look(target) ? QCoreApplication::translate("ConfirmEntry", ", check before cleaning") : QString()));
     setAccessibleDescription(path_line_);
     register_accessible_widgets();
 }

@@ -1,5 +1,6 @@
 #include "ui/widgets/confirm_list.h"
 
+#include <QCoreApplication>
 #include <QAccessible>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -18,7 +19,7 @@ constexpr int ENTRY_SPACING = 4;
 
 ConfirmList::ConfirmList(QWidget* parent, const TargetList& targets) : QScrollArea(parent) {
     setObjectName(QStringLiteral("ConfirmEntries"));
-    setAccessibleName(QStringLiteral("Targets to be cleaned"));
+    setAccessibleName(QCoreApplication::translate("ConfirmList", "Targets to be cleaned"));
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("Transparent"));
     auto* page_layout = new QVBoxLayout(page);

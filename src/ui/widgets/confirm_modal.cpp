@@ -1,5 +1,6 @@
 #include "ui/widgets/confirm_modal.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
@@ -51,7 +52,7 @@ CleanConfirmationModal::CleanConfirmationModal(QWidget* parent, TargetList targe
                                     [&](const TargetPtr& t) { return is_custom_find(*t) && users_own(*t); });
 
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("🧹 Confirm System Cleanup - Sorvanta Studio"));
+    setWindowTitle(QCoreApplication::translate("ConfirmModal", "🧹 Confirm System Cleanup - Sorvanta Studio"));
     name_after_text(this, windowTitle());
     setModal(false);
     // No larger than the free area of the window's screen (a 1366 x 900 screen at 150 % is 600
@@ -64,20 +65,20 @@ CleanConfirmationModal::CleanConfirmationModal(QWidget* parent, TargetList targe
     resize(fitting_minimum(QSize(660, 570), screen->availableGeometry(), frame));
 
     recycle_check_ = new ThemedCheckBox(24, 22, {QColor(Theme::PRIMARY), QColor(Theme::PRIMARY_HOVER)}, this);
-    recycle_check_->setText(QStringLiteral("Move Recommended and Caution items to the Recycle Bin"));
+    recycle_check_->setText(QCoreApplication::translate("ConfirmModal", "Move Recommended and Caution items to the Recycle Bin"));
     Theme::apply_text_style(recycle_check_, Theme::FONT_BODY, Theme::TEXT_MAIN);
     recycle_check_->setChecked(false);
     connect(recycle_check_, &ThemedCheckBox::toggled, this, [this] { show_what_will_be_freed(); });
 
     confirm_check_ = new ThemedCheckBox(24, 22, {QColor(Theme::SUCCESS), QColor(Theme::SUCCESS_HOVER)}, this);
-    confirm_check_->setText(QStringLiteral("I confirm and want to delete the selected items listed above."));
+    confirm_check_->setText(QCoreApplication::translate("ConfirmModal", "I confirm and want to delete the selected items listed above."));
     Theme::apply_text_style(confirm_check_, Theme::FONT_BODY, Theme::TEXT_MAIN);
     confirm_check_->setChecked(true);
     connect(confirm_check_, &ThemedCheckBox::toggled, this, [this] { on_checkbox_toggle(); });
 
-    btn_cancel_ = new QPushButton(QStringLiteral("Cancel / Keep Files"), this);
+    btn_cancel_ = new QPushButton(QCoreApplication::translate("ConfirmModal", "Cancel / Keep Files"), this);
     Theme::style_button(btn_cancel_, "outline", Theme::FONT_TITLE, 42);
-    btn_delete_ = new QPushButton(QStringLiteral("⚡ Clean Files Now"), this);
+    btn_delete_ = new QPushButton(QCoreApplication::translate("ConfirmModal", "⚡ Clean Files Now"), this);
     Theme::style_button(btn_delete_, "success", Theme::FONT_TITLE, 42);
     connect(btn_cancel_, &QPushButton::clicked, this, [this] { _on_window_close(); });
     connect(btn_delete_, &QPushButton::clicked, this, [this] { on_delete_click(); });
@@ -106,6 +107,12 @@ CleanConfirmationModal::CleanConfirmationModal(QWidget* parent, TargetList targe
     delete_layout->addWidget(btn_delete_);
     grid->addWidget(cancel_cell, 5, 0);
     grid->addWidget(delete_cell, 5, 1);
+    // A language longer than English widens the dialog, as far as the screen allows, rather
+    // than cutting its buttons short.
+    const QSize needed = fitting_minimum(minimumSize().expandedTo(grid->totalMinimumSize()),
+                                         screen->availableGeometry(), frame);
+    setMinimumSize(needed);
+    resize(size().expandedTo(needed));
 
     setTabOrder(list_, recycle_check_);
     setTabOrder(recycle_check_, confirm_check_);
@@ -122,10 +129,10 @@ CleanConfirmationModal::CleanConfirmationModal(QWidget* parent, TargetList targe
 
 QWidget* CleanConfirmationModal::build_header() {
     auto* header = transparent_box(this);
-    auto* title = new QLabel(QStringLiteral("🧹 Confirm System Cleanup"), header);
+    auto* title = new QLabel(QCoreApplication::translate("ConfirmModal", "🧹 Confirm System Cleanup"), header);
     Theme::apply_text_style(title, Theme::FONT_HEADER, Theme::TEXT_MAIN);
     name_after_text(title, title->text());
-    auto* credit = new CreditButton(QStringLiteral("Developed by @tovelbranck ↗"), "link", 18, header);
+    auto* credit = new CreditButton(QCoreApplication::translate("ConfirmModal", "Developed by @tovelbranck ↗"), "link", 18, header);
     auto* layout = new QVBoxLayout(header);
     layout->setContentsMargins(20, 16, 20, 2);
     layout->setSpacing(0);
@@ -192,20 +199,20 @@ void CleanConfirmationModal::show_what_will_be_freed() {
     const bool recycling = recycle_check_->isChecked() && recyclable_size_bytes_ > 0;
     const std::int64_t freed =
         recycling ? distinct_size_bytes(targets_, is_deleted_anyway) : total_size_bytes_;
-    lbl_size_->setText(QStringLiteral("Ready to free up %1 of disk space").arg(size_text(freed)));
-    QString sentence =
-        QStringLiteral("You have selected %1 for cleanup. ")
-            .arg(counted(static_cast<std::int64_t>(targets_.size()), QStringLiteral("target"), QStringLiteral("targets")));
+    lbl_size_->setText(QCoreApplication::translate("ConfirmModal", "Ready to free up %1 of disk space").arg(size_text(freed)));
+    const int selected = count_of(std::ssize(targets_));
+    QString sentence = counted("ConfirmModal", "You have selected %Ln targets for cleanup. ",
+                               "You have selected %Ln target for cleanup. ", selected);
     if (recycling) {
-        sentence += QStringLiteral("The Safe ones will be deleted from your computer; the Recommended and Caution "
+        sentence += QCoreApplication::translate("ConfirmModal", "The Safe ones will be deleted from your computer; the Recommended and Caution "
                                    "ones (%1) go to the Recycle Bin, where they take their space until it is "
                                    "emptied.")
                         .arg(size_text(recyclable_size_bytes_));
     } else {
-        sentence += QStringLiteral("The files listed below will be safely deleted from your computer.");
+        sentence += QCoreApplication::translate("ConfirmModal", "The files listed below will be safely deleted from your computer.");
     }
     if (has_custom_items_) {
-        sentence += QStringLiteral(" (Includes custom app leftover folders selected by you).");
+        sentence += QCoreApplication::translate("ConfirmModal", " (Includes custom app leftover folders selected by you).");
     }
     lbl_summary_->setText(sentence);
 }

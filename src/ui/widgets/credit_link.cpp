@@ -1,5 +1,6 @@
 #include "ui/widgets/credit_link.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QUrl>
 
@@ -14,7 +15,7 @@ CreditButton::CreditButton(const QString& text, const char* tone, int height, QW
     Theme::style_button(this, tone, Theme::FONT_MUTED, height);
     setToolTip(QString::fromLatin1(AUTHOR_URL));
     // The arrow on screen says the link leaves the program; the reader says where to.
-    setAccessibleDescription(QStringLiteral("Opens %1 in the browser").arg(QString::fromLatin1(AUTHOR_URL)));
+    setAccessibleDescription(QCoreApplication::translate("CreditButton", "Opens %1 in the browser").arg(QString::fromLatin1(AUTHOR_URL)));
     connect(this, &QPushButton::clicked, this, [] { open_author_link(); });
 }
 

@@ -1,5 +1,6 @@
 #include "ui/widgets/header.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -70,16 +71,16 @@ void HeaderFrame::resizeEvent(QResizeEvent* event) {
 }
 
 void HeaderFrame::build_parts(bool admin) {
-    auto* title = new QLabel(QStringLiteral("⚡ Sorvanta Studio"), this);
+    auto* title = new QLabel(QCoreApplication::translate("Header", "⚡ Sorvanta Studio"), this);
     Theme::apply_text_style(title, Theme::FONT_HEADER, Theme::TEXT_MAIN);
     name_after_text(title, title->text());
 
-    badge_ = new QLabel(admin ? QStringLiteral(" ADMINISTRATOR ") : QStringLiteral(" USER MODE "), this);
+    badge_ = new QLabel(admin ? QCoreApplication::translate("Header", " ADMINISTRATOR ") : QCoreApplication::translate("Header", " USER MODE "), this);
     badge_->setObjectName(QStringLiteral("PrivilegeBadge"));
     badge_->setProperty("admin", admin);
     badge_->setFont(Theme::font(Theme::FONT_MUTED));
 
-    auto* credit = new CreditButton(QStringLiteral("by @tovelbranck ↗"), "chip", 24, this);
+    auto* credit = new CreditButton(QCoreApplication::translate("Header", "by @tovelbranck ↗"), "chip", 24, this);
 
     // Where the header is too narrow for the whole row (the smallest window, wide fonts), the
     // badge and the credit move to the next line: the title is never cut.
@@ -91,7 +92,7 @@ void HeaderFrame::build_parts(bool admin) {
     title_row->add_widget(credit, 8 + 4);
     title_block_->setLayout(title_row);
 
-    subtitle_ = new QLabel(QStringLiteral("Master System & Developer Build Cache Reclaimer"), this);
+    subtitle_ = new QLabel(QCoreApplication::translate("Header", "Master System & Developer Build Cache Reclaimer"), this);
     Theme::apply_text_style(subtitle_, Theme::FONT_BODY, Theme::TEXT_MUTED);
 
     disk_info_lbl_ = new QLabel(this);
@@ -108,9 +109,9 @@ void HeaderFrame::build_parts(bool admin) {
 
     buttons_ = new QWidget(this);
     buttons_->setObjectName(QStringLiteral("Transparent"));
-    btn_scan_ = make_action_button(QStringLiteral("🔍 Scan System"), "ScanButton", "primary", on_scan_click_);
-    btn_dry_run_ = make_action_button(QStringLiteral("🧪 Dry Run"), "DryRunButton", "purple", on_dry_run_click_);
-    btn_clean_ = make_action_button(QStringLiteral("🧹 Clean Selected"), "CleanButton", "success", on_clean_click_);
+    btn_scan_ = make_action_button(QCoreApplication::translate("Header", "🔍 Scan System"), "ScanButton", "primary", on_scan_click_);
+    btn_dry_run_ = make_action_button(QCoreApplication::translate("Header", "🧪 Dry Run"), "DryRunButton", "purple", on_dry_run_click_);
+    btn_clean_ = make_action_button(QCoreApplication::translate("Header", "🧹 Clean Selected"), "CleanButton", "success", on_clean_click_);
     // Where the header is too narrow for the three in one line, they take two, ending at the right
     // edge: the header holds two lines of buttons in the height of its left column.
     auto* row = new FlowRow(8, FlowRow::Lines::END_RIGHT);
@@ -189,7 +190,7 @@ QPushButton* HeaderFrame::make_action_button(const QString& text, const char* na
 
 void HeaderFrame::refresh_disk_info() {
     const DiskInfo disk = disk_info_ ? disk_info_() : DiskInfo{};
-    disk_info_lbl_->setText(QStringLiteral("%1: %2 free of %3 (%4% used)")
+    disk_info_lbl_->setText(QCoreApplication::translate("Header", "%1: %2 free of %3 (%4% used)")
                                 .arg(disk_name_, size_text(disk.free_bytes), size_text(disk.total_bytes),
                                      decimal_text(disk.percent_used)));
     const double fraction = std::clamp(disk.percent_used / 100.0, 0.0, 1.0);

@@ -1,5 +1,6 @@
 #include "ui/widgets/stat_card.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QVBoxLayout>
 

@@ -24,6 +24,7 @@
 #include <QWidget>
 #include <QtMath>
 
+#include <algorithm>
 #include <climits>
 
 namespace sorvanta::ui::test {
@@ -319,7 +320,12 @@ QStringList graphemes(const QString& text) {
     qsizetype start = 0;
     for (qsizetype end = finder.toNextBoundary(); end != -1; end = finder.toNextBoundary()) {
         const QString grapheme = text.mid(start, end - start);
-        if (!grapheme.trimmed().isEmpty()) {
+        // A direction mark (U+200E, U+200F) keeps a name left to right inside Arabic: it has no
+        // ink by design.
+        const bool direction_mark = std::all_of(grapheme.begin(), grapheme.end(), [](QChar c) {
+            return c.category() == QChar::Other_Format;
+        });
+        if (!grapheme.trimmed().isEmpty() && !direction_mark) {
             found << grapheme;
         }
         start = end;

@@ -1,5 +1,7 @@
 #include "core/catalogue/linux/linux_catalogue.h"
 
+#include "core/text/engine_text.h"
+
 #include <vector>
 
 #include "core/catalogue/chromium_caches.h"
@@ -24,33 +26,33 @@ Catalogue linux_app_caches_catalogue(const LinuxFolders& folders) {
     const auto& cache = folders.cache;
     const auto& config = folders.config;
     return {
-        {"app_spotify", "Spotify Offline Cache & Data", catalogue_paths({{cache, "spotify/Storage"}}),
-         SafetyLevel::RECOMMENDED, "Cached songs and audio streams from Spotify."},
-        {"app_discord", "Discord Media & GPU Cache",
+        {"app_spotify", SORVANTA_TEXT("Engine", "Spotify Offline Cache & Data"), catalogue_paths({{cache, "spotify/Storage"}}),
+         SafetyLevel::RECOMMENDED, SORVANTA_TEXT("Engine", "Cached songs and audio streams from Spotify.")},
+        {"app_discord", SORVANTA_TEXT("Engine", "Discord Media & GPU Cache"),
          catalogue_paths({{config, "discord/Cache"}, {config, "discord/Code Cache"}, {config, "discord/GPUCache"}}),
-         SafetyLevel::SAFE, "Discord app media cache and Electron runtime cache."},
-        {"app_slack", "Slack App Cache",
+         SafetyLevel::SAFE, SORVANTA_TEXT("Engine", "Discord app media cache and Electron runtime cache.")},
+        {"app_slack", SORVANTA_TEXT("Engine", "Slack App Cache"),
          catalogue_paths({{config, "Slack/Cache"},
                           {config, "Slack/Code Cache"},
                           {config, "Slack/GPUCache"},
                           {config, "Slack/Service Worker/CacheStorage"}}),
-         SafetyLevel::SAFE, "Slack webview assets and image cache."},
-        {"app_thunderbird", "Thunderbird Cache", thunderbird_caches(folders), SafetyLevel::SAFE,
-         "Web content Thunderbird downloaded for messages and its pages, and the scripts it compiled to start "
-         "faster. Mail stays in the profile."},
+         SafetyLevel::SAFE, SORVANTA_TEXT("Engine", "Slack webview assets and image cache.")},
+        {"app_thunderbird", SORVANTA_TEXT("Engine", "Thunderbird Cache"), thunderbird_caches(folders), SafetyLevel::SAFE,
+         SORVANTA_TEXT("Engine", "Web content Thunderbird downloaded for messages and its pages, and the scripts it compiled to start "
+         "faster. Mail stays in the profile.")},
         // The whole folder is what the desktop's own "Clear Cache" of an app empties: the app's
         // XDG cache folder, bound into its sandbox, which therefore stays.
-        labelled_with_parent_folder({"app_flatpak_cache", "Flatpak App Caches",
+        labelled_with_parent_folder({"app_flatpak_cache", SORVANTA_TEXT("Engine", "Flatpak App Caches"),
                                      catalogue_paths({{folders.home, ".var/app/*/cache"}}), SafetyLevel::RECOMMENDED,
-                                     "The cache folder of each Flatpak app. Apps make their caches again; one that "
-                                     "keeps media for offline use downloads it again.",
+                                     SORVANTA_TEXT("Engine", "The cache folder of each Flatpak app. Apps make their caches again; one that "
+                                     "keeps media for offline use downloads it again."),
                                      KEEP_FOLDER}),
         // A snap's home is its revision's folder, with a common one shared by its revisions; the
         // current link between them is never followed.
-        {"app_snap_cache", "Snap App Caches", catalogue_paths({{folders.home, "snap/*/*/.cache"}}),
+        {"app_snap_cache", SORVANTA_TEXT("Engine", "Snap App Caches"), catalogue_paths({{folders.home, "snap/*/*/.cache"}}),
          SafetyLevel::RECOMMENDED,
-         "The cache folder of each snap. Apps make their caches again; one that keeps media for offline use "
-         "downloads it again.",
+         SORVANTA_TEXT("Engine", "The cache folder of each snap. Apps make their caches again; one that keeps media for offline use "
+         "downloads it again."),
          KEEP_FOLDER, FolderLabel::APP_AND_FOLDERS},
     };
 }

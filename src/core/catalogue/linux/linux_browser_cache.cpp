@@ -3,6 +3,8 @@
 
 #include "core/catalogue/linux/linux_catalogue.h"
 
+#include "core/text/engine_text.h"
+
 namespace sorvanta {
 
 namespace {
@@ -71,43 +73,43 @@ std::vector<std::filesystem::path> mozilla_caches(const LinuxFolders& folders, c
 Catalogue linux_browser_cache_catalogue(const LinuxFolders& folders) {
     Catalogue catalogue;
     const ChromiumBrowser chrome{"browser_chrome",
-                                 "Google Chrome Cache",
+                                 SORVANTA_TEXT("Engine", "Google Chrome Cache"),
                                  "google-chrome",
                                  "com.google.Chrome",
                                  "",
-                                 "Google Chrome web cache, script bytecode cache, and GPU shader cache."};
+                                 SORVANTA_TEXT("Engine", "Google Chrome web cache, script bytecode cache, and GPU shader cache.")};
     const ChromiumBrowser chromium{
-        "browser_chromium",      "Chromium Cache", "chromium",
-        "org.chromium.Chromium", "chromium",       "Chromium web cache, script bytecode cache, and GPU shader cache."};
+        "browser_chromium",      SORVANTA_TEXT("Engine", "Chromium Cache"), "chromium",
+        "org.chromium.Chromium", "chromium",       SORVANTA_TEXT("Engine", "Chromium web cache, script bytecode cache, and GPU shader cache.")};
     const ChromiumBrowser edge{"browser_edge",
-                               "Microsoft Edge Cache",
+                               SORVANTA_TEXT("Engine", "Microsoft Edge Cache"),
                                "microsoft-edge",
                                "com.microsoft.Edge",
                                "",
-                               "Microsoft Edge browser HTTP cache, script cache, and shader cache."};
+                               SORVANTA_TEXT("Engine", "Microsoft Edge browser HTTP cache, script cache, and shader cache.")};
     catalogue.push_back(chromium_entry(folders, chrome));
     catalogue.push_back(chromium_entry(folders, chromium));
     catalogue.push_back(chromium_entry(folders, edge));
 
     const MozillaApp firefox{"mozilla/firefox", ".mozilla/firefox", "mozilla/firefox", "org.mozilla.firefox", "firefox"};
-    catalogue.push_back({"browser_firefox", "Mozilla Firefox Cache", mozilla_caches(folders, firefox, "cache2"),
-                         SafetyLevel::SAFE, "Mozilla Firefox offline web cache and media cache files."});
-    catalogue.push_back({"browser_firefox_startup", "Mozilla Firefox Startup Cache",
+    catalogue.push_back({"browser_firefox", SORVANTA_TEXT("Engine", "Mozilla Firefox Cache"), mozilla_caches(folders, firefox, "cache2"),
+                         SafetyLevel::SAFE, SORVANTA_TEXT("Engine", "Mozilla Firefox offline web cache and media cache files.")});
+    catalogue.push_back({"browser_firefox_startup", SORVANTA_TEXT("Engine", "Mozilla Firefox Startup Cache"),
                          mozilla_caches(folders, firefox, "startupCache"), SafetyLevel::SAFE,
-                         "Scripts and interface files Firefox compiled to start faster. Made again on its next start."});
+                         SORVANTA_TEXT("Engine", "Scripts and interface files Firefox compiled to start faster. Made again on its next start.")});
 
     const ChromiumBrowser brave{"browser_brave",
-                                "Brave Browser Cache",
+                                SORVANTA_TEXT("Engine", "Brave Browser Cache"),
                                 "BraveSoftware/Brave-Browser",
                                 "com.brave.Browser",
                                 "",
-                                "Brave privacy browser disk cache and V8 JS code cache."};
+                                SORVANTA_TEXT("Engine", "Brave privacy browser disk cache and V8 JS code cache.")};
     const ChromiumBrowser vivaldi{"browser_vivaldi",
-                                  "Vivaldi Browser Cache",
+                                  SORVANTA_TEXT("Engine", "Vivaldi Browser Cache"),
                                   "vivaldi",
                                   "com.vivaldi.Vivaldi",
                                   "",
-                                  "Vivaldi web browser cache data."};
+                                  SORVANTA_TEXT("Engine", "Vivaldi web browser cache data.")};
     catalogue.push_back(chromium_entry(folders, brave));
     catalogue.push_back(chromium_entry(folders, vivaldi));
     return catalogue;

@@ -1,5 +1,7 @@
 #include "core/catalogue/windows/browser_cache.h"
 
+#include "core/text/engine_text.h"
+
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -76,50 +78,50 @@ Catalogue browser_cache_catalogue(const std::filesystem::path& local_app_data, c
     const auto vivaldi_default =
         catalogue_paths({{local, "Vivaldi/User Data/Default/Cache"}, {local, "Vivaldi/User Data/Default/Code Cache"}});
     return {
-        {"browser_chrome", "Google Chrome Cache", chrome_default, SafetyLevel::SAFE,
-         "Google Chrome web cache, script bytecode cache, and GPU shader cache."},
-        {"browser_edge", "Microsoft Edge Cache", edge_default, SafetyLevel::SAFE,
-         "Microsoft Edge browser HTTP cache, script cache, and shader cache."},
-        {"browser_firefox", "Mozilla Firefox Cache", catalogue_paths({{local, "Mozilla/Firefox/Profiles/*/cache2"}}),
-         SafetyLevel::SAFE, "Mozilla Firefox offline web cache and media cache files."},
-        {"browser_brave", "Brave Browser Cache", brave_default, SafetyLevel::SAFE,
-         "Brave privacy browser disk cache and V8 JS code cache."},
-        {"browser_opera", "Opera Browser Cache",
+        {"browser_chrome", SORVANTA_TEXT("Engine", "Google Chrome Cache"), chrome_default, SafetyLevel::SAFE,
+         SORVANTA_TEXT("Engine", "Google Chrome web cache, script bytecode cache, and GPU shader cache.")},
+        {"browser_edge", SORVANTA_TEXT("Engine", "Microsoft Edge Cache"), edge_default, SafetyLevel::SAFE,
+         SORVANTA_TEXT("Engine", "Microsoft Edge browser HTTP cache, script cache, and shader cache.")},
+        {"browser_firefox", SORVANTA_TEXT("Engine", "Mozilla Firefox Cache"), catalogue_paths({{local, "Mozilla/Firefox/Profiles/*/cache2"}}),
+         SafetyLevel::SAFE, SORVANTA_TEXT("Engine", "Mozilla Firefox offline web cache and media cache files.")},
+        {"browser_brave", SORVANTA_TEXT("Engine", "Brave Browser Cache"), brave_default, SafetyLevel::SAFE,
+         SORVANTA_TEXT("Engine", "Brave privacy browser disk cache and V8 JS code cache.")},
+        {"browser_opera", SORVANTA_TEXT("Engine", "Opera Browser Cache"),
          catalogue_paths(
              {{local, "Opera Software/Opera Stable/Cache"}, {roaming, "Opera Software/Opera Stable/Cache"}}),
-         SafetyLevel::SAFE, "Opera web browser cache and asset storage."},
-        {"browser_vivaldi", "Vivaldi Browser Cache", vivaldi_default, SafetyLevel::SAFE,
-         "Vivaldi web browser cache data."},
+         SafetyLevel::SAFE, SORVANTA_TEXT("Engine", "Opera web browser cache and asset storage.")},
+        {"browser_vivaldi", SORVANTA_TEXT("Engine", "Vivaldi Browser Cache"), vivaldi_default, SafetyLevel::SAFE,
+         SORVANTA_TEXT("Engine", "Vivaldi web browser cache data.")},
         labelled_with_parent_folder(
-            {"browser_chrome_profiles", "Google Chrome Cache", profile_caches(chrome, chrome_default),
+            {"browser_chrome_profiles", SORVANTA_TEXT("Engine", "Google Chrome Cache"), profile_caches(chrome, chrome_default),
              SafetyLevel::SAFE,
-             "Web, script and GPU shader caches of every Google Chrome profile. Chrome fills them "
-             "again as pages are visited."}),
-        {"browser_chrome_shared", "Google Chrome Cache", shared_caches(chrome), SafetyLevel::SAFE,
-         "GPU shader caches and downloaded component updates shared by all Google Chrome profiles. Rebuilt or "
-         "downloaded again as Chrome needs them."},
+             SORVANTA_TEXT("Engine", "Web, script and GPU shader caches of every Google Chrome profile. Chrome fills them "
+             "again as pages are visited.")}),
+        {"browser_chrome_shared", SORVANTA_TEXT("Engine", "Google Chrome Cache"), shared_caches(chrome), SafetyLevel::SAFE,
+         SORVANTA_TEXT("Engine", "GPU shader caches and downloaded component updates shared by all Google Chrome profiles. Rebuilt or "
+         "downloaded again as Chrome needs them.")},
         labelled_with_parent_folder(
-            {"browser_edge_profiles", "Microsoft Edge Cache", profile_caches(edge, edge_default), SafetyLevel::SAFE,
-             "Web, script and GPU shader caches of every Microsoft Edge profile. Edge fills them again "
-             "as pages are visited."}),
-        {"browser_edge_shared", "Microsoft Edge Cache", shared_caches(edge), SafetyLevel::SAFE,
-         "GPU shader caches and downloaded component updates shared by all Microsoft Edge profiles. Rebuilt or "
-         "downloaded again as Edge needs them."},
+            {"browser_edge_profiles", SORVANTA_TEXT("Engine", "Microsoft Edge Cache"), profile_caches(edge, edge_default), SafetyLevel::SAFE,
+             SORVANTA_TEXT("Engine", "Web, script and GPU shader caches of every Microsoft Edge profile. Edge fills them again "
+             "as pages are visited.")}),
+        {"browser_edge_shared", SORVANTA_TEXT("Engine", "Microsoft Edge Cache"), shared_caches(edge), SafetyLevel::SAFE,
+         SORVANTA_TEXT("Engine", "GPU shader caches and downloaded component updates shared by all Microsoft Edge profiles. Rebuilt or "
+         "downloaded again as Edge needs them.")},
         labelled_with_parent_folder(
-            {"browser_brave_profiles", "Brave Browser Cache", profile_caches(brave, brave_default), SafetyLevel::SAFE,
-             "Web, script and GPU shader caches of every Brave profile. Brave fills them again as "
-             "pages are visited."}),
-        {"browser_brave_shared", "Brave Browser Cache", shared_caches(brave), SafetyLevel::SAFE,
-         "GPU shader caches and downloaded component updates shared by all Brave profiles. Rebuilt or downloaded "
-         "again as Brave needs them."},
+            {"browser_brave_profiles", SORVANTA_TEXT("Engine", "Brave Browser Cache"), profile_caches(brave, brave_default), SafetyLevel::SAFE,
+             SORVANTA_TEXT("Engine", "Web, script and GPU shader caches of every Brave profile. Brave fills them again as "
+             "pages are visited.")}),
+        {"browser_brave_shared", SORVANTA_TEXT("Engine", "Brave Browser Cache"), shared_caches(brave), SafetyLevel::SAFE,
+         SORVANTA_TEXT("Engine", "GPU shader caches and downloaded component updates shared by all Brave profiles. Rebuilt or downloaded "
+         "again as Brave needs them.")},
         labelled_with_parent_folder(
-            {"browser_vivaldi_profiles", "Vivaldi Browser Cache", profile_caches(vivaldi, vivaldi_default),
+            {"browser_vivaldi_profiles", SORVANTA_TEXT("Engine", "Vivaldi Browser Cache"), profile_caches(vivaldi, vivaldi_default),
              SafetyLevel::SAFE,
-             "Web, script and GPU shader caches of every Vivaldi profile. Vivaldi fills them again as "
-             "pages are visited."}),
-        {"browser_vivaldi_shared", "Vivaldi Browser Cache", shared_caches(vivaldi), SafetyLevel::SAFE,
-         "GPU shader caches and downloaded component updates shared by all Vivaldi profiles. Rebuilt or downloaded "
-         "again as Vivaldi needs them."},
+             SORVANTA_TEXT("Engine", "Web, script and GPU shader caches of every Vivaldi profile. Vivaldi fills them again as "
+             "pages are visited.")}),
+        {"browser_vivaldi_shared", SORVANTA_TEXT("Engine", "Vivaldi Browser Cache"), shared_caches(vivaldi), SafetyLevel::SAFE,
+         SORVANTA_TEXT("Engine", "GPU shader caches and downloaded component updates shared by all Vivaldi profiles. Rebuilt or downloaded "
+         "again as Vivaldi needs them.")},
     };
 }
 

@@ -1,5 +1,7 @@
 #include "core/catalogue/windows/dev_caches.h"
 
+#include "core/text/engine_text.h"
+
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -29,100 +31,100 @@ Catalogue dev_caches_catalogue(const std::filesystem::path& user_profile, const 
     const auto& local = local_app_data;
     const auto& roaming = app_data;
     return {
-        {"dev_npm_cache", "NPM Package Cache", catalogue_paths({{local, "npm-cache"}, {roaming, "npm-cache"}}),
-         SafetyLevel::SAFE, "Downloaded NPM packages and tarballs. Automatically re-downloaded when npm install runs."},
-        {"dev_yarn_cache", "Yarn Cache", catalogue_paths({{local, "Yarn/Cache"}, {local, "Yarn/v6"}}),
-         SafetyLevel::SAFE, "Yarn package manager cached tarballs and metadata."},
+        {"dev_npm_cache", SORVANTA_TEXT("Engine", "NPM Package Cache"), catalogue_paths({{local, "npm-cache"}, {roaming, "npm-cache"}}),
+         SafetyLevel::SAFE, SORVANTA_TEXT("Engine", "Downloaded NPM packages and tarballs. Automatically re-downloaded when npm install runs.")},
+        {"dev_yarn_cache", SORVANTA_TEXT("Engine", "Yarn Cache"), catalogue_paths({{local, "Yarn/Cache"}, {local, "Yarn/v6"}}),
+         SafetyLevel::SAFE, SORVANTA_TEXT("Engine", "Yarn package manager cached tarballs and metadata.")},
         // pnpm/store is where pnpm keeps its store by default; pnpm itself, with the programs it
         // installed globally, lives in pnpm beside it and is never taken.
-        {"dev_pnpm_store", "PNPM Cache Store",
+        {"dev_pnpm_store", SORVANTA_TEXT("Engine", "PNPM Cache Store"),
          catalogue_paths({{local, "pnpm-store"}, {local, "pnpm/cache"}, {local, "pnpm/store"}}), SafetyLevel::SAFE,
-         "PNPM global package content addressable store."},
-        {"dev_pip_cache", "Python Pip Wheel Cache", catalogue_paths({{local, "pip/cache"}, {local, "pip/http-v2"}}),
-         SafetyLevel::SAFE, "Cached Python wheels and PyPI HTTP download cache."},
+         SORVANTA_TEXT("Engine", "PNPM global package content addressable store.")},
+        {"dev_pip_cache", SORVANTA_TEXT("Engine", "Python Pip Wheel Cache"), catalogue_paths({{local, "pip/cache"}, {local, "pip/http-v2"}}),
+         SafetyLevel::SAFE, SORVANTA_TEXT("Engine", "Cached Python wheels and PyPI HTTP download cache.")},
         // Poetry keeps the virtual environments of projects in its cache folder, beside its caches:
         // those stay.
-        {"dev_poetry_uv", "Poetry & UV Cache",
+        {"dev_poetry_uv", SORVANTA_TEXT("Engine", "Poetry & UV Cache"),
          catalogue_paths({{local, "pypoetry/Cache/cache"}, {local, "pypoetry/Cache/artifacts"}, {local, "uv/cache"}}),
-         SafetyLevel::SAFE, "Poetry virtual environment artifact cache and UV fast-pip package cache."},
-        {"dev_gradle_caches", "Gradle Build & Dependency Cache",
+         SafetyLevel::SAFE, SORVANTA_TEXT("Engine", "Poetry virtual environment artifact cache and UV fast-pip package cache.")},
+        {"dev_gradle_caches", SORVANTA_TEXT("Engine", "Gradle Build & Dependency Cache"),
          catalogue_paths({{profile, ".gradle/caches"}, {profile, ".gradle/daemon"}}), SafetyLevel::SAFE,
-         "Downloaded Gradle JARs, transformed classes, and daemon build logs."},
-        {MAVEN_REPOSITORY_ROW, "Maven Local Build Cache", catalogue_paths({{profile, ".m2/repository"}}),
+         SORVANTA_TEXT("Engine", "Downloaded Gradle JARs, transformed classes, and daemon build logs.")},
+        {MAVEN_REPOSITORY_ROW, SORVANTA_TEXT("Engine", "Maven Local Build Cache"), catalogue_paths({{profile, ".m2/repository"}}),
          SafetyLevel::RECOMMENDED,
-         "Maven local repository: downloaded dependencies, and the builds of your own projects that mvn install put "
-         "there. Dependencies download again on the next build; your own builds must be built again."},
-        {"dev_cargo_cache", "Rust Cargo Registry Cache",
+         SORVANTA_TEXT("Engine", "Maven local repository: downloaded dependencies, and the builds of your own projects that mvn install put "
+         "there. Dependencies download again on the next build; your own builds must be built again.")},
+        {"dev_cargo_cache", SORVANTA_TEXT("Engine", "Rust Cargo Registry Cache"),
          catalogue_paths({{profile, ".cargo/registry/cache"}, {profile, ".cargo/git/db"}}), SafetyLevel::SAFE,
-         "Rust cargo downloaded crate source archives and git index databases."},
-        {"dev_go_cache", "Go Build Cache", catalogue_paths({{local, "go-build"}, {profile, "go/pkg/mod/cache"}}),
-         SafetyLevel::SAFE, "Compiled Go object files, packages, and module download archives."},
-        {"dev_vscode_storage", "VS Code Workspace Storage & Cache",
+         SORVANTA_TEXT("Engine", "Rust cargo downloaded crate source archives and git index databases.")},
+        {"dev_go_cache", SORVANTA_TEXT("Engine", "Go Build Cache"), catalogue_paths({{local, "go-build"}, {profile, "go/pkg/mod/cache"}}),
+         SafetyLevel::SAFE, SORVANTA_TEXT("Engine", "Compiled Go object files, packages, and module download archives.")},
+        {"dev_vscode_storage", SORVANTA_TEXT("Engine", "VS Code Workspace Storage & Cache"),
          catalogue_paths({{roaming, "Code/User/workspaceStorage"}}), SafetyLevel::CAUTION,
-         "What VS Code and its extensions keep for each folder or workspace opened: open editors, layout, extension "
-         "data and chat sessions. Every workspace starts afresh without it."},
-        {"dev_vscode_storage", "VS Code Workspace Storage & Cache",
+         SORVANTA_TEXT("Engine", "What VS Code and its extensions keep for each folder or workspace opened: open editors, layout, extension "
+         "data and chat sessions. Every workspace starts afresh without it.")},
+        {"dev_vscode_storage", SORVANTA_TEXT("Engine", "VS Code Workspace Storage & Cache"),
          catalogue_paths({{roaming, "Code/CachedData"}, {roaming, "Code/Cache"}, {roaming, "Code/CachedExtensions"}}),
          SafetyLevel::RECOMMENDED,
-         "VS Code web cache, compiled code of past versions, and extension caches. Made again as VS Code needs them."},
+         SORVANTA_TEXT("Engine", "VS Code web cache, compiled code of past versions, and extension caches. Made again as VS Code needs them.")},
         labelled_with_parent_folder(
             {"dev_jetbrains_cache", "JetBrains / Android Studio System Caches",
              ide_folders(local, {"index", "log", "tmp"}), SafetyLevel::RECOMMENDED,
-             "Indexes, logs and temporary files of each IntelliJ, PyCharm and Android Studio version. "
-             "Projects are indexed again when next opened."}),
+             SORVANTA_TEXT("Engine", "Indexes, logs and temporary files of each IntelliJ, PyCharm and Android Studio version. "
+             "Projects are indexed again when next opened.")}),
         // The virtual file system cache also holds the file contents behind Local History.
         labelled_with_parent_folder(
             {"dev_jetbrains_cache", "JetBrains / Android Studio System Caches", ide_folders(local, {"caches"}),
              SafetyLevel::CAUTION,
-             "File system caches of each IntelliJ, PyCharm and Android Studio version. They hold the "
-             "file contents of the IDE's Local History too, which is lost with them."}),
-        {"dev_nuget_http", "NuGet HTTP & Plugin Cache",
+             SORVANTA_TEXT("Engine", "File system caches of each IntelliJ, PyCharm and Android Studio version. They hold the "
+             "file contents of the IDE's Local History too, which is lost with them.")}),
+        {"dev_nuget_http", SORVANTA_TEXT("Engine", "NuGet HTTP & Plugin Cache"),
          catalogue_paths({{local, "NuGet/v3-cache"}, {local, "NuGet/plugins-cache"}}), SafetyLevel::SAFE,
-         "Downloaded NuGet package files and plugin query results. Downloaded again when a restore needs them."},
-        {"dev_nuget_packages", "NuGet Global Packages", catalogue_paths({{profile, ".nuget/packages"}}),
+         SORVANTA_TEXT("Engine", "Downloaded NuGet package files and plugin query results. Downloaded again when a restore needs them.")},
+        {"dev_nuget_packages", SORVANTA_TEXT("Engine", "NuGet Global Packages"), catalogue_paths({{profile, ".nuget/packages"}}),
          SafetyLevel::RECOMMENDED,
-         "Every NuGet package restored on this machine, unpacked. Each .NET project downloads its packages again on "
-         "its next restore."},
-        {"dev_bun_cache", "Bun Install Cache", catalogue_paths({{profile, ".bun/install/cache"}}), SafetyLevel::SAFE,
-         "Packages downloaded by bun install. Downloaded again when bun install next runs."},
+         SORVANTA_TEXT("Engine", "Every NuGet package restored on this machine, unpacked. Each .NET project downloads its packages again on "
+         "its next restore.")},
+        {"dev_bun_cache", SORVANTA_TEXT("Engine", "Bun Install Cache"), catalogue_paths({{profile, ".bun/install/cache"}}), SafetyLevel::SAFE,
+         SORVANTA_TEXT("Engine", "Packages downloaded by bun install. Downloaded again when bun install next runs.")},
         // Deno's whole folder is its cache except location_data, where scripts keep their own
         // stored data (local storage, key-value databases).
-        {"dev_deno_cache", "Deno Module Cache",
+        {"dev_deno_cache", SORVANTA_TEXT("Engine", "Deno Module Cache"),
          catalogue_paths({{local, "deno/remote"},
                           {local, "deno/deps"},
                           {local, "deno/npm"},
                           {local, "deno/gen"},
                           {local, "deno/registries"}}),
          SafetyLevel::SAFE,
-         "Remote modules, npm packages and compiled code cached by Deno. Downloaded and compiled again on the next "
-         "run."},
-        {"dev_composer_cache", "Composer Package Cache", catalogue_paths({{local, "Composer"}}), SafetyLevel::SAFE,
-         "PHP package archives and repository metadata cached by Composer. Downloaded again on the next install."},
-        {"dev_node_gyp", "node-gyp Headers Cache", catalogue_paths({{local, "node-gyp/Cache"}}), SafetyLevel::SAFE,
-         "Node.js headers and libraries downloaded to build native addons. Downloaded again at the next native "
-         "build."},
-        {"dev_electron_cache", "Electron Download Cache", catalogue_paths({{local, "electron/Cache"}}),
-         SafetyLevel::SAFE, "Electron release archives downloaded by npm installs. Downloaded again when needed."},
+         SORVANTA_TEXT("Engine", "Remote modules, npm packages and compiled code cached by Deno. Downloaded and compiled again on the next "
+         "run.")},
+        {"dev_composer_cache", SORVANTA_TEXT("Engine", "Composer Package Cache"), catalogue_paths({{local, "Composer"}}), SafetyLevel::SAFE,
+         SORVANTA_TEXT("Engine", "PHP package archives and repository metadata cached by Composer. Downloaded again on the next install.")},
+        {"dev_node_gyp", SORVANTA_TEXT("Engine", "node-gyp Headers Cache"), catalogue_paths({{local, "node-gyp/Cache"}}), SafetyLevel::SAFE,
+         SORVANTA_TEXT("Engine", "Node.js headers and libraries downloaded to build native addons. Downloaded again at the next native "
+         "build.")},
+        {"dev_electron_cache", SORVANTA_TEXT("Engine", "Electron Download Cache"), catalogue_paths({{local, "electron/Cache"}}),
+         SafetyLevel::SAFE, SORVANTA_TEXT("Engine", "Electron release archives downloaded by npm installs. Downloaded again when needed.")},
         // Only the browser builds: the mcp-*-profile folders beside them are browser profiles
         // holding sign-ins.
-        {"dev_playwright_browsers", "Playwright Test Browsers",
+        {"dev_playwright_browsers", SORVANTA_TEXT("Engine", "Playwright Test Browsers"),
          catalogue_paths({{local, "ms-playwright/chromium*"},
                           {local, "ms-playwright/firefox*"},
                           {local, "ms-playwright/webkit*"},
                           {local, "ms-playwright/ffmpeg*"},
                           {local, "ms-playwright/winldd*"}}),
          SafetyLevel::RECOMMENDED,
-         "Browser builds downloaded by playwright install. Tests cannot start until they are installed again."},
-        {"dev_puppeteer_browsers", "Puppeteer Test Browsers", catalogue_paths({{profile, ".cache/puppeteer"}}),
+         SORVANTA_TEXT("Engine", "Browser builds downloaded by playwright install. Tests cannot start until they are installed again.")},
+        {"dev_puppeteer_browsers", SORVANTA_TEXT("Engine", "Puppeteer Test Browsers"), catalogue_paths({{profile, ".cache/puppeteer"}}),
          SafetyLevel::RECOMMENDED,
-         "Chrome and Firefox builds downloaded for Puppeteer. Scripts cannot start them until they are installed "
-         "again."},
-        {"dev_cypress_cache", "Cypress Binary Cache", catalogue_paths({{local, "Cypress/Cache"}}),
+         SORVANTA_TEXT("Engine", "Chrome and Firefox builds downloaded for Puppeteer. Scripts cannot start them until they are installed "
+         "again.")},
+        {"dev_cypress_cache", SORVANTA_TEXT("Engine", "Cypress Binary Cache"), catalogue_paths({{local, "Cypress/Cache"}}),
          SafetyLevel::RECOMMENDED,
-         "Cypress app versions downloaded for test projects. Each project needs cypress install before its next run."},
-        {"dev_gradle_wrapper", "Gradle Wrapper Distributions", catalogue_paths({{profile, ".gradle/wrapper/dists"}}),
+         SORVANTA_TEXT("Engine", "Cypress app versions downloaded for test projects. Each project needs cypress install before its next run.")},
+        {"dev_gradle_wrapper", SORVANTA_TEXT("Engine", "Gradle Wrapper Distributions"), catalogue_paths({{profile, ".gradle/wrapper/dists"}}),
          SafetyLevel::RECOMMENDED,
-         "Whole Gradle versions downloaded by gradlew. Each project downloads its version again on its next build."},
+         SORVANTA_TEXT("Engine", "Whole Gradle versions downloaded by gradlew. Each project downloads its version again on its next build.")},
     };
 }
 

@@ -1,5 +1,7 @@
 #include "core/catalogue/windows/gpu_cache.h"
 
+#include "core/text/engine_text.h"
+
 #include "core/catalogue/windows/catalogue_tables.h"
 #include "core/platform/dir_stats.h"
 
@@ -26,25 +28,25 @@ Catalogue gpu_cache_catalogue(const std::filesystem::path& local_app_data, const
     const auto& roaming = app_data;
     const auto& low = local_low;
     return {
-        {"gpu_nvidia_dxcache", "NVIDIA DirectX Shader Cache",
+        {"gpu_nvidia_dxcache", SORVANTA_TEXT("Engine", "NVIDIA DirectX Shader Cache"),
          catalogue_paths({{local, "NVIDIA/DXCache"},
                           {local, "NVIDIA Corporation/NV_Cache"},
                           {low, "NVIDIA/PerDriverVersion/DXCache"},
                           {low, "NVIDIA/DXCache"}}),
          SafetyLevel::SAFE,
-         "Compiled DirectX shader cache for NVIDIA GeForce GPUs. Automatically re-compiled by games as needed."},
-        {"gpu_nvidia_glcache", "NVIDIA OpenGL & Vulkan Cache",
+         SORVANTA_TEXT("Engine", "Compiled DirectX shader cache for NVIDIA GeForce GPUs. Automatically re-compiled by games as needed.")},
+        {"gpu_nvidia_glcache", SORVANTA_TEXT("Engine", "NVIDIA OpenGL & Vulkan Cache"),
          catalogue_paths({{local, "NVIDIA/GLCache"}, {roaming, "NVIDIA/ComputeCache"}}), SafetyLevel::SAFE,
-         "Compiled OpenGL, Vulkan, and CUDA compute shader cache."},
-        {"gpu_amd_dxcache", "AMD Radeon Shader Cache",
+         SORVANTA_TEXT("Engine", "Compiled OpenGL, Vulkan, and CUDA compute shader cache.")},
+        {"gpu_amd_dxcache", SORVANTA_TEXT("Engine", "AMD Radeon Shader Cache"),
          catalogue_paths({{local, "AMD/DxCache"}, {local, "AMD/OglCache"}, {local, "AMD/VkCache"}, {low, "AMD/DxCache"}}),
          SafetyLevel::SAFE,
-         "Compiled DirectX, OpenGL, and Vulkan shader pipeline caches for AMD Radeon graphics."},
-        {"gpu_directx_d3d", "DirectX D3D Shader Cache", catalogue_paths({{local, "D3DSCache"}}), SafetyLevel::SAFE,
-         "Universal Windows DirectX 11/12 graphics pipeline compiled shader cache."},
-        {"gpu_intel_cache", "Intel Arc & HD Graphics Shader Cache",
+         SORVANTA_TEXT("Engine", "Compiled DirectX, OpenGL, and Vulkan shader pipeline caches for AMD Radeon graphics.")},
+        {"gpu_directx_d3d", SORVANTA_TEXT("Engine", "DirectX D3D Shader Cache"), catalogue_paths({{local, "D3DSCache"}}), SafetyLevel::SAFE,
+         SORVANTA_TEXT("Engine", "Universal Windows DirectX 11/12 graphics pipeline compiled shader cache.")},
+        {"gpu_intel_cache", SORVANTA_TEXT("Engine", "Intel Arc & HD Graphics Shader Cache"),
          catalogue_paths({{local, "Intel/ShaderCache"}, {low, "Intel/ShaderCache"}}), SafetyLevel::SAFE,
-         "Compiled shader cache for Intel Arc and Iris Xe graphics processors."},
+         SORVANTA_TEXT("Engine", "Compiled shader cache for Intel Arc and Iris Xe graphics processors.")},
     };
 }
 

@@ -1,5 +1,7 @@
 #include "core/catalogue/windows/system_junk.h"
 
+#include "core/text/engine_text.h"
+
 #include "core/catalogue/windows/catalogue_tables.h"
 #include "core/safety/protected_paths.h"
 #include "core/platform/standard_folders.h"
@@ -12,35 +14,35 @@ Catalogue system_junk_catalogue(const std::filesystem::path& temp_dir, const std
     const auto& local = local_app_data;
     const auto& windows = system_root;
     return {
-        sparing_what_is_in_use({"sys_user_temp", "User Temporary Files", catalogue_paths({{temp_dir, ""}}),
-                                SafetyLevel::SAFE, "Temporary files created by running applications. Safe to remove.",
+        sparing_what_is_in_use({"sys_user_temp", SORVANTA_TEXT("Engine", "User Temporary Files"), catalogue_paths({{temp_dir, ""}}),
+                                SafetyLevel::SAFE, SORVANTA_TEXT("Engine", "Temporary files created by running applications. Safe to remove."),
                                 KEEP_FOLDER}),
-        sparing_what_is_in_use({"sys_windows_temp", "Windows System Temp", catalogue_paths({{windows, "Temp"}}),
-                                SafetyLevel::SAFE, "System-level temporary files created by Windows OS services.",
+        sparing_what_is_in_use({"sys_windows_temp", SORVANTA_TEXT("Engine", "Windows System Temp"), catalogue_paths({{windows, "Temp"}}),
+                                SafetyLevel::SAFE, SORVANTA_TEXT("Engine", "System-level temporary files created by Windows OS services."),
                                 KEEP_FOLDER}),
-        {"sys_crash_dumps", "Windows Crash Dumps & WER",
+        {"sys_crash_dumps", SORVANTA_TEXT("Engine", "Windows Crash Dumps & WER"),
          catalogue_paths({{local, "CrashDumps"}, {local, "Microsoft/Windows/WER"}, {windows, "minidump"}}),
          SafetyLevel::SAFE,
-         "Memory dump files (.dmp) and error reporting diagnostics generated during app crashes."},
-        {"sys_softwaredist", "Windows Update Download Cache", catalogue_paths({{windows, "SoftwareDistribution/Download"}}),
-         SafetyLevel::RECOMMENDED, "Downloaded installation packages for Windows Updates already installed."},
-        {"sys_prefetch", "Windows Prefetch Cache", catalogue_paths({{windows, "Prefetch"}}), SafetyLevel::CAUTION,
-         "Prefetch data used to speed up application launch times. Cleaning can free space but apps may launch "
-         "slightly slower initially."},
-        {"sys_windows_logs", "Windows System Logs & Setup Diagnostics",
+         SORVANTA_TEXT("Engine", "Memory dump files (.dmp) and error reporting diagnostics generated during app crashes.")},
+        {"sys_softwaredist", SORVANTA_TEXT("Engine", "Windows Update Download Cache"), catalogue_paths({{windows, "SoftwareDistribution/Download"}}),
+         SafetyLevel::RECOMMENDED, SORVANTA_TEXT("Engine", "Downloaded installation packages for Windows Updates already installed.")},
+        {"sys_prefetch", SORVANTA_TEXT("Engine", "Windows Prefetch Cache"), catalogue_paths({{windows, "Prefetch"}}), SafetyLevel::CAUTION,
+         SORVANTA_TEXT("Engine", "Prefetch data used to speed up application launch times. Cleaning can free space but apps may launch "
+         "slightly slower initially.")},
+        {"sys_windows_logs", SORVANTA_TEXT("Engine", "Windows System Logs & Setup Diagnostics"),
          catalogue_paths({{windows, "Logs"}, {windows, "debug"}, {windows, "Panther"}}), SafetyLevel::RECOMMENDED,
-         "Diagnostic logs and installation history reports."},
+         SORVANTA_TEXT("Engine", "Diagnostic logs and installation history reports.")},
         // Explorer's folder also holds its start-up logs and the notification area's icons: only the
         // two caches' databases, with the journal files SQLite-style writers may leave beside them.
-        taking_only_files({"sys_thumbcache", "Windows Thumbnail & Icon Cache",
+        taking_only_files({"sys_thumbcache", SORVANTA_TEXT("Engine", "Windows Thumbnail & Icon Cache"),
                            catalogue_paths({{local, "Microsoft/Windows/Explorer"}}), SafetyLevel::RECOMMENDED,
-                           "Cached image and document thumbnail database files (thumbcache_*.db)."},
+                           SORVANTA_TEXT("Engine", "Cached image and document thumbnail database files (thumbcache_*.db).")},
                           {"thumbcache_*.db", "thumbcache_*.db-wal", "thumbcache_*.db-shm", "iconcache_*.db",
                            "iconcache_*.db-wal", "iconcache_*.db-shm"}),
         // Emptied, never removed: Windows made the folder for this user alone, with its own
         // access rights, and a folder of the bin is never sent to the bin.
-        holding_bin({"sys_recycle_bin", "Recycle Bin", recycle_bins, SafetyLevel::RECOMMENDED,
-                     "Deleted files stored in the Windows Recycle Bin waiting to be permanently purged.", KEEP_FOLDER},
+        holding_bin({"sys_recycle_bin", SORVANTA_TEXT("Engine", "Recycle Bin"), recycle_bins, SafetyLevel::RECOMMENDED,
+                     SORVANTA_TEXT("Engine", "Deleted files stored in the Windows Recycle Bin waiting to be permanently purged."), KEEP_FOLDER},
                     BinLayout::recycle_bin),
     };
 }
