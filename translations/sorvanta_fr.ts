@@ -1087,19 +1087,19 @@
     </message>
     <message>
         <source>Kept %1: %2</source>
-        <translation>%1 conservé : %2</translation>
+        <translation>Conservé : %1 (%2)</translation>
     </message>
     <message>
         <source>Kept in use: %1</source>
-        <translation>Conservé car en cours d’utilisation : %1</translation>
+        <translation>Conservé, en cours d’utilisation : %1</translation>
     </message>
     <message>
         <source>Kept %1 in use: %2</source>
-        <translation>%1 en cours d’utilisation conservés : %2</translation>
+        <translation>Conservé, en cours d’utilisation : %1 de %2</translation>
     </message>
     <message>
         <source>Kept %1 %2: %3</source>
-        <translation>%1 %2 conservés : %3</translation>
+        <translation>Conservé : %1 %2 (%3)</translation>
     </message>
     <message>
         <source>Locked file in use: %1</source>
@@ -1135,11 +1135,11 @@
     </message>
     <message>
         <source>Kept %1 item %2</source>
-        <translation>%1 élément conservé %2</translation>
+        <translation>%1 élément conservé (%2)</translation>
     </message>
     <message>
         <source>Kept %1 items %2</source>
-        <translation>%1 éléments conservés %2</translation>
+        <translation>%1 éléments conservés (%2)</translation>
     </message>
     <message>
         <source>TEMP points at %1, which is not a temporary folder; skipped</source>
