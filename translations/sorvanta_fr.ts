@@ -1178,7 +1178,7 @@
     </message>
     <message>
         <source>Master System &amp; Developer Build Cache Reclaimer</source>
-        <translation>Nettoyeur du système et des caches de build de développement</translation>
+        <translation>Nettoyeur du système et des caches de build</translation>
     </message>
     <message>
         <source>🔍 Scan System</source>
@@ -1236,7 +1236,7 @@
     </message>
     <message>
         <source>Total Scanned Junk</source>
-        <translation>Total des fichiers inutiles analysés</translation>
+        <translation>Total des fichiers inutiles</translation>
     </message>
     <message numerus="yes">
         <source>%Ln total targets found</source>
@@ -1248,7 +1248,7 @@
     </message>
     <message>
         <source>Selected for Cleanup</source>
-        <translation>Sélectionné pour le nettoyage</translation>
+        <translation>Sélection à nettoyer</translation>
     </message>
     <message numerus="yes">
         <source>%Ln targets selected</source>
