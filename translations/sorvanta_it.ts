@@ -1178,7 +1178,7 @@
     </message>
     <message>
         <source>Master System &amp; Developer Build Cache Reclaimer</source>
-        <translation>Pulitore del sistema e delle cache di build di sviluppo</translation>
+        <translation>Pulitore del sistema e delle cache di build</translation>
     </message>
     <message>
         <source>🔍 Scan System</source>
@@ -1236,7 +1236,7 @@
     </message>
     <message>
         <source>Total Scanned Junk</source>
-        <translation>Totale file inutili analizzati</translation>
+        <translation>Totale file inutili</translation>
     </message>
     <message numerus="yes">
         <source>%Ln total targets found</source>
