@@ -1178,7 +1178,7 @@
     </message>
     <message>
         <source>Master System &amp; Developer Build Cache Reclaimer</source>
-        <translation>Limpador do sistema e de caches de build de desenvolvimento</translation>
+        <translation>Limpador do sistema e de caches de build</translation>
     </message>
     <message>
         <source>🔍 Scan System</source>
@@ -1236,7 +1236,7 @@
     </message>
     <message>
         <source>Total Scanned Junk</source>
-        <translation>Total de arquivos inúteis verificados</translation>
+        <translation>Total de arquivos inúteis</translation>
     </message>
     <message numerus="yes">
         <source>%Ln total targets found</source>
