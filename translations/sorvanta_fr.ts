@@ -1178,7 +1178,7 @@
     </message>
     <message>
         <source>Master System &amp; Developer Build Cache Reclaimer</source>
-        <translation>Nettoyeur du système et des caches de build</translation>
+        <translation>Nettoyeur système et caches de build</translation>
     </message>
     <message>
         <source>🔍 Scan System</source>
