@@ -1178,7 +1178,7 @@
     </message>
     <message>
         <source>Master System &amp; Developer Build Cache Reclaimer</source>
-        <translation>Limpiador del sistema y de cachés de compilación</translation>
+        <translation>Limpiador de sistema y cachés de desarrollo</translation>
     </message>
     <message>
         <source>🔍 Scan System</source>
@@ -1236,7 +1236,7 @@
     </message>
     <message>
         <source>Total Scanned Junk</source>
-        <translation>Total de archivos innecesarios</translation>
+        <translation>Archivos innecesarios</translation>
     </message>
     <message numerus="yes">
         <source>%Ln total targets found</source>
