@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Ages to offer</source>
-        <translation>Antigüedades disponibles</translation>
+        <translation>Opciones de antigüedad</translation>
     </message>
     <message>
         <source>Offer only files not changed within this time</source>
