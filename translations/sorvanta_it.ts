@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>Click &apos;Run One-Click Game Boost&apos; to optimize RAM, GPU caches, and network latency.</source>
-        <translation>Fai clic su "Avvia Game Boost con un clic" per ottimizzare RAM, cache GPU e latenza di rete.</translation>
+        <translation>Fai clic su “Avvia Game Boost con un clic” per ottimizzare RAM, cache GPU e latenza di rete.</translation>
     </message>
     <message>
         <source>📋 Optimization Diagnostics Log</source>
@@ -186,7 +186,7 @@
     </message>
     <message>
         <source>Click &apos;Scan System&apos; to analyze system junk, developer caches, and browser storage.</source>
-        <translation>Fai clic su "Analizza sistema" per analizzare file inutili di sistema, cache di sviluppo e dati dei browser.</translation>
+        <translation>Fai clic su “Analizza sistema” per analizzare file inutili di sistema, cache di sviluppo e dati dei browser.</translation>
     </message>
 </context>
 <context>
