@@ -559,7 +559,7 @@
     </message>
     <message>
         <source>Rust cargo downloaded crate source archives and git index databases.</source>
-        <translation>Pobrane przez cargo archiwa źródeł crate'ów i bazy indeksu git.</translation>
+        <translation>Pobrane przez cargo archiwa źródeł crate&apos;ów i bazy indeksu git.</translation>
     </message>
     <message>
         <source>Go Build Cache</source>
