@@ -275,7 +275,7 @@
     </message>
     <message>
         <source>Reclaimed %1 of disk space; %2 moved to the Recycle Bin.</source>
-        <translation>Odzyskano %1 miejsca na dysku; %2 przeniesiono do Kosza.</translation>
+        <translation>Odzyskano %1 miejsca; %2 przeniesiono do Kosza.</translation>
     </message>
     <message>
         <source>Successfully reclaimed %1 of disk space!</source>
