@@ -1182,7 +1182,7 @@
     </message>
     <message>
         <source>Master System &amp; Developer Build Cache Reclaimer</source>
-        <translation>Очистка системы и кэшей сборки разработчика</translation>
+        <translation>Очистка системы и кэшей сборки</translation>
     </message>
     <message>
         <source>🔍 Scan System</source>
