@@ -365,7 +365,7 @@
     </message>
     <message>
         <source>The Safe ones will be deleted from your computer; the Recommended and Caution ones (%1) go to the Recycle Bin, where they take their space until it is emptied.</source>
-        <translation>Pozycje Bezpieczne zostaną usunięte z komputera; pozycje Zalecane i Ostrożnie (%1) trafią do Kosza i zajmują miejsce, dopóki nie zostanie opróżniony.</translation>
+        <translation>Pozycje Bezpieczne zostaną usunięte z komputera; pozycje Zalecane i Ostrożnie (%1) trafią do Kosza i będą zajmować miejsce, dopóki nie zostanie opróżniony.</translation>
     </message>
     <message>
         <source>The files listed below will be safely deleted from your computer.</source>
