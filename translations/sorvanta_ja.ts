@@ -1174,7 +1174,7 @@
     </message>
     <message>
         <source>Master System &amp; Developer Build Cache Reclaimer</source>
-        <translation>システム &amp; 開発者ビルド キャッシュの総合クリーナー</translation>
+        <translation>システム &amp; 開発者ビルド キャッシュ クリーナー</translation>
     </message>
     <message>
         <source>🔍 Scan System</source>
@@ -1238,7 +1238,7 @@
         <source>%Ln total targets found</source>
         <comment>%Ln total target found</comment>
         <translation>
-            <numerusform>合計 %Ln 件の対象が見つかりました</numerusform>
+            <numerusform>%Ln 件の対象を検出</numerusform>
         </translation>
     </message>
     <message>
@@ -1272,7 +1272,7 @@
         <source>%Ln total targets found in %1s</source>
         <comment>%Ln total target found in %1s</comment>
         <translation>
-            <numerusform>合計 %Ln 件の対象が見つかりました (%1 秒)</numerusform>
+            <numerusform>%Ln 件の対象を検出 (%1 秒)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
