@@ -104,7 +104,7 @@
     </message>
     <message>
         <source>no reason was given</source>
-        <translation>理由は示されませんでした</translation>
+        <translation>理由不明</translation>
     </message>
     <message>
         <source>[NET] The DNS resolver cache was not flushed: %1.</source>
@@ -1127,7 +1127,7 @@
     </message>
     <message>
         <source>Rule &apos;%1&apos; %2; left out.</source>
-        <translation>ルール「%1」は %2 のため除外しました。</translation>
+        <translation>ルール「%1」を除外しました (%2)。</translation>
     </message>
     <message>
         <source>Kept %1 item %2</source>
