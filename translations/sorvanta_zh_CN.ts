@@ -104,7 +104,7 @@
     </message>
     <message>
         <source>no reason was given</source>
-        <translation>未给出原因</translation>
+        <translation>原因不明</translation>
     </message>
     <message>
         <source>[NET] The DNS resolver cache was not flushed: %1.</source>
@@ -1127,7 +1127,7 @@
     </message>
     <message>
         <source>Rule &apos;%1&apos; %2; left out.</source>
-        <translation>规则“%1”%2；已忽略。</translation>
+        <translation>已忽略规则“%1” (%2)。</translation>
     </message>
     <message>
         <source>Kept %1 item %2</source>
