@@ -104,7 +104,7 @@
     </message>
     <message>
         <source>no reason was given</source>
-        <translation>이유가 제공되지 않았습니다</translation>
+        <translation>알 수 없는 이유</translation>
     </message>
     <message>
         <source>[NET] The DNS resolver cache was not flushed: %1.</source>
@@ -1127,7 +1127,7 @@
     </message>
     <message>
         <source>Rule &apos;%1&apos; %2; left out.</source>
-        <translation>규칙 '%1': %2. 제외했습니다.</translation>
+        <translation>규칙 '%1'을(를) 제외했습니다(%2).</translation>
     </message>
     <message>
         <source>Kept %1 item %2</source>
