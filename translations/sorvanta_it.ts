@@ -1027,7 +1027,7 @@
     </message>
     <message>
         <source>Orphaned AppData directory from uninstalled application &apos;%1&apos;. No matching installed app found in Windows Registry. It holds only caches, logs and temporary files, none changed for %2 days, and no installed program names it.</source>
-        <translation>Cartella AppData orfana dell’applicazione disinstallata '%1'. Nessuna app installata corrispondente trovata nel Registro di sistema di Windows. Contiene solo cache, log e file temporanei, nessuno modificato da %2 giorni, e nessun programma installato la cita.</translation>
+        <translation>Cartella AppData orfana dell’applicazione disinstallata &apos;%1&apos;. Nessuna app installata corrispondente trovata nel Registro di sistema di Windows. Contiene solo cache, log e file temporanei, nessuno modificato da %2 giorni, e nessun programma installato la cita.</translation>
     </message>
     <message>
         <source>Safe</source>
@@ -1075,7 +1075,7 @@
     </message>
     <message>
         <source>Failed to clean &apos;%1&apos;: %2</source>
-        <translation>Impossibile pulire '%1': %2</translation>
+        <translation>Impossibile pulire &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>%1 item</source>
@@ -1131,7 +1131,7 @@
     </message>
     <message>
         <source>Rule &apos;%1&apos; %2; left out.</source>
-        <translation>Regola '%1' %2; esclusa.</translation>
+        <translation>Regola &apos;%1&apos; %2; esclusa.</translation>
     </message>
     <message>
         <source>Kept %1 item %2</source>
@@ -1156,6 +1156,46 @@
     <message>
         <source>Drive C</source>
         <translation>Unità C</translation>
+    </message>
+    <message>
+        <source>%1: when it last changed is unknown; the next build recreates it, which takes time. %3 folder of %4: it may hold what no lock file names (a package installed by hand), which would be lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: not touched for %2 days. %3 folder of %4: it may hold what no lock file names (a package installed by hand), which would be lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in use: changed today; the next build recreates it, which takes time. %3 folder of %4: it may hold what no lock file names (a package installed by hand), which would be lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in use: changed 1 day ago; the next build recreates it, which takes time. %3 folder of %4: it may hold what no lock file names (a package installed by hand), which would be lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in use: changed %2 days ago; the next build recreates it, which takes time. %3 folder of %4: it may hold what no lock file names (a package installed by hand), which would be lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: when it last changed is unknown; the next build recreates it, which takes time. %3 build output of %4, made again by its tools.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: not touched for %2 days. %3 build output of %4, made again by its tools.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in use: changed today; the next build recreates it, which takes time. %3 build output of %4, made again by its tools.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in use: changed 1 day ago; the next build recreates it, which takes time. %3 build output of %4, made again by its tools.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in use: changed %2 days ago; the next build recreates it, which takes time. %3 build output of %4, made again by its tools.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1305,6 +1345,65 @@
     <message>
         <source>🧹 System Cache Cleanup</source>
         <translation>🧹 Pulizia della cache di sistema</translation>
+    </message>
+</context>
+<context>
+    <name>SpaceMap</name>
+    <message>
+        <source>Documents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archives and disk images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Safe junk: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recommended: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Caution: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2% of the folder above</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last changed %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1464,6 +1563,177 @@
             <numerusform>%n errore</numerusform>
             <numerusform>%n errori</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>sorvanta::ui::ProjectFoldersButton</name>
+    <message>
+        <source>Add a folder of projects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project folders…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adds a folder to look for projects&apos; build output in, for this session, and scans again</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>sorvanta::ui::SorvantaApp</name>
+    <message>
+        <source>Space Map</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>sorvanta::ui::SpaceMapTab</name>
+    <message>
+        <source>Sorvanta Studio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick a drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drives</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose folder…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Walk status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Where you are</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show only this kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kinds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not changed for a year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Largest items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show in Explorer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clean…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move to Recycle Bin…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Legend and totals by kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measuring… %1 files, %2 — %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 — %2 free of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measuring %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 in %2 files and %3 folders (%4 on disk)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Access denied: %n folders, e.g. %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cleaning %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cleaned: %1 freed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 stays: a protected folder (a drive, the profile, a known folder, the Windows or program folders) or what holds one never goes to the Recycle Bin from here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move %1 (%2) to the Recycle Bin?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moved %1 to the Recycle Bin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not move %1 to the Recycle Bin; left it in place: %2</source>
+        <translation type="unfinished">Impossibile spostare %1 nel Cestino; lasciato al suo posto: %2. {1 ?} {2?}</translation>
+    </message>
+</context>
+<context>
+    <name>sorvanta::ui::SpaceMapView</name>
+    <message>
+        <source>Space map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiles sized by the space each item takes; the list beside it holds the same items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick a drive or a folder to see where its space went.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>Click &apos;Run One-Click Game Boost&apos; to optimize RAM, GPU caches, and network latency.</source>
-        <translation>'원클릭 게임 부스트 실행'을 클릭하여 메모리, GPU 캐시, 네트워크 지연 시간을 최적화하세요.</translation>
+        <translation>&apos;원클릭 게임 부스트 실행&apos;을 클릭하여 메모리, GPU 캐시, 네트워크 지연 시간을 최적화하세요.</translation>
     </message>
     <message>
         <source>📋 Optimization Diagnostics Log</source>
@@ -184,7 +184,7 @@
     </message>
     <message>
         <source>Click &apos;Scan System&apos; to analyze system junk, developer caches, and browser storage.</source>
-        <translation>'시스템 검사'를 클릭하여 시스템 정크 파일, 개발자 캐시, 브라우저 저장소를 분석하세요.</translation>
+        <translation>&apos;시스템 검사&apos;를 클릭하여 시스템 정크 파일, 개발자 캐시, 브라우저 저장소를 분석하세요.</translation>
     </message>
 </context>
 <context>
@@ -1023,7 +1023,7 @@
     </message>
     <message>
         <source>Orphaned AppData directory from uninstalled application &apos;%1&apos;. No matching installed app found in Windows Registry. It holds only caches, logs and temporary files, none changed for %2 days, and no installed program names it.</source>
-        <translation>제거된 응용 프로그램 '%1'의 남겨진 AppData 디렉터리. Windows 레지스트리에 일치하는 설치된 앱이 없습니다. 캐시, 로그, 임시 파일만 들어 있고 %2일 동안 변경되지 않았으며 이를 가리키는 설치된 프로그램이 없습니다.</translation>
+        <translation>제거된 응용 프로그램 &apos;%1&apos;의 남겨진 AppData 디렉터리. Windows 레지스트리에 일치하는 설치된 앱이 없습니다. 캐시, 로그, 임시 파일만 들어 있고 %2일 동안 변경되지 않았으며 이를 가리키는 설치된 프로그램이 없습니다.</translation>
     </message>
     <message>
         <source>Safe</source>
@@ -1071,7 +1071,7 @@
     </message>
     <message>
         <source>Failed to clean &apos;%1&apos;: %2</source>
-        <translation>'%1'을(를) 정리하지 못했습니다: %2</translation>
+        <translation>&apos;%1&apos;을(를) 정리하지 못했습니다: %2</translation>
     </message>
     <message>
         <source>%1 item</source>
@@ -1127,7 +1127,7 @@
     </message>
     <message>
         <source>Rule &apos;%1&apos; %2; left out.</source>
-        <translation>규칙 '%1'을(를) 제외했습니다(%2).</translation>
+        <translation>규칙 &apos;%1&apos;을(를) 제외했습니다(%2).</translation>
     </message>
     <message>
         <source>Kept %1 item %2</source>
@@ -1152,6 +1152,46 @@
     <message>
         <source>Drive C</source>
         <translation>C 드라이브</translation>
+    </message>
+    <message>
+        <source>%1: when it last changed is unknown; the next build recreates it, which takes time. %3 folder of %4: it may hold what no lock file names (a package installed by hand), which would be lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: not touched for %2 days. %3 folder of %4: it may hold what no lock file names (a package installed by hand), which would be lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in use: changed today; the next build recreates it, which takes time. %3 folder of %4: it may hold what no lock file names (a package installed by hand), which would be lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in use: changed 1 day ago; the next build recreates it, which takes time. %3 folder of %4: it may hold what no lock file names (a package installed by hand), which would be lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in use: changed %2 days ago; the next build recreates it, which takes time. %3 folder of %4: it may hold what no lock file names (a package installed by hand), which would be lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: when it last changed is unknown; the next build recreates it, which takes time. %3 build output of %4, made again by its tools.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: not touched for %2 days. %3 build output of %4, made again by its tools.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in use: changed today; the next build recreates it, which takes time. %3 build output of %4, made again by its tools.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in use: changed 1 day ago; the next build recreates it, which takes time. %3 build output of %4, made again by its tools.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in use: changed %2 days ago; the next build recreates it, which takes time. %3 build output of %4, made again by its tools.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1297,6 +1337,65 @@
     <message>
         <source>🧹 System Cache Cleanup</source>
         <translation>🧹 시스템 캐시 정리</translation>
+    </message>
+</context>
+<context>
+    <name>SpaceMap</name>
+    <message>
+        <source>Documents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archives and disk images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Safe junk: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recommended: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Caution: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2% of the folder above</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last changed %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1448,6 +1547,176 @@
         <translation>
             <numerusform>오류 %n개</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>sorvanta::ui::ProjectFoldersButton</name>
+    <message>
+        <source>Add a folder of projects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project folders…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adds a folder to look for projects&apos; build output in, for this session, and scans again</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>sorvanta::ui::SorvantaApp</name>
+    <message>
+        <source>Space Map</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>sorvanta::ui::SpaceMapTab</name>
+    <message>
+        <source>Sorvanta Studio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick a drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drives</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose folder…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Walk status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Where you are</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show only this kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kinds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not changed for a year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Largest items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show in Explorer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clean…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move to Recycle Bin…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Legend and totals by kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measuring… %1 files, %2 — %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 — %2 free of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measuring %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 in %2 files and %3 folders (%4 on disk)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Access denied: %n folders, e.g. %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cleaning %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cleaned: %1 freed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 stays: a protected folder (a drive, the profile, a known folder, the Windows or program folders) or what holds one never goes to the Recycle Bin from here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move %1 (%2) to the Recycle Bin?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moved %1 to the Recycle Bin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not move %1 to the Recycle Bin; left it in place: %2</source>
+        <translation type="unfinished">%1을(를) 휴지통으로 이동하지 못해 그대로 두었습니다: %2. {1 ?} {2?}</translation>
+    </message>
+</context>
+<context>
+    <name>sorvanta::ui::SpaceMapView</name>
+    <message>
+        <source>Space map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiles sized by the space each item takes; the list beside it holds the same items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick a drive or a folder to see where its space went.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

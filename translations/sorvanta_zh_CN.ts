@@ -1153,6 +1153,46 @@
         <source>Drive C</source>
         <translation>C 盘</translation>
     </message>
+    <message>
+        <source>%1: when it last changed is unknown; the next build recreates it, which takes time. %3 folder of %4: it may hold what no lock file names (a package installed by hand), which would be lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: not touched for %2 days. %3 folder of %4: it may hold what no lock file names (a package installed by hand), which would be lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in use: changed today; the next build recreates it, which takes time. %3 folder of %4: it may hold what no lock file names (a package installed by hand), which would be lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in use: changed 1 day ago; the next build recreates it, which takes time. %3 folder of %4: it may hold what no lock file names (a package installed by hand), which would be lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in use: changed %2 days ago; the next build recreates it, which takes time. %3 folder of %4: it may hold what no lock file names (a package installed by hand), which would be lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: when it last changed is unknown; the next build recreates it, which takes time. %3 build output of %4, made again by its tools.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: not touched for %2 days. %3 build output of %4, made again by its tools.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in use: changed today; the next build recreates it, which takes time. %3 build output of %4, made again by its tools.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in use: changed 1 day ago; the next build recreates it, which takes time. %3 build output of %4, made again by its tools.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in use: changed %2 days ago; the next build recreates it, which takes time. %3 build output of %4, made again by its tools.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Header</name>
@@ -1297,6 +1337,65 @@
     <message>
         <source>🧹 System Cache Cleanup</source>
         <translation>🧹 系统缓存清理</translation>
+    </message>
+</context>
+<context>
+    <name>SpaceMap</name>
+    <message>
+        <source>Documents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archives and disk images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Safe junk: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recommended: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Caution: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2% of the folder above</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last changed %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1448,6 +1547,176 @@
         <translation>
             <numerusform>%n 个错误</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>sorvanta::ui::ProjectFoldersButton</name>
+    <message>
+        <source>Add a folder of projects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project folders…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adds a folder to look for projects&apos; build output in, for this session, and scans again</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>sorvanta::ui::SorvantaApp</name>
+    <message>
+        <source>Space Map</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>sorvanta::ui::SpaceMapTab</name>
+    <message>
+        <source>Sorvanta Studio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick a drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drives</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose folder…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Walk status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Where you are</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show only this kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kinds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not changed for a year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Largest items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show in Explorer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clean…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move to Recycle Bin…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Legend and totals by kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measuring… %1 files, %2 — %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 — %2 free of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measuring %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 in %2 files and %3 folders (%4 on disk)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Access denied: %n folders, e.g. %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cleaning %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cleaned: %1 freed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 stays: a protected folder (a drive, the profile, a known folder, the Windows or program folders) or what holds one never goes to the Recycle Bin from here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move %1 (%2) to the Recycle Bin?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moved %1 to the Recycle Bin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not move %1 to the Recycle Bin; left it in place: %2</source>
+        <translation type="unfinished">无法将 %1 移至回收站；已保留原处：%2。 {1 ?} {2?}</translation>
+    </message>
+</context>
+<context>
+    <name>sorvanta::ui::SpaceMapView</name>
+    <message>
+        <source>Space map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiles sized by the space each item takes; the list beside it holds the same items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick a drive or a folder to see where its space went.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

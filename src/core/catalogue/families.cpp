@@ -4,6 +4,7 @@
 
 #include "core/catalogue/linux/linux_catalogue.h"
 #include "core/catalogue/windows/catalogue_tables.h"
+#include "core/text/engine_text.h"
 
 namespace sorvanta {
 
@@ -14,18 +15,18 @@ using Folder = const std::filesystem::path&;
 // The bar's shares add up to 97: the last stretch is the scanner's own, from the last row's start
 // to the end of the scan.
 constexpr std::array<Family, 7> FAMILIES{{
-    {FamilyId::DEV_CACHES, "Scanning Developer & Build Caches...", 15, BoostStep::NONE,
+    {FamilyId::DEV_CACHES, SORVANTA_TEXT("Engine", "Scanning Developer & Build Caches..."), 15, BoostStep::NONE,
      [](Folder local, Folder roaming) { return dev_caches_catalogue({}, local, roaming); }, linux_dev_caches_catalogue},
-    {FamilyId::SYSTEM_JUNK, "Scanning System Junk & Prefetch...", 20, BoostStep::NONE,
+    {FamilyId::SYSTEM_JUNK, SORVANTA_TEXT("Engine", "Scanning System Junk & Prefetch..."), 20, BoostStep::NONE,
      [](Folder local, Folder) { return system_junk_catalogue({}, local, {}, {}); }, linux_system_junk_catalogue},
-    {FamilyId::BROWSER_CACHES, "Scanning Web Browser Caches...", 20, BoostStep::NONE, browser_cache_catalogue,
+    {FamilyId::BROWSER_CACHES, SORVANTA_TEXT("Engine", "Scanning Web Browser Caches..."), 20, BoostStep::NONE, browser_cache_catalogue,
      linux_browser_cache_catalogue},
-    {FamilyId::APP_LEFTOVERS, "Scanning Application Leftovers...", 20, BoostStep::NONE, app_caches_catalogue,
+    {FamilyId::APP_LEFTOVERS, SORVANTA_TEXT("Engine", "Scanning Application Leftovers..."), 20, BoostStep::NONE, app_caches_catalogue,
      linux_app_caches_catalogue},
-    {FamilyId::GPU_SHADER_CACHES, "Scanning GPU Shader Caches...", 10, BoostStep::SHADER_CACHES,
+    {FamilyId::GPU_SHADER_CACHES, SORVANTA_TEXT("Engine", "Scanning GPU Shader Caches..."), 10, BoostStep::SHADER_CACHES,
      [](Folder local, Folder roaming) { return gpu_cache_catalogue(local, roaming, {}); }, linux_gpu_cache_catalogue},
-    {FamilyId::SUSPICIOUS_TEMP, "Scanning Suspicious Temp Executables...", 10, BoostStep::NONE, nullptr, nullptr},
-    {FamilyId::CLEANING_RULES, "Scanning Cleaning Rules...", 2, BoostStep::NONE, nullptr, nullptr},
+    {FamilyId::SUSPICIOUS_TEMP, SORVANTA_TEXT("Engine", "Scanning Suspicious Temp Executables..."), 10, BoostStep::NONE, nullptr, nullptr},
+    {FamilyId::CLEANING_RULES, SORVANTA_TEXT("Engine", "Scanning Cleaning Rules..."), 2, BoostStep::NONE, nullptr, nullptr},
 }};
 
 }  // namespace

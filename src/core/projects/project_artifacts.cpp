@@ -14,6 +14,7 @@
 #include "core/platform/standard_folders.h"
 #include "core/projects/output_measurer.h"
 #include "core/projects/project_search.h"
+#include "core/text/engine_text.h"
 #include "core/text/path_text.h"
 #include "core/text/utf8.h"
 
@@ -114,14 +115,50 @@ std::vector<fs::path> outermost(std::vector<fs::path> roots) {
     return kept;
 }
 
-std::string day_count(std::int64_t days) { return days == 1 ? "1 day" : std::to_string(days) + " days"; }
-
-std::string what_it_is(const ArtifactFind& find) {
-    if (find.always_caution) {
-        return " " + find.kind + " folder of " + path_to_utf8(find.project) +
-               ": it may hold what no lock file names (a package installed by hand), which would be lost.";
+// Every sentence whole, so that a translation may order its words as its language does: %1 the
+// project, %2 the days, %3 the kind of output, %4 the project's folder.
+const char* description_pattern(ProjectAge age, bool always_caution) {
+    if (always_caution) {
+        switch (age) {
+            case ProjectAge::UNKNOWN:
+                return SORVANTA_TEXT("Engine", "%1: when it last changed is unknown; the next build recreates it, which "
+                                               "takes time. %3 folder of %4: it may hold what no lock file names (a "
+                                               "package installed by hand), which would be lost.");
+            case ProjectAge::IDLE:
+                return SORVANTA_TEXT("Engine", "%1: not touched for %2 days. %3 folder of %4: it may hold what no lock "
+                                               "file names (a package installed by hand), which would be lost.");
+            case ProjectAge::CHANGED_TODAY:
+                return SORVANTA_TEXT("Engine", "in use: changed today; the next build recreates it, which takes time. "
+                                               "%3 folder of %4: it may hold what no lock file names (a package "
+                                               "installed by hand), which would be lost.");
+            case ProjectAge::CHANGED_A_DAY_AGO:
+                return SORVANTA_TEXT("Engine", "in use: changed 1 day ago; the next build recreates it, which takes "
+                                               "time. %3 folder of %4: it may hold what no lock file names (a package "
+                                               "installed by hand), which would be lost.");
+            case ProjectAge::CHANGED_DAYS_AGO:
+                break;
+        }
+        return SORVANTA_TEXT("Engine", "in use: changed %2 days ago; the next build recreates it, which takes time. "
+                                       "%3 folder of %4: it may hold what no lock file names (a package installed by "
+                                       "hand), which would be lost.");
     }
-    return " " + find.kind + " build output of " + path_to_utf8(find.project) + ", made again by its tools.";
+    switch (age) {
+        case ProjectAge::UNKNOWN:
+            return SORVANTA_TEXT("Engine", "%1: when it last changed is unknown; the next build recreates it, which "
+                                           "takes time. %3 build output of %4, made again by its tools.");
+        case ProjectAge::IDLE:
+            return SORVANTA_TEXT("Engine", "%1: not touched for %2 days. %3 build output of %4, made again by its tools.");
+        case ProjectAge::CHANGED_TODAY:
+            return SORVANTA_TEXT("Engine", "in use: changed today; the next build recreates it, which takes time. %3 "
+                                           "build output of %4, made again by its tools.");
+        case ProjectAge::CHANGED_A_DAY_AGO:
+            return SORVANTA_TEXT("Engine", "in use: changed 1 day ago; the next build recreates it, which takes time. "
+                                           "%3 build output of %4, made again by its tools.");
+        case ProjectAge::CHANGED_DAYS_AGO:
+            break;
+    }
+    return SORVANTA_TEXT("Engine", "in use: changed %2 days ago; the next build recreates it, which takes time. %3 "
+                                   "build output of %4, made again by its tools.");
 }
 
 }  // namespace
@@ -176,25 +213,29 @@ bool is_personal_in_output(const fs::path& entry, bool folder) {
     return is_personal_name(path_to_utf8(entry.filename()), folder);
 }
 
-ProjectRating rate_project(const std::string& project_name, std::int64_t changed_seconds, bool always_caution,
-                           std::chrono::system_clock::time_point now) {
+ProjectRating rate_project(std::int64_t changed_seconds, bool always_caution, std::chrono::system_clock::time_point now) {
     ProjectRating rating;
     if (changed_seconds <= 0) {
-        rating.age_text = project_name + ": when it last changed is unknown; the next build recreates it, which "
-                                         "takes time.";
         return rating;
     }
     const std::int64_t now_seconds =
         std::chrono::duration_cast<std::chrono::seconds>(now.time_since_epoch()).count();
-    const std::int64_t days = std::max<std::int64_t>(0, (now_seconds - changed_seconds) / 86400);
-    if (days >= PROJECT_IDLE_DAYS) {
+    rating.days = std::max<std::int64_t>(0, (now_seconds - changed_seconds) / 86400);
+    if (rating.days >= PROJECT_IDLE_DAYS) {
         rating.safety = always_caution ? SafetyLevel::CAUTION : SafetyLevel::RECOMMENDED;
-        rating.age_text = project_name + ": not touched for " + day_count(days) + ".";
+        rating.age = ProjectAge::IDLE;
     } else {
-        rating.age_text = "in use: changed " + (days == 0 ? std::string("today") : day_count(days) + " ago") +
-                          "; the next build recreates it, which takes time.";
+        rating.age = rating.days == 0   ? ProjectAge::CHANGED_TODAY
+                     : rating.days == 1 ? ProjectAge::CHANGED_A_DAY_AGO
+                                        : ProjectAge::CHANGED_DAYS_AGO;
     }
     return rating;
+}
+
+std::string project_output_description(const ProjectRating& rating, bool always_caution, const std::string& project,
+                                       const std::string& kind, const fs::path& project_folder, TextPattern& from) {
+    return filled_in(description_pattern(rating.age, always_caution),
+                     {project, std::to_string(rating.days), kind, path_to_utf8(project_folder)}, from);
 }
 
 TargetList scan_project_artifacts(const Machine& machine, const std::vector<fs::path>& offered_elsewhere) {
@@ -217,10 +258,12 @@ TargetList scan_project_artifacts(const Machine& machine, const std::vector<fs::
             continue;
         }
         const std::string project = last_component_utf8(find.project);
-        const ProjectRating rating = rate_project(project, find.project_changed, find.always_caution, now);
+        const ProjectRating rating = rate_project(find.project_changed, find.always_caution, now);
         TargetPtr target = make_target(target_id("dev_project_output", find.folder),
                                        project + ": " + find.inside_project, find.folder, stats[i].total_bytes,
-                                       CategoryType::DEV_CACHE, rating.safety, rating.age_text + what_it_is(find));
+                                       CategoryType::DEV_CACHE, rating.safety, {});
+        target->description = project_output_description(rating, find.always_caution, project, find.kind,
+                                                         find.project, target->description_from);
         target->is_directory = true;
         target->item_count = stats[i].file_count;
         target->filter = filter;

@@ -9,6 +9,7 @@
 
 #include "core/machine/machine.h"
 #include "core/records/models.h"
+#include "core/text/engine_text.h"
 
 namespace sorvanta {
 
@@ -32,15 +33,22 @@ bool is_personal_in_output(const std::filesystem::path& entry, bool folder);
 // The same told by the entry's own name, in UTF-8.
 bool is_personal_name(std::string_view utf8_name, bool folder);
 
-// How the output of a project that last changed at changed_seconds is rated at now: its safety
-// and the description's opening words ("projA: not touched for 212 days", "in use: changed 2
-// days ago; the next build recreates it, which takes time").
+// How the output of a project that last changed at changed_seconds is rated at now: its safety,
+// and how old the project is for the description's opening words ("projA: not touched for 212
+// days", "in use: changed 2 days ago; the next build recreates it, which takes time").
+enum class ProjectAge { UNKNOWN, IDLE, CHANGED_TODAY, CHANGED_A_DAY_AGO, CHANGED_DAYS_AGO };
 struct ProjectRating {
     SafetyLevel safety = SafetyLevel::CAUTION;
-    std::string age_text;
+    ProjectAge age = ProjectAge::UNKNOWN;
+    std::int64_t days = 0;
 };
-ProjectRating rate_project(const std::string& project_name, std::int64_t changed_seconds, bool always_caution,
-                           std::chrono::system_clock::time_point now);
+ProjectRating rate_project(std::int64_t changed_seconds, bool always_caution, std::chrono::system_clock::time_point now);
+
+// The description of the output called kind of the project in project_folder, named project, so
+// rated, the pattern it was filled in from kept in from for the front-ends to translate.
+std::string project_output_description(const ProjectRating& rating, bool always_caution, const std::string& project,
+                                       const std::string& kind, const std::filesystem::path& project_folder,
+                                       TextPattern& from);
 
 // The tools' output beside every project below the picture's project roots, under Developer
 // Caches: "projA: node_modules", measured as its clean removes it (personal files kept), rated by

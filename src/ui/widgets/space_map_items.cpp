@@ -12,10 +12,6 @@ namespace sorvanta::ui {
 
 namespace {
 
-QString tr(const char* text, const char* disambiguation = nullptr, int n = -1) {
-    return QCoreApplication::translate("SpaceMap", text, disambiguation, n);
-}
-
 QString text_of(const std::filesystem::path& path) { return QString::fromStdString(path_to_utf8(path)); }
 
 }  // namespace
@@ -28,7 +24,7 @@ MapItemFacts facts_of(const UsageTree& tree, const std::vector<MarkedTarget>& ma
     MapItemFacts facts;
     const UsageNode& node = tree.nodes[item.node];
     if (item.smaller) {
-        facts.name = tr("%n smaller files", nullptr, static_cast<int>(node.smaller_files));
+        facts.name = QCoreApplication::translate("SpaceMap", "%n smaller files", nullptr, static_cast<int>(node.smaller_files));
         facts.logical_bytes = node.smaller_logical;
         facts.items = node.smaller_files;
         facts.modified_seconds = node.newest_seconds;
@@ -95,17 +91,17 @@ QColor kind_color(FileKind kind) {
 
 QString kind_name(FileKind kind) {
     switch (kind) {
-        case FileKind::DOCUMENTS: return tr("Documents");
-        case FileKind::PICTURES: return tr("Pictures");
-        case FileKind::VIDEO: return tr("Video");
-        case FileKind::AUDIO: return tr("Audio");
-        case FileKind::ARCHIVES: return tr("Archives and disk images");
-        case FileKind::PROGRAMS: return tr("Programs");
-        case FileKind::CODE: return tr("Code");
-        case FileKind::SYSTEM: return tr("System");
-        case FileKind::OTHER: return tr("Other");
+        case FileKind::DOCUMENTS: return QCoreApplication::translate("SpaceMap", "Documents");
+        case FileKind::PICTURES: return QCoreApplication::translate("SpaceMap", "Pictures");
+        case FileKind::VIDEO: return QCoreApplication::translate("SpaceMap", "Video");
+        case FileKind::AUDIO: return QCoreApplication::translate("SpaceMap", "Audio");
+        case FileKind::ARCHIVES: return QCoreApplication::translate("SpaceMap", "Archives and disk images");
+        case FileKind::PROGRAMS: return QCoreApplication::translate("SpaceMap", "Programs");
+        case FileKind::CODE: return QCoreApplication::translate("SpaceMap", "Code");
+        case FileKind::SYSTEM: return QCoreApplication::translate("SpaceMap", "System");
+        case FileKind::OTHER: return QCoreApplication::translate("SpaceMap", "Other");
     }
-    return tr("Other");
+    return QCoreApplication::translate("SpaceMap", "Other");
 }
 
 QColor safety_color(SafetyLevel level) { return QColor(Theme::safety_color(to_string(level))); }
@@ -113,9 +109,9 @@ QColor safety_color(SafetyLevel level) { return QColor(Theme::safety_color(to_st
 QString target_text(const CleanTarget& target) {
     const QString name = QString::fromStdString(target.name);
     switch (target.safety_level) {
-        case SafetyLevel::SAFE: return tr("Safe junk: %1").arg(name);
-        case SafetyLevel::RECOMMENDED: return tr("Recommended: %1").arg(name);
-        case SafetyLevel::CAUTION: return tr("Caution: %1").arg(name);
+        case SafetyLevel::SAFE: return QCoreApplication::translate("SpaceMap", "Safe junk: %1").arg(name);
+        case SafetyLevel::RECOMMENDED: return QCoreApplication::translate("SpaceMap", "Recommended: %1").arg(name);
+        case SafetyLevel::CAUTION: return QCoreApplication::translate("SpaceMap", "Caution: %1").arg(name);
     }
     return name;
 }
@@ -124,10 +120,10 @@ QString hover_text(const MapItemFacts& facts, std::int64_t parent_bytes) {
     const double share = parent_bytes > 0 ? 100.0 * static_cast<double>(facts.logical_bytes) / static_cast<double>(parent_bytes) : 0.0;
     QStringList lines;
     lines << (facts.path.isEmpty() ? facts.name : facts.path);
-    lines << tr("%1, %2% of the folder above").arg(QString::fromStdString(format_size(facts.logical_bytes))).arg(share, 0, 'f', 1);
-    lines << tr("%n items", nullptr, static_cast<int>(facts.items));
+    lines << QCoreApplication::translate("SpaceMap", "%1, %2% of the folder above").arg(QString::fromStdString(format_size(facts.logical_bytes))).arg(share, 0, 'f', 1);
+    lines << QCoreApplication::translate("SpaceMap", "%n items", nullptr, static_cast<int>(facts.items));
     if (facts.modified_seconds > 0) {
-        lines << tr("Last changed %1").arg(QDateTime::fromSecsSinceEpoch(facts.modified_seconds).toString(Qt::ISODate).left(10));
+        lines << QCoreApplication::translate("SpaceMap", "Last changed %1").arg(QDateTime::fromSecsSinceEpoch(facts.modified_seconds).toString(Qt::ISODate).left(10));
     }
     if (facts.target != nullptr) {
         lines << target_text(*facts.target);

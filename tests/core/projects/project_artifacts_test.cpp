@@ -177,9 +177,13 @@ TEST(ProjectArtifacts, RatedByTheProjectsAge) {
         {400, true, SafetyLevel::CAUTION, "projA: not touched for 400 days."},
     };
     for (const Case& c : cases) {
-        const ProjectRating rating = rate_project("projA", seconds_ago(c.days), c.always_caution, now);
+        const ProjectRating rating = rate_project(seconds_ago(c.days), c.always_caution, now);
         EXPECT_EQ(rating.safety, c.safety) << c.days;
-        EXPECT_EQ(rating.age_text, c.text);
+        TextPattern from;
+        const std::string description =
+            project_output_description(rating, c.always_caution, "projA", "Node", "/code/projA", from);
+        EXPECT_TRUE(description.starts_with(c.text + " Node ")) << description;
+        EXPECT_FALSE(from.pattern.empty());
     }
 }
 
