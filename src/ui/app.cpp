@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -46,6 +47,8 @@ namespace {
 constexpr int FIRST_SCAN_DELAY_MS = 500;
 constexpr QSize PREFERRED_SIZE{1140, 780};
 constexpr QSize DESIGNED_MINIMUM_SIZE{1000, 700};
+// Below this width three roomy tabs may not fit in the longer languages.
+constexpr int NARROW_TABS_BELOW_WIDTH = 1000;
 QString scan_text() { return QCoreApplication::translate("SorvantaApp", "🔍 Scan System"); }
 
 QString disk_usage_text(const DiskInfo& disk) {
@@ -137,7 +140,21 @@ SorvantaApp::SorvantaApp(DesktopServices services, QWidget* parent)
 // 150 %), gives the list and the Boost button the room the roomy header and cards would take.
 void SorvantaApp::resizeEvent(QResizeEvent* event) {
     set_compact(height() < DESIGNED_MINIMUM_SIZE.height() * logicalDpiY() / 96);
+    set_narrow_tabs(width() < NARROW_TABS_BELOW_WIDTH * logicalDpiX() / 96);
     QWidget::resizeEvent(event);
+}
+
+// Three tabs in a long language (German, Russian) would not fit an 800 px window with the roomy
+// padding; the bar would hide one behind scroll arrows.
+void SorvantaApp::set_narrow_tabs(bool narrow) {
+    if (tabs_ == nullptr || tabs_->property("narrow").toBool() == narrow) {
+        return;
+    }
+    tabs_->setProperty("narrow", narrow);
+    tabs_->style()->unpolish(tabs_);
+    tabs_->style()->polish(tabs_);
+    tabs_->tabBar()->style()->unpolish(tabs_->tabBar());
+    tabs_->tabBar()->style()->polish(tabs_->tabBar());
 }
 
 void SorvantaApp::set_compact(bool compact) {

@@ -45,6 +45,8 @@ QTabWidget#MainTabs QTabBar::tab:!selected:hover { color: @TEXT_MAIN; }
 QTabWidget#MainTabs QTabBar::tab:selected { background-color: @BUTTON_PRIMARY; color: @TEXT_MAIN; }
 QTabWidget#MainTabs QTabBar::tab:selected:hover { background-color: @PRIMARY_HOVER; }
 QTabWidget#MainTabs QTabBar::tab:focus { border: 2px solid @FOCUS_RING; padding: 5px 20px; }
+QTabWidget#MainTabs[narrow="true"] QTabBar::tab { padding: 7px 10px; }
+QTabWidget#MainTabs[narrow="true"] QTabBar::tab:focus { padding: 5px 8px; }
 
 QScrollArea { background: transparent; border: none; }
 QScrollBar:vertical { background: transparent; width: 12px; margin: 2px 0px 2px 2px; }
