@@ -1175,43 +1175,43 @@
     </message>
     <message>
         <source>%1: when it last changed is unknown; the next build recreates it, which takes time. %3 folder of %4: it may hold what no lock file names (a package installed by hand), which would be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: وقت آخر تغيير غير معروف؛ سيعيد البناء التالي إنشاءه، وهذا يستغرق وقتًا. مجلد %3 الخاص بـ %4: قد يحتوي على ما لا يذكره أي ملف قفل (مثل حزمة مثبتة يدويًا)، وسيُفقد ذلك.</translation>
     </message>
     <message>
         <source>%1: not touched for %2 days. %3 folder of %4: it may hold what no lock file names (a package installed by hand), which would be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: لم يتغير منذ %2 يوم. مجلد %3 الخاص بـ %4: قد يحتوي على ما لا يذكره أي ملف قفل (مثل حزمة مثبتة يدويًا)، وسيُفقد ذلك.</translation>
     </message>
     <message>
         <source>in use: changed today; the next build recreates it, which takes time. %3 folder of %4: it may hold what no lock file names (a package installed by hand), which would be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>قيد الاستخدام: تغيّر اليوم؛ سيعيد البناء التالي إنشاءه، وهذا يستغرق وقتًا. مجلد %3 الخاص بـ %4: قد يحتوي على ما لا يذكره أي ملف قفل (مثل حزمة مثبتة يدويًا)، وسيُفقد ذلك.</translation>
     </message>
     <message>
         <source>in use: changed 1 day ago; the next build recreates it, which takes time. %3 folder of %4: it may hold what no lock file names (a package installed by hand), which would be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>قيد الاستخدام: تغيّر منذ يوم واحد؛ سيعيد البناء التالي إنشاءه، وهذا يستغرق وقتًا. مجلد %3 الخاص بـ %4: قد يحتوي على ما لا يذكره أي ملف قفل (مثل حزمة مثبتة يدويًا)، وسيُفقد ذلك.</translation>
     </message>
     <message>
         <source>in use: changed %2 days ago; the next build recreates it, which takes time. %3 folder of %4: it may hold what no lock file names (a package installed by hand), which would be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>قيد الاستخدام: تغيّر منذ %2 يوم؛ سيعيد البناء التالي إنشاءه، وهذا يستغرق وقتًا. مجلد %3 الخاص بـ %4: قد يحتوي على ما لا يذكره أي ملف قفل (مثل حزمة مثبتة يدويًا)، وسيُفقد ذلك.</translation>
     </message>
     <message>
         <source>%1: when it last changed is unknown; the next build recreates it, which takes time. %3 build output of %4, made again by its tools.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: وقت آخر تغيير غير معروف؛ سيعيد البناء التالي إنشاءه، وهذا يستغرق وقتًا. نواتج بناء %3 الخاصة بـ %4، تعيد أدواتها إنشاءها.</translation>
     </message>
     <message>
         <source>%1: not touched for %2 days. %3 build output of %4, made again by its tools.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: لم يتغير منذ %2 يوم. نواتج بناء %3 الخاصة بـ %4، تعيد أدواتها إنشاءها.</translation>
     </message>
     <message>
         <source>in use: changed today; the next build recreates it, which takes time. %3 build output of %4, made again by its tools.</source>
-        <translation type="unfinished"></translation>
+        <translation>قيد الاستخدام: تغيّر اليوم؛ سيعيد البناء التالي إنشاءه، وهذا يستغرق وقتًا. نواتج بناء %3 الخاصة بـ %4، تعيد أدواتها إنشاءها.</translation>
     </message>
     <message>
         <source>in use: changed 1 day ago; the next build recreates it, which takes time. %3 build output of %4, made again by its tools.</source>
-        <translation type="unfinished"></translation>
+        <translation>قيد الاستخدام: تغيّر منذ يوم واحد؛ سيعيد البناء التالي إنشاءه، وهذا يستغرق وقتًا. نواتج بناء %3 الخاصة بـ %4، تعيد أدواتها إنشاءها.</translation>
     </message>
     <message>
         <source>in use: changed %2 days ago; the next build recreates it, which takes time. %3 build output of %4, made again by its tools.</source>
-        <translation type="unfinished"></translation>
+        <translation>قيد الاستخدام: تغيّر منذ %2 يوم؛ سيعيد البناء التالي إنشاءه، وهذا يستغرق وقتًا. نواتج بناء %3 الخاصة بـ %4، تعيد أدواتها إنشاءها.</translation>
     </message>
 </context>
 <context>
@@ -1383,59 +1383,59 @@
     <name>SpaceMap</name>
     <message>
         <source>Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>المستندات</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>الصور</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>الفيديو</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>الصوت</translation>
     </message>
     <message>
         <source>Archives and disk images</source>
-        <translation type="unfinished"></translation>
+        <translation>الأرشيفات وصور الأقراص</translation>
     </message>
     <message>
         <source>Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>البرامج</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>التعليمات البرمجية</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>النظام</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>أخرى</translation>
     </message>
     <message>
         <source>Safe junk: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>مخلفات آمنة: %1</translation>
     </message>
     <message>
         <source>Recommended: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>موصى به: %1</translation>
     </message>
     <message>
         <source>Caution: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تحذير: %1</translation>
     </message>
     <message>
         <source>%1, %2% of the folder above</source>
-        <translation type="unfinished"></translation>
+        <translation>%1، %2% من المجلد الأعلى</translation>
     </message>
     <message>
         <source>Last changed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>آخر تغيير %1</translation>
     </message>
 </context>
 <context>
@@ -1633,175 +1633,175 @@
     <name>sorvanta::ui::ProjectFoldersButton</name>
     <message>
         <source>Add a folder of projects</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة مجلد مشاريع</translation>
     </message>
     <message>
         <source>Project folders…</source>
-        <translation type="unfinished"></translation>
+        <translation>مجلدات المشاريع…</translation>
     </message>
     <message>
         <source>Adds a folder to look for projects&apos; build output in, for this session, and scans again</source>
-        <translation type="unfinished"></translation>
+        <translation>يضيف مجلدًا للبحث فيه عن نواتج بناء المشاريع خلال هذه الجلسة، ثم يعيد الفحص</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::ui::SorvantaApp</name>
     <message>
         <source>Space Map</source>
-        <translation type="unfinished"></translation>
+        <translation>خريطة المساحة</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::ui::SpaceMapTab</name>
     <message>
         <source>Sorvanta Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorvanta Studio</translation>
     </message>
     <message>
         <source>Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>محرك الأقراص</translation>
     </message>
     <message>
         <source>Pick a drive</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر محرك أقراص</translation>
     </message>
     <message>
         <source>Drives</source>
-        <translation type="unfinished"></translation>
+        <translation>محركات الأقراص</translation>
     </message>
     <message>
         <source>Choose folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار مجلد…</translation>
     </message>
     <message>
         <source>Walk status</source>
-        <translation type="unfinished"></translation>
+        <translation>حالة الاستعراض</translation>
     </message>
     <message>
         <source>Where you are</source>
-        <translation type="unfinished"></translation>
+        <translation>موقعك الحالي</translation>
     </message>
     <message>
         <source>Show only this kind</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار هذا النوع فقط</translation>
     </message>
     <message>
         <source>Kinds</source>
-        <translation type="unfinished"></translation>
+        <translation>الأنواع</translation>
     </message>
     <message>
         <source>Every kind</source>
-        <translation type="unfinished"></translation>
+        <translation>كل الأنواع</translation>
     </message>
     <message>
         <source>Not changed for a year</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يتغير منذ عام</translation>
     </message>
     <message>
         <source>Largest items</source>
-        <translation type="unfinished"></translation>
+        <translation>أكبر العناصر</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>الحجم</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>النسبة</translation>
     </message>
     <message>
         <source>Items</source>
-        <translation type="unfinished"></translation>
+        <translation>العناصر</translation>
     </message>
     <message>
         <source>Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>تاريخ التعديل</translation>
     </message>
     <message>
         <source>Show in Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار في المستكشف</translation>
     </message>
     <message>
         <source>Clean…</source>
-        <translation type="unfinished"></translation>
+        <translation>تنظيف…</translation>
     </message>
     <message>
         <source>Move to Recycle Bin…</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل إلى سلة المحذوفات…</translation>
     </message>
     <message>
         <source>Legend and totals by kind</source>
-        <translation type="unfinished"></translation>
+        <translation>وسيلة الإيضاح والإجماليات حسب النوع</translation>
     </message>
     <message>
         <source>Measuring… %1 files, %2 — %3</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ القياس… %1 ملف، %2 — %3</translation>
     </message>
     <message>
         <source>%1 — %2 free of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2 متاحة من %3</translation>
     </message>
     <message>
         <source>Measuring %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ قياس %1…</translation>
     </message>
     <message>
         <source>%1 in %2 files and %3 folders (%4 on disk)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 في %2 ملف و%3 مجلد (%4 على القرص)</translation>
     </message>
     <message numerus="yes">
         <source>Access denied: %n folders, e.g. %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>تم رفض الوصول: %n مجلد، مثل %1</numerusform>
+            <numerusform>تم رفض الوصول: مجلد واحد، %1</numerusform>
+            <numerusform>تم رفض الوصول: مجلدان، مثل %1</numerusform>
+            <numerusform>تم رفض الوصول: %n مجلدات، مثل %1</numerusform>
+            <numerusform>تم رفض الوصول: %n مجلدًا، مثل %1</numerusform>
+            <numerusform>تم رفض الوصول: %n مجلد، مثل %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Cleaning %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تنظيف %1…</translation>
     </message>
     <message>
         <source>Cleaned: %1 freed</source>
-        <translation type="unfinished"></translation>
+        <translation>تم التنظيف: تحرير %1</translation>
     </message>
     <message>
         <source>%1 stays: a protected folder (a drive, the profile, a known folder, the Windows or program folders) or what holds one never goes to the Recycle Bin from here.</source>
-        <translation type="unfinished"></translation>
+        <translation>يبقى %1: المجلد المحمي (محرك أقراص أو ملف التعريف أو مجلد معروف أو مجلدات Windows أو البرامج) وما يحتوي على أحدها لا يُنقل أبدًا إلى سلة المحذوفات من هنا.</translation>
     </message>
     <message>
         <source>Move %1 (%2) to the Recycle Bin?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد نقل %1 (%2) إلى سلة المحذوفات؟</translation>
     </message>
     <message>
         <source>Moved %1 to the Recycle Bin.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم نقل %1 إلى سلة المحذوفات.</translation>
     </message>
     <message>
         <source>Could not move %1 to the Recycle Bin; left it in place: %2</source>
-        <translation type="unfinished">تعذر نقل %1 إلى سلة المحذوفات؛ تُرك في مكانه: %2. {1 ?} {2?}</translation>
+        <translation>تعذر نقل %1 إلى سلة المحذوفات؛ تُرك في مكانه: %2</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::ui::SpaceMapView</name>
     <message>
         <source>Space map</source>
-        <translation type="unfinished"></translation>
+        <translation>خريطة المساحة</translation>
     </message>
     <message>
         <source>Tiles sized by the space each item takes; the list beside it holds the same items</source>
-        <translation type="unfinished"></translation>
+        <translation>مربعات بحجم المساحة التي يشغلها كل عنصر؛ والقائمة المجاورة تضم العناصر نفسها</translation>
     </message>
     <message>
         <source>Pick a drive or a folder to see where its space went.</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر محرك أقراص أو مجلدًا لترى أين ذهبت مساحته.</translation>
     </message>
 </context>
 </TS>
