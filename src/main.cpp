@@ -16,7 +16,7 @@
 #include "cli/output_check.h"
 #include "cli/rules_option.h"
 #include "cli/terminal_mode.h"
-#include "cli/usage_command.h"
+#include "cli/commands/usage_command.h"
 #include "core/platform/console_setup.h"
 #include "core/text/path_text.h"
 #include "language.h"

@@ -124,7 +124,7 @@
     </message>
 </context>
 <context>
-    <name>CategoryModel</name>
+    <name>TargetListModel</name>
     <message>
         <source>Total: %1 (%2)</source>
         <translation>الإجمالي: %1 (%2)</translation>
@@ -155,7 +155,7 @@
     </message>
 </context>
 <context>
-    <name>CategoryTree</name>
+    <name>CleanerTab</name>
     <message>
         <source>🔎 Search targets by name, path, or extension...</source>
         <translation>🔎 ابحث في الأهداف بالاسم أو المسار أو الامتداد...</translation>

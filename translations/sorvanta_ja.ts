@@ -124,7 +124,7 @@
     </message>
 </context>
 <context>
-    <name>CategoryModel</name>
+    <name>TargetListModel</name>
     <message>
         <source>Total: %1 (%2)</source>
         <translation>合計: %1 (%2)</translation>
@@ -145,7 +145,7 @@
     </message>
 </context>
 <context>
-    <name>CategoryTree</name>
+    <name>CleanerTab</name>
     <message>
         <source>🔎 Search targets by name, path, or extension...</source>
         <translation>🔎 名前、パス、拡張子で対象を検索...</translation>

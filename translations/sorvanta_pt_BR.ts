@@ -124,7 +124,7 @@
     </message>
 </context>
 <context>
-    <name>CategoryModel</name>
+    <name>TargetListModel</name>
     <message>
         <source>Total: %1 (%2)</source>
         <translation>Total: %1 (%2)</translation>
@@ -147,7 +147,7 @@
     </message>
 </context>
 <context>
-    <name>CategoryTree</name>
+    <name>CleanerTab</name>
     <message>
         <source>🔎 Search targets by name, path, or extension...</source>
         <translation>🔎 Pesquisar alvos por nome, caminho ou extensão...</translation>

@@ -124,7 +124,7 @@
     </message>
 </context>
 <context>
-    <name>CategoryModel</name>
+    <name>TargetListModel</name>
     <message>
         <source>Total: %1 (%2)</source>
         <translation>Всего: %1 (%2)</translation>
@@ -149,7 +149,7 @@
     </message>
 </context>
 <context>
-    <name>CategoryTree</name>
+    <name>CleanerTab</name>
     <message>
         <source>🔎 Search targets by name, path, or extension...</source>
         <translation>🔎 Поиск пунктов по имени, пути или расширению...</translation>

@@ -124,7 +124,7 @@
     </message>
 </context>
 <context>
-    <name>CategoryModel</name>
+    <name>TargetListModel</name>
     <message>
         <source>Total: %1 (%2)</source>
         <translation>总计：%1 (%2)</translation>
@@ -145,7 +145,7 @@
     </message>
 </context>
 <context>
-    <name>CategoryTree</name>
+    <name>CleanerTab</name>
     <message>
         <source>🔎 Search targets by name, path, or extension...</source>
         <translation>🔎 按名称、路径或扩展名搜索目标...</translation>

@@ -19,13 +19,13 @@
 #include "core/records/target_nesting.h"
 #include "ui/theme.h"
 #include "ui/tools/fixture_scan.h"
-#include "ui/widgets/category_model.h"
-#include "ui/widgets/category_tree.h"
+#include "ui/widgets/target_list_model.h"
+#include "ui/widgets/cleaner_tab.h"
 #include "ui/widgets/category_view.h"
 
 namespace {
 
-using sorvanta::ui::CategoryTreeWidget;
+using sorvanta::ui::CleanerTab;
 
 constexpr double LOAD_BUDGET_MS = 1000.0;
 constexpr double KEY_BUDGET_MS = 100.0;
@@ -58,8 +58,8 @@ double click(QWidget& window, QPushButton* button) {
 }
 
 // The rows the search keeps.
-std::size_t visible_rows(const CategoryTreeWidget& tree) {
-    const sorvanta::ui::CategoryTreeModel& model = *tree.model();
+std::size_t visible_rows(const CleanerTab& tree) {
+    const sorvanta::ui::TargetListModel& model = *tree.model();
     std::size_t count = 0;
     for (int section = 0; section < model.rowCount(); ++section) {
         count += static_cast<std::size_t>(model.rowCount(model.index(section, 0)));
@@ -68,7 +68,7 @@ std::size_t visible_rows(const CategoryTreeWidget& tree) {
 }
 
 // The rows on screen.
-std::size_t painted_rows(const CategoryTreeWidget& tree) {
+std::size_t painted_rows(const CleanerTab& tree) {
     const sorvanta::ui::CategoryListView& view = *tree.view();
     std::size_t count = 0;
     for (int position = 0; position < view.accessible_item_count(); ++position) {
@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
     std::int64_t selected_bytes = 0;
     std::int64_t selected_count = 0;
     double totals_ms = 0.0;
-    CategoryTreeWidget tree(nullptr, [&] {
+    CleanerTab tree(nullptr, [&] {
         QElapsedTimer totals;
         totals.start();
         selected_bytes = nesting->selected_size_bytes();

@@ -25,7 +25,7 @@ int run_terminal(Command command, RunOptions options, ColorChoice color) {
     options.stop_requested = interrupt_requested;
     const Terminal terminal{std::cout, std::cin, live, live, &relay};
     return command == Command::scan ? run_scan_command(engine.scanner, terminal, options)
-                                    : run_cli_clean(engine.scanner, engine.cleaner, terminal, options);
+                                    : run_clean_command(engine.scanner, engine.cleaner, terminal, options);
 }
 
 }  // namespace sorvanta::cli

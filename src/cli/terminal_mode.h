@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cli/color_choice.h"
-#include "cli/console.h"
+#include "cli/commands/clean_command.h"
 
 namespace sorvanta::cli {
 

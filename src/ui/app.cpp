@@ -32,8 +32,8 @@
 #include "ui/widgets/project_folders_button.h"
 #include "ui/widgets/boost_tab.h"
 #include "ui/widgets/space_map_tab.h"
-#include "ui/widgets/category_model.h"
-#include "ui/widgets/category_tree.h"
+#include "ui/widgets/target_list_model.h"
+#include "ui/widgets/cleaner_tab.h"
 #include "ui/widgets/clean_progress.h"
 #include "ui/widgets/confirm_modal.h"
 #include "ui/widgets/header.h"
@@ -199,7 +199,7 @@ QTabWidget* SorvantaApp::build_tabs() {
     tabs_->tabBar()->setCursor(Qt::PointingHandCursor);
     tabs_->tabBar()->setDrawBase(false);
 
-    tree_widget_ = new CategoryTreeWidget(nullptr, [this] { update_selection_metrics(); });
+    tree_widget_ = new CleanerTab(nullptr, [this] { update_selection_metrics(); });
     connect(tree_widget_->age_filter(), &QComboBox::currentIndexChanged, this, [this] { on_scan_click(); });
     connect(tree_widget_->project_folders(), &ProjectFoldersButton::folder_chosen, this, [this](const QString& folder) {
         if (services_->add_project_folder) {

@@ -19,7 +19,7 @@ class QVBoxLayout;
 
 namespace sorvanta::ui {
 
-class CategoryTreeWidget;
+class CleanerTab;
 class GameBoostTab;
 class HeaderFrame;
 class StatCard;
@@ -49,7 +49,7 @@ public:
     StatCard* card_scanned() const { return card_scanned_; }
     StatCard* card_selected() const { return card_selected_; }
     StatCard* card_disk() const { return card_disk_; }
-    CategoryTreeWidget* tree_widget() const { return tree_widget_; }
+    CleanerTab* tree_widget() const { return tree_widget_; }
     GameBoostTab* boost_tab() const { return boost_tab_; }
     QTabWidget* tabs() const { return tabs_; }
     // Whether the window is short enough for its parts to take their compact arrangement.
@@ -94,7 +94,7 @@ private:
     StatCard* card_scanned_ = nullptr;
     StatCard* card_selected_ = nullptr;
     StatCard* card_disk_ = nullptr;
-    CategoryTreeWidget* tree_widget_ = nullptr;
+    CleanerTab* tree_widget_ = nullptr;
     GameBoostTab* boost_tab_ = nullptr;
     QTabWidget* tabs_ = nullptr;
     BusyFocus busy_focus_;

@@ -24,7 +24,7 @@ QToolTip { background-color: @CARD_BG; color: @TEXT_MAIN; border: 1px solid @BOR
 
 QFrame#HeaderFrame { background-color: @CARD_BG; border: 1px solid @BORDER_COLOR; border-radius: 12px; }
 QFrame#StatCard { background-color: @CARD_BG; border: 1px solid @BORDER_COLOR; border-radius: 10px; }
-QFrame#CategoryTree { background-color: @CARD_BG; border: 1px solid @BORDER_COLOR; border-radius: 10px; }
+QFrame#CleanerTab { background-color: @CARD_BG; border: 1px solid @BORDER_COLOR; border-radius: 10px; }
 QFrame#SectionHeader { background-color: @BORDER_COLOR; border: none; border-radius: 8px; }
 QFrame#BoostCard { background-color: @CARD_BG; border: 1px solid @BORDER_COLOR; border-radius: 12px; }
 QFrame#ConfirmSummary { background-color: @CARD_BG; border: 1px solid @PRIMARY; border-radius: 8px; }

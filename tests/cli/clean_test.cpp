@@ -6,7 +6,7 @@
 #include <set>
 #include <sstream>
 
-#include "cli/console.h"
+#include "cli/commands/clean_command.h"
 #include "cli/progress.h"
 #include "cli/prompt.h"
 #include "support/fixture.h"
@@ -58,7 +58,7 @@ CleanRun run_clean(const SystemScanner& scanner, const std::string& input, const
         in.setstate(std::ios::eofbit);
     }
     CleanRun run;
-    run.status = run_cli_clean(scanner, SystemCleaner(DiskOperations{}), Terminal{out, in, false}, options);
+    run.status = run_clean_command(scanner, SystemCleaner(DiskOperations{}), Terminal{out, in, false}, options);
     run.text = plain(out.str());
     return run;
 }

@@ -6,7 +6,7 @@
 #include <string>
 #include <system_error>
 
-#include "cli/console.h"
+#include "cli/commands/clean_command.h"
 #include "cli/interrupt.h"
 #include "cli/output_check.h"
 #include "cli/prompt.h"
@@ -139,7 +139,7 @@ TEST(CliClean, AnOutputThatFailsBeforeTheQuestionDeletesNothing) {
     FailingBuffer buffer(FailingBuffer::Fails::on_write, ENOSPC);
     std::ostream out(&buffer);
     std::istringstream in("y\n");
-    run_cli_clean(scanner, SystemCleaner(DiskOperations{}), Terminal{out, in, false, false}, RunOptions{});
+    run_clean_command(scanner, SystemCleaner(DiskOperations{}), Terminal{out, in, false, false}, RunOptions{});
     EXPECT_TRUE(fs::exists(junk / "a.bin"));
 }
 

@@ -79,8 +79,8 @@ TEST(Sizes, EachLanguageWritesItsOwnSeparatorAndDigits) {
         EXPECT_EQ(ui::size_text(SIZE).toStdString(), text) << code;
     }
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    EXPECT_EQ(ui::counted("CategoryModel", "%Ln items", "%Ln item", 1204).toStdString(), "1,204 items");
-    EXPECT_EQ(ui::counted("CategoryModel", "%Ln items", "%Ln item", 1).toStdString(), "1 item");
+    EXPECT_EQ(ui::counted("TargetListModel", "%Ln items", "%Ln item", 1204).toStdString(), "1,204 items");
+    EXPECT_EQ(ui::counted("TargetListModel", "%Ln items", "%Ln item", 1).toStdString(), "1 item");
 }
 
 }  // namespace

@@ -21,8 +21,8 @@
 #include "ui/accessibility.h"
 #include "ui/app.h"
 #include "ui/theme.h"
-#include "ui/widgets/category_model.h"
-#include "ui/widgets/category_tree.h"
+#include "ui/widgets/target_list_model.h"
+#include "ui/widgets/cleaner_tab.h"
 #include "ui/widgets/category_view.h"
 #include "ui/widgets/clean_progress.h"
 #include "ui/widgets/confirm_entry.h"
@@ -216,18 +216,18 @@ private slots:
 
     void a_row_reads_as_a_check_box_with_what_the_row_shows() {
         start_scanned_app();
-        const CategoryTreeWidget& tree = *app_->tree_widget();
+        const CleanerTab& tree = *app_->tree_widget();
         const QModelIndex row = test::row_at(tree, 0, 0);
         QAccessibleInterface* iface = test::accessible_item(tree, row);
         QCOMPARE(iface->role(), QAccessible::CheckBox);
         QCOMPARE(iface->text(QAccessible::Name),
                  QStringLiteral("%1, %2, %3, %4")
                      .arg(QString::fromStdString(test::target_of(tree, row)->name),
-                          row.data(CategoryTreeModel::BadgeTextRole).toString().trimmed(),
-                          row.data(CategoryTreeModel::SizeTextRole).toString(),
-                          row.data(CategoryTreeModel::CountTextRole).toString()));
+                          row.data(TargetListModel::BadgeTextRole).toString().trimmed(),
+                          row.data(TargetListModel::SizeTextRole).toString(),
+                          row.data(TargetListModel::CountTextRole).toString()));
         QVERIFY(iface->text(QAccessible::Name).endsWith(QStringLiteral(" items")));
-        QCOMPARE(iface->text(QAccessible::Description), row.data(CategoryTreeModel::PathRole).toString());
+        QCOMPARE(iface->text(QAccessible::Description), row.data(TargetListModel::PathRole).toString());
         QVERIFY(iface->state().checkable);
         QVERIFY(iface->state().checked);
         // The list reads as a list of such boxes, each section's before its rows.
@@ -252,7 +252,7 @@ private slots:
     void the_reader_follows_the_keyboard_through_the_list() {
         start_scanned_app();
         QVERIFY(QTest::qWaitForWindowActive(app_.get()));
-        CategoryTreeWidget& tree = *app_->tree_widget();
+        CleanerTab& tree = *app_->tree_widget();
         CategoryListView* view = tree.view();
         view->setFocus(Qt::TabFocusReason);
         QAccessibleInterface* list = iface_of(view);
@@ -272,7 +272,7 @@ private slots:
 
     void every_way_of_toggling_a_row_is_heard() {
         start_scanned_app();
-        CategoryTreeWidget* tree = app_->tree_widget();
+        CleanerTab* tree = app_->tree_widget();
         const QModelIndex row = test::row_at(*tree, 0, 0);
         QAccessibleInterface* iface = test::accessible_item(*tree, row);
         test::click(*tree, row);
@@ -307,7 +307,7 @@ private slots:
             return result;
         };
         start_scanned_app();
-        const CategoryTreeWidget& tree = *app_->tree_widget();
+        const CleanerTab& tree = *app_->tree_widget();
         // The category whose only row starts unticked shows its box unticked.
         const QModelIndex system = test::section_of(tree, CategoryType::SYSTEM_JUNK);
         QCOMPARE(test::check_state(system), Qt::Unchecked);
@@ -319,7 +319,7 @@ private slots:
         QCOMPARE(test::check_state(developer), Qt::PartiallyChecked);
         QCOMPARE(box->role(), QAccessible::CheckBox);
         QCOMPARE(box->text(QAccessible::Name), QStringLiteral("Developer Caches"));
-        QCOMPARE(box->text(QAccessible::Description), developer.data(CategoryTreeModel::TotalsTextRole).toString());
+        QCOMPARE(box->text(QAccessible::Description), developer.data(TargetListModel::TotalsTextRole).toString());
         QVERIFY(box->state().checkStateMixed);
         QVERIFY(!box->state().checked);
         QVERIFY(!test::group_of(tree, developer).checked);

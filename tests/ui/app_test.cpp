@@ -18,8 +18,8 @@
 #include "ui/background.h"
 #include "ui/display_text.h"
 #include "ui/theme.h"
-#include "ui/widgets/category_model.h"
-#include "ui/widgets/category_tree.h"
+#include "ui/widgets/target_list_model.h"
+#include "ui/widgets/cleaner_tab.h"
 #include "ui/widgets/clean_progress.h"
 #include "ui/widgets/confirm_modal.h"
 #include "ui/widgets/header.h"
@@ -102,7 +102,7 @@ private slots:
     void caution_rows_start_unticked_under_an_unticked_master() {
         start_scanned_app();
         QStringList unticked;
-        const CategoryTreeWidget& tree = *app_->tree_widget();
+        const CleanerTab& tree = *app_->tree_widget();
         for (const QModelIndex& section : test::sections(tree)) {
             bool all_ticked = true;
             for (const QModelIndex& row : test::rows_of(section)) {
@@ -122,9 +122,9 @@ private slots:
 
     void selected_card_follows_every_toggle() {
         start_scanned_app();
-        const CategoryTreeWidget& tree = *app_->tree_widget();
+        const CleanerTab& tree = *app_->tree_widget();
         for (const QModelIndex& section : test::sections(tree)) {
-            const QString totals = section.data(CategoryTreeModel::TotalsTextRole).toString();
+            const QString totals = section.data(TargetListModel::TotalsTextRole).toString();
             for (const QModelIndex& row : test::rows_of(section)) {
                 test::click(tree, row);
                 const ScanResult& result = *app_->last_scan_result();
@@ -134,7 +134,7 @@ private slots:
                          QStringLiteral("%1 %2 selected for purge")
                              .arg(QString::number(selected),
                                   selected == 1 ? QStringLiteral("target") : QStringLiteral("targets")));
-                QCOMPARE(section.data(CategoryTreeModel::TotalsTextRole).toString(), totals);
+                QCOMPARE(section.data(TargetListModel::TotalsTextRole).toString(), totals);
             }
         }
         // Every row flipped once: the Caution targets are now the only checked ones.

@@ -14,7 +14,7 @@
 #include "support/window_fixture.h"
 #include "ui/app.h"
 #include "ui/theme.h"
-#include "ui/widgets/category_tree.h"
+#include "ui/widgets/cleaner_tab.h"
 #include "ui/widgets/age_filter_box.h"
 #include "ui/widgets/check_box.h"
 #include "ui/widgets/category_view.h"
@@ -49,22 +49,22 @@ int tabs_to(const QWidget* widget) {
     return -1;
 }
 
-bool in_list(const CategoryTreeWidget& tree, const QWidget* widget) {
+bool in_list(const CleanerTab& tree, const QWidget* widget) {
     return widget == tree.view() || tree.view()->isAncestorOf(widget);
 }
 
 // The list has the keyboard focus, on this item.
-bool focus_on(const CategoryTreeWidget& tree, const QModelIndex& item) {
+bool focus_on(const CleanerTab& tree, const QModelIndex& item) {
     return focused() == tree.view() && tree.view()->currentIndex() == item;
 }
 
 // The item is wholly inside the list's view.
-bool in_view(const CategoryTreeWidget& tree, const QModelIndex& item) {
+bool in_view(const CleanerTab& tree, const QModelIndex& item) {
     return item.isValid() && tree.view()->viewport()->rect().contains(tree.view()->check_rect(item));
 }
 
 // Every target's check mark, section after section.
-QList<bool> check_marks(const CategoryTreeWidget& tree) {
+QList<bool> check_marks(const CleanerTab& tree) {
     QList<bool> marks;
     for (const QModelIndex& row : test::shown_rows(tree)) {
         marks << test::target_of(tree, row)->checked;
@@ -105,7 +105,7 @@ private slots:
     void scan_untick_a_row_dry_run_and_done_without_a_mouse() {
         start_scanned_app();
         QVERIFY(QTest::qWaitForWindowActive(app_.get()));
-        CategoryTreeWidget* tree = app_->tree_widget();
+        CleanerTab* tree = app_->tree_widget();
         HeaderFrame* header = app_->header();
         QCOMPARE(focused(), tree->search_entry());
 
@@ -182,7 +182,7 @@ private slots:
     void enter_clicks_a_focused_button_outside_a_dialog() {
         start_scanned_app();
         QVERIFY(QTest::qWaitForWindowActive(app_.get()));
-        CategoryTreeWidget* tree = app_->tree_widget();
+        CleanerTab* tree = app_->tree_widget();
         QVERIFY(tabs_to(tree->btn_deselect_all()) > 0);
         press(Qt::Key_Enter);
         QVERIFY(app_->get_selected_targets().empty());
@@ -193,7 +193,7 @@ private slots:
         start_scanned_app();
         app_->resize(app_->width(), app_->minimumHeight());
         QVERIFY(QTest::qWaitForWindowActive(app_.get()));
-        CategoryTreeWidget* tree = app_->tree_widget();
+        CleanerTab* tree = app_->tree_widget();
         CategoryListView* view = tree->view();
         view->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(view->hasFocus());
@@ -333,7 +333,7 @@ private slots:
 
     void the_list_keeps_a_tab_stop_the_search_leaves_shown() {
         start_scanned_app();
-        CategoryTreeWidget* tree = app_->tree_widget();
+        CleanerTab* tree = app_->tree_widget();
         QTest::keyClicks(tree->search_entry(), QStringLiteral("zzz-no-such-target"));
         QVERIFY(!tree->tab_stop().isValid());
         QCOMPARE(tree->view()->focusPolicy(), Qt::NoFocus);

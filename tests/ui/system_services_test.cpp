@@ -20,8 +20,8 @@
 #include "ui/display_text.h"
 #include "ui/theme.h"
 #include "ui/widgets/age_filter_box.h"
-#include "ui/widgets/category_model.h"
-#include "ui/widgets/category_tree.h"
+#include "ui/widgets/target_list_model.h"
+#include "ui/widgets/cleaner_tab.h"
 #include "ui/widgets/check_box.h"
 #include "ui/widgets/clean_progress.h"
 #include "ui/widgets/confirm_modal.h"
@@ -224,7 +224,7 @@ private slots:
         std::int64_t sections = 0;
         for (const QModelIndex& section : ui::test::sections(*app->tree_widget())) {
             const CategoryGroup& group = ui::test::group_of(*app->tree_widget(), section);
-            QVERIFY(section.data(CategoryTreeModel::TotalsTextRole)
+            QVERIFY(section.data(TargetListModel::TotalsTextRole)
                         .toString()
                         .startsWith(QStringLiteral("Total: %1 (").arg(size_text(group.total_size_bytes()))));
             sections += group.total_size_bytes();

@@ -16,8 +16,8 @@
 #include "ui/tools/fixture_scan.h"
 #include "ui/widgets/age_filter_box.h"
 #include "ui/widgets/boost_tab.h"
-#include "ui/widgets/category_model.h"
-#include "ui/widgets/category_tree.h"
+#include "ui/widgets/target_list_model.h"
+#include "ui/widgets/cleaner_tab.h"
 #include "ui/widgets/category_view.h"
 #include "ui/widgets/confirm_modal.h"
 #include "ui/widgets/header.h"
@@ -141,7 +141,7 @@ private slots:
 
     void a_search_keeps_the_marks_it_hides_and_survives_a_rescan() {
         start_scanned_app();
-        CategoryTreeWidget& tree = *app_->tree_widget();
+        CleanerTab& tree = *app_->tree_widget();
         QTest::keyClicks(tree.search_entry(), QStringLiteral("cache"));
         QCOMPARE(test::shown_rows(tree).size(), 7);
         tree.btn_deselect_all()->click();
@@ -165,7 +165,7 @@ private slots:
 
     void a_search_with_no_match_says_so() {
         start_scanned_app();
-        CategoryTreeWidget& tree = *app_->tree_widget();
+        CleanerTab& tree = *app_->tree_widget();
         QVERIFY(!tree.no_match_message()->isVisible());
         QTest::keyClicks(tree.search_entry(), QStringLiteral("zzzq"));
         QCOMPARE(tree.model()->rowCount(), 0);
@@ -191,8 +191,8 @@ private slots:
         QCOMPARE(app_->card_scanned()->lbl_sub()->text(), QStringLiteral("1 total target found in 0.0s"));
         QCOMPARE(app_->card_selected()->lbl_sub()->text(), QStringLiteral("1 target selected for purge"));
         const QModelIndex section = test::section_at(*app_->tree_widget(), 0);
-        QCOMPARE(section.data(CategoryTreeModel::TotalsTextRole).toString(), QStringLiteral("Total: 1.0 KB (1 target)"));
-        QCOMPARE(test::row_at(*app_->tree_widget(), 0, 0).data(CategoryTreeModel::CountTextRole).toString(),
+        QCOMPARE(section.data(TargetListModel::TotalsTextRole).toString(), QStringLiteral("Total: 1.0 KB (1 target)"));
+        QCOMPARE(test::row_at(*app_->tree_widget(), 0, 0).data(TargetListModel::CountTextRole).toString(),
                  QStringLiteral("1 item"));
         app_->on_clean_click();
         QVERIFY(newest<CleanConfirmationModal>()->lbl_summary()->text().startsWith(
@@ -221,7 +221,7 @@ private slots:
         // The rule's folder is ticked, but by the scan.
         QVERIFY(named(*app_, "Tool Logs")->checked);
         QVERIFY(!note_shown());
-        CategoryTreeWidget& tree = *app_->tree_widget();
+        CleanerTab& tree = *app_->tree_widget();
         test::click(tree, test::row_of(tree, named(*app_, "Tool Logs")));
         test::click(tree, test::row_of(tree, named(*app_, "Tool Logs")));
         QVERIFY(note_shown());

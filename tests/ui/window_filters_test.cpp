@@ -11,7 +11,7 @@
 #include "ui/theme.h"
 #include "ui/tools/fixture_scan.h"
 #include "ui/widgets/age_filter_box.h"
-#include "ui/widgets/category_tree.h"
+#include "ui/widgets/cleaner_tab.h"
 #include "ui/widgets/check_box.h"
 #include "ui/widgets/clean_progress.h"
 #include "ui/widgets/confirm_modal.h"

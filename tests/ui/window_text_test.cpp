@@ -30,7 +30,7 @@
 #include "ui/theme.h"
 #include "ui/widgets/age_filter_box.h"
 #include "ui/widgets/boost_tab.h"
-#include "ui/widgets/category_tree.h"
+#include "ui/widgets/cleaner_tab.h"
 #include "ui/widgets/category_view.h"
 #include "ui/widgets/check_box.h"
 #include "ui/widgets/clean_progress.h"
@@ -166,8 +166,8 @@ private slots:
         QStringList problems;
         problems << screen_problems(app_.get(), tag + QStringLiteral("cleaner"),
                                     header_texts() + QStringList{shown("Header", "🔍 Scan System"),
-                                                               shown("CategoryTree", "🔎 Search targets by name, path, or extension..."),
-                                                               shown("CategoryTree", "Safe & Recommended Only")});
+                                                               shown("CleanerTab", "🔎 Search targets by name, path, or extension..."),
+                                                               shown("CleanerTab", "Safe & Recommended Only")});
         const int list_in_view = app_->tree_widget()->view()->visibleRegion().boundingRect().height();
         if (list_in_view < 3 * 50) {
             problems << tag + QStringLiteral("cleaner: the list shows only %1 px without scrolling").arg(list_in_view);
@@ -215,8 +215,8 @@ private slots:
         start_scanned_app();
         QString problems = screen_problems(app_.get(), QStringLiteral("cleaner"),
                       header_texts() + QStringList{shown("Header", "🔍 Scan System"),
-                                                 shown("CategoryTree", "🔎 Search targets by name, path, or extension..."),
-                                                 shown("CategoryTree", "Safe & Recommended Only"), shown("AgeFilterBox", "Any age")});
+                                                 shown("CleanerTab", "🔎 Search targets by name, path, or extension..."),
+                                                 shown("CleanerTab", "Safe & Recommended Only"), shown("AgeFilterBox", "Any age")});
         QVERIFY2(problems.isEmpty(), qUtf8Printable(problems));
         // The longest age, which sizes the box.
         app_->tree_widget()->age_filter()->setCurrentIndex(3);

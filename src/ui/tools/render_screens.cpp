@@ -29,7 +29,7 @@
 #include "ui/tools/offscreen_screens.h"
 #include "ui/widgets/age_filter_box.h"
 #include "ui/widgets/boost_tab.h"
-#include "ui/widgets/category_tree.h"
+#include "ui/widgets/cleaner_tab.h"
 #include "ui/widgets/category_view.h"
 #include "ui/widgets/check_box.h"
 #include "ui/widgets/clean_progress.h"
@@ -39,7 +39,7 @@
 namespace {
 
 using sorvanta::ui::AgeFilterBox;
-using sorvanta::ui::CategoryTreeWidget;
+using sorvanta::ui::CleanerTab;
 using sorvanta::ui::CleanConfirmationModal;
 using sorvanta::ui::CleanProgressModal;
 using sorvanta::ui::SorvantaApp;
@@ -78,7 +78,7 @@ void save(QWidget* widget, const QDir& folder, const char* file_name) {
     std::printf("%s\n", qPrintable(QDir::toNativeSeparators(path)));
 }
 
-void type_search(CategoryTreeWidget* tree, const QString& text) {
+void type_search(CleanerTab* tree, const QString& text) {
     tree->search_entry()->setText(text);
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, text.right(1));
     QApplication::sendEvent(tree->search_entry(), &release);
@@ -94,7 +94,7 @@ void press(QWidget* widget, int key) {
 void render_focus(SorvantaApp& window, const QDir& folder) {
     window.activateWindow();
     wait_for([&] { return window.isActiveWindow(); }, "the window to take the keyboard");
-    CategoryTreeWidget* tree = window.tree_widget();
+    CleanerTab* tree = window.tree_widget();
     // The list's Tab stop is the first section's box.
     QWidget* list = tree->view();
     list->setFocus(Qt::TabFocusReason);
@@ -123,7 +123,7 @@ void render_all(const QDir& folder) {
     window.showNormal();
     wait_for([&] { return !window.isMaximized(); }, "the window to be restored");
 
-    CategoryTreeWidget* tree = window.tree_widget();
+    CleanerTab* tree = window.tree_widget();
     render_focus(window, folder);
     AgeFilterBox* age = tree->age_filter();
     age->setCurrentIndex(2);

@@ -4,7 +4,7 @@
 #include <QPainter>
 
 #include "ui/widgets/category_items.h"
-#include "ui/widgets/category_model.h"
+#include "ui/widgets/target_list_model.h"
 
 namespace sorvanta::ui {
 
@@ -15,15 +15,15 @@ void CategoryItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
                         option.state.testFlag(QStyle::State_Enabled)};
     if (!item.parent().isValid()) {
         paint_section_header(*painter, option.rect, item.data(Qt::DisplayRole).toString(),
-                             item.data(CategoryTreeModel::TotalsTextRole).toString(), look);
+                             item.data(TargetListModel::TotalsTextRole).toString(), look);
         return;
     }
     const TargetRowTexts texts{item.data(Qt::DisplayRole).toString(),
-                               item.data(CategoryTreeModel::PathRole).toString(),
-                               item.data(CategoryTreeModel::BadgeTextRole).toString(),
-                               item.data(CategoryTreeModel::BadgeColorRole).value<QColor>(),
-                               item.data(CategoryTreeModel::CountTextRole).toString(),
-                               item.data(CategoryTreeModel::SizeTextRole).toString()};
+                               item.data(TargetListModel::PathRole).toString(),
+                               item.data(TargetListModel::BadgeTextRole).toString(),
+                               item.data(TargetListModel::BadgeColorRole).value<QColor>(),
+                               item.data(TargetListModel::CountTextRole).toString(),
+                               item.data(TargetListModel::SizeTextRole).toString()};
     paint_target_row(*painter, option.rect, texts, look);
 }
 

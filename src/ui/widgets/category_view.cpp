@@ -38,7 +38,7 @@ int row_step() { return target_row_height() + ROW_SPACING; }
 
 }  // namespace
 
-CategoryListView::CategoryListView(CategoryTreeModel* model, QWidget* parent)
+CategoryListView::CategoryListView(TargetListModel* model, QWidget* parent)
     : QAbstractItemView(parent), model_(model) {
     setObjectName(QStringLiteral("CategoryList"));
     setAccessibleName(QCoreApplication::translate("CategoryView", "Targets to clean"));

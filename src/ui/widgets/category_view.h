@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "ui/accessibility.h"
-#include "ui/widgets/category_model.h"
+#include "ui/widgets/target_list_model.h"
 
 namespace sorvanta::ui {
 
-// The scrolling list of the cleaner tab over a CategoryTreeModel: each section's header bar, then
+// The scrolling list of the cleaner tab over a TargetListModel: each section's header bar, then
 // its rows, laid out as the sections' widgets once were. Every header and every row has one
 // height, so the layout is a few numbers per section and nothing per target; a search or a load
 // costs the painting of what is on screen. The list is one Tab stop: the arrows move between
@@ -22,7 +22,7 @@ class CategoryListView final : public QAbstractItemView, public AccessibleCheckL
     Q_OBJECT
 
 public:
-    CategoryListView(CategoryTreeModel* model, QWidget* parent = nullptr);
+    CategoryListView(TargetListModel* model, QWidget* parent = nullptr);
 
     // Where a click ticks the item, in the viewport: the whole row, or a section's box.
     QRect check_rect(const QModelIndex& item) const;
@@ -89,12 +89,12 @@ private:
     void remember_current();
     void restore_current();
 
-    CategoryTreeModel* model_;
+    TargetListModel* model_;
     std::vector<Band> bands_;
     int content_height_ = 0;
     std::uint64_t generation_ = 0;
     // The current item across a search, which remakes every index.
-    CategoryTreeModel::ItemKey current_key_;
+    TargetListModel::ItemKey current_key_;
     QPersistentModelIndex hovered_;
     QPersistentModelIndex pressed_;
 };

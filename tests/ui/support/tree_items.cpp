@@ -3,19 +3,19 @@
 #include <QAccessible>
 #include <QtTest>
 
-#include "ui/widgets/category_model.h"
-#include "ui/widgets/category_tree.h"
+#include "ui/widgets/target_list_model.h"
+#include "ui/widgets/cleaner_tab.h"
 #include "ui/widgets/category_view.h"
 
 namespace sorvanta::ui::test {
 
-QModelIndex section_at(const CategoryTreeWidget& tree, int section) { return tree.model()->index(section, 0); }
+QModelIndex section_at(const CleanerTab& tree, int section) { return tree.model()->index(section, 0); }
 
-QModelIndex row_at(const CategoryTreeWidget& tree, int section, int row) {
+QModelIndex row_at(const CleanerTab& tree, int section, int row) {
     return tree.model()->index(row, 0, section_at(tree, section));
 }
 
-QModelIndex section_of(const CategoryTreeWidget& tree, CategoryType category) {
+QModelIndex section_of(const CleanerTab& tree, CategoryType category) {
     for (const QModelIndex& section : sections(tree)) {
         if (tree.model()->group(section).category == category) {
             return section;
@@ -24,7 +24,7 @@ QModelIndex section_of(const CategoryTreeWidget& tree, CategoryType category) {
     return {};
 }
 
-QList<QModelIndex> sections(const CategoryTreeWidget& tree) {
+QList<QModelIndex> sections(const CleanerTab& tree) {
     QList<QModelIndex> found;
     for (int section = 0; section < tree.model()->rowCount(); ++section) {
         found << section_at(tree, section);
@@ -40,7 +40,7 @@ QList<QModelIndex> rows_of(const QModelIndex& section) {
     return found;
 }
 
-QList<QModelIndex> shown_rows(const CategoryTreeWidget& tree) {
+QList<QModelIndex> shown_rows(const CleanerTab& tree) {
     QList<QModelIndex> found;
     for (const QModelIndex& section : sections(tree)) {
         found << rows_of(section);
@@ -48,7 +48,7 @@ QList<QModelIndex> shown_rows(const CategoryTreeWidget& tree) {
     return found;
 }
 
-QModelIndex row_of(const CategoryTreeWidget& tree, const TargetPtr& target) {
+QModelIndex row_of(const CleanerTab& tree, const TargetPtr& target) {
     for (const QModelIndex& row : shown_rows(tree)) {
         if (tree.model()->target(row) == target) {
             return row;
@@ -59,21 +59,21 @@ QModelIndex row_of(const CategoryTreeWidget& tree, const TargetPtr& target) {
 
 QString name_of(const QModelIndex& item) { return item.data(Qt::DisplayRole).toString(); }
 
-const TargetPtr& target_of(const CategoryTreeWidget& tree, const QModelIndex& row) { return tree.model()->target(row); }
+const TargetPtr& target_of(const CleanerTab& tree, const QModelIndex& row) { return tree.model()->target(row); }
 
-CategoryGroup& group_of(const CategoryTreeWidget& tree, const QModelIndex& item) { return tree.model()->group(item); }
+CategoryGroup& group_of(const CleanerTab& tree, const QModelIndex& item) { return tree.model()->group(item); }
 
 Qt::CheckState check_state(const QModelIndex& item) {
     return static_cast<Qt::CheckState>(item.data(Qt::CheckStateRole).toInt());
 }
 
-void click(const CategoryTreeWidget& tree, const QModelIndex& item) {
+void click(const CleanerTab& tree, const QModelIndex& item) {
     CategoryListView* view = tree.view();
     view->scrollTo(item);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->check_rect(item).center());
 }
 
-QAccessibleInterface* accessible_item(const CategoryTreeWidget& tree, const QModelIndex& item) {
+QAccessibleInterface* accessible_item(const CleanerTab& tree, const QModelIndex& item) {
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(tree.view());
     return list->child(tree.view()->accessible_position(item));
 }

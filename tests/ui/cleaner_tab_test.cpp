@@ -9,8 +9,8 @@
 #include "support/fake_engine.h"
 #include "support/tree_items.h"
 #include "ui/theme.h"
-#include "ui/widgets/category_model.h"
-#include "ui/widgets/category_tree.h"
+#include "ui/widgets/target_list_model.h"
+#include "ui/widgets/cleaner_tab.h"
 #include "ui/widgets/category_view.h"
 
 using namespace sorvanta;
@@ -53,7 +53,7 @@ QStringList target_names(const QModelIndex& section) {
     return names;
 }
 
-QStringList visible_sections(const CategoryTreeWidget& tree) {
+QStringList visible_sections(const CleanerTab& tree) {
     QStringList names;
     int last_y = -1;
     for (const QModelIndex& section : sections(tree)) {
@@ -68,7 +68,7 @@ QStringList visible_sections(const CategoryTreeWidget& tree) {
     return names;
 }
 
-QStringList visible_rows(const CategoryTreeWidget& tree) {
+QStringList visible_rows(const CleanerTab& tree) {
     QStringList names;
     for (const QModelIndex& row : shown_rows(tree)) {
         names << QString::fromStdString(target_of(tree, row)->name);
@@ -84,7 +84,7 @@ void settle() {
 
 }  // namespace
 
-class CategoryTreeTest : public QObject {
+class CleanerTabTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -93,7 +93,7 @@ private slots:
     void init() {
         result_ = mixed_result();
         changes_ = 0;
-        tree_ = std::make_unique<CategoryTreeWidget>(nullptr, [this] { ++changes_; });
+        tree_ = std::make_unique<CleanerTab>(nullptr, [this] { ++changes_; });
         tree_->resize(900, 900);
         tree_->show();
         tree_->load_groups(result_.groups);
@@ -107,13 +107,13 @@ private slots:
                  (QStringList{"Developer Caches", "System Junk", "App Leftovers & Logs"}));
         QCOMPARE(target_names(section_at(*tree_, 1)),
                  (QStringList{"User Temp Files", "Crash Dumps", "Prefetch Data"}));
-        QCOMPARE(section_at(*tree_, 1).data(CategoryTreeModel::TotalsTextRole).toString(),
+        QCOMPARE(section_at(*tree_, 1).data(TargetListModel::TotalsTextRole).toString(),
                  QStringLiteral("Total: 3.5 KB (3 targets)"));
         QCOMPARE(tree_->empty_message(), nullptr);
         const QModelIndex prefetch = row_at(*tree_, 1, 2);
-        QCOMPARE(prefetch.data(CategoryTreeModel::BadgeTextRole).toString(), QStringLiteral(" Caution "));
-        QCOMPARE(prefetch.data(CategoryTreeModel::CountTextRole).toString(), QStringLiteral("1 item"));
-        QCOMPARE(prefetch.data(CategoryTreeModel::SizeTextRole).toString(), QStringLiteral("512.0 B"));
+        QCOMPARE(prefetch.data(TargetListModel::BadgeTextRole).toString(), QStringLiteral(" Caution "));
+        QCOMPARE(prefetch.data(TargetListModel::CountTextRole).toString(), QStringLiteral("1 item"));
+        QCOMPARE(prefetch.data(TargetListModel::SizeTextRole).toString(), QStringLiteral("512.0 B"));
     }
 
     void caution_rows_start_unchecked_under_an_unchecked_master() {
@@ -381,8 +381,8 @@ private slots:
 private:
     ScanResult result_;
     int changes_ = 0;
-    std::unique_ptr<CategoryTreeWidget> tree_;
+    std::unique_ptr<CleanerTab> tree_;
 };
 
-QTEST_MAIN(CategoryTreeTest)
-#include "category_tree_test.moc"
+QTEST_MAIN(CleanerTabTest)
+#include "cleaner_tab_test.moc"

@@ -1,4 +1,4 @@
-#include "cli/usage_command.h"
+#include "cli/commands/usage_command.h"
 
 #include <condition_variable>
 #include <mutex>
@@ -8,9 +8,9 @@
 #include <sstream>
 #include <thread>
 
-#include "cli/console.h"
+#include "cli/commands/scan_command.h"
 #include "cli/interrupt.h"
-#include "cli/usage_report.h"
+#include "cli/commands/usage_report.h"
 #include "core/engine.h"
 #include "core/platform/console_setup.h"
 #include "core/platform/dir_stats.h"

@@ -19,7 +19,7 @@ namespace sorvanta::ui {
 class AgeFilterBox;
 class ProjectFoldersButton;
 class CategoryListView;
-class CategoryTreeModel;
+class TargetListModel;
 
 // The cleaner tab: a search entry, the age filter and three selection presets above a scrolling
 // list of category sections. The window owns what the age filter does: it scans again. Check
@@ -27,18 +27,18 @@ class CategoryTreeModel;
 // runs once after every change, a preset's included. The list is one Tab stop, as a list is on
 // Windows: the arrows move between section boxes and rows, Home and End to the first and the
 // last, Space ticks.
-class CategoryTreeWidget : public QFrame {
+class CleanerTab : public QFrame {
     Q_OBJECT
 
 public:
-    CategoryTreeWidget(QWidget* parent, std::function<void()> on_selection_changed);
+    CleanerTab(QWidget* parent, std::function<void()> on_selection_changed);
 
     // Replaces the whole list. The groups must outlive the list, that is, stay alive until the next
     // load_groups or the widget's end. The search typed stays and keeps to its rows in the new list.
     void load_groups(std::map<CategoryType, CategoryGroup>& groups);
 
     // The sections and rows the search keeps, and the list that shows them.
-    CategoryTreeModel* model() const { return model_; }
+    TargetListModel* model() const { return model_; }
     CategoryListView* view() const { return view_; }
     QLineEdit* search_entry() const { return search_entry_; }
     AgeFilterBox* age_filter() const { return age_filter_; }
@@ -72,7 +72,7 @@ private:
     QPushButton* btn_select_all_ = nullptr;
     QPushButton* btn_deselect_all_ = nullptr;
     QPushButton* btn_recommended_only_ = nullptr;
-    CategoryTreeModel* model_ = nullptr;
+    TargetListModel* model_ = nullptr;
     CategoryListView* view_ = nullptr;
     QVBoxLayout* list_layout_ = nullptr;
     // Stands in for the list while a loaded result is empty; gone with the next load of targets.

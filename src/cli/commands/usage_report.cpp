@@ -1,4 +1,4 @@
-#include "cli/usage_report.h"
+#include "cli/commands/usage_report.h"
 
 #include <fmt/color.h>
 #include <fmt/format.h>

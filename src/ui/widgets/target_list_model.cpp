@@ -1,4 +1,4 @@
-#include "ui/widgets/category_model.h"
+#include "ui/widgets/target_list_model.h"
 
 #include <QCoreApplication>
 #include <QColor>
@@ -27,9 +27,9 @@ bool matches(const QString& name_lower, const QString& path_lower, const QString
 
 }  // namespace
 
-CategoryTreeModel::CategoryTreeModel(QObject* parent) : QAbstractItemModel(parent) {}
+TargetListModel::TargetListModel(QObject* parent) : QAbstractItemModel(parent) {}
 
-void CategoryTreeModel::load(std::map<CategoryType, CategoryGroup>& groups) {
+void TargetListModel::load(std::map<CategoryType, CategoryGroup>& groups) {
     beginResetModel();
     ++load_;
     sections_.clear();
@@ -42,9 +42,9 @@ void CategoryTreeModel::load(std::map<CategoryType, CategoryGroup>& groups) {
         Section section;
         section.group = &group;
         section.name = engine_text(to_string(group.category));
-        section.totals = QCoreApplication::translate("CategoryModel", "Total: %1 (%2)")
+        section.totals = QCoreApplication::translate("TargetListModel", "Total: %1 (%2)")
                              .arg(size_text(group.total_size_bytes()),
-                                  counted("CategoryModel", "%Ln targets", "%Ln target", count_of(group.total_count())));
+                                  counted("TargetListModel", "%Ln targets", "%Ln target", count_of(group.total_count())));
         section.rows.reserve(group.targets.size());
         for (const TargetPtr& target : group.targets) {
             Row row{target_name(*target), display_path(target->path), {}, {}};
@@ -64,7 +64,7 @@ void CategoryTreeModel::load(std::map<CategoryType, CategoryGroup>& groups) {
     endResetModel();
 }
 
-void CategoryTreeModel::filter(const QString& query) {
+void TargetListModel::filter(const QString& query) {
     if (query == query_) {
         return;
     }
@@ -98,7 +98,7 @@ void CategoryTreeModel::filter(const QString& query) {
     endResetModel();
 }
 
-void CategoryTreeModel::toggle(const QModelIndex& item) {
+void TargetListModel::toggle(const QModelIndex& item) {
     if (!item.isValid()) {
         return;
     }
@@ -108,16 +108,16 @@ void CategoryTreeModel::toggle(const QModelIndex& item) {
     setData(item, now == Qt::Checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
 }
 
-void CategoryTreeModel::set_all_checked(bool checked) {
+void TargetListModel::set_all_checked(bool checked) {
     set_shown_targets([](const CleanTarget&, bool to) { return to; }, checked);
 }
 
-void CategoryTreeModel::check_all_but_caution() {
+void TargetListModel::check_all_but_caution() {
     set_shown_targets([](const CleanTarget& target, bool) { return target.safety_level != SafetyLevel::CAUTION; },
                       true);
 }
 
-void CategoryTreeModel::set_shown_targets(bool (*mark)(const CleanTarget& target, bool checked), bool checked) {
+void TargetListModel::set_shown_targets(bool (*mark)(const CleanTarget& target, bool checked), bool checked) {
     for (const int shown_section : shown_sections_) {
         Section& section = sections_[static_cast<std::size_t>(shown_section)];
         for (const int place : section.shown) {
@@ -130,17 +130,17 @@ void CategoryTreeModel::set_shown_targets(bool (*mark)(const CleanTarget& target
     tell_everything();
 }
 
-bool CategoryTreeModel::is_section(const QModelIndex& item) const {
+bool TargetListModel::is_section(const QModelIndex& item) const {
     return item.isValid() && item.internalId() == NO_PARENT;
 }
 
-CategoryGroup& CategoryTreeModel::group(const QModelIndex& item) const { return *section_of(item).group; }
+CategoryGroup& TargetListModel::group(const QModelIndex& item) const { return *section_of(item).group; }
 
-const TargetPtr& CategoryTreeModel::target(const QModelIndex& row) const {
+const TargetPtr& TargetListModel::target(const QModelIndex& row) const {
     return section_of(row).group->targets[static_cast<std::size_t>(target_place(row))];
 }
 
-CategoryTreeModel::ItemKey CategoryTreeModel::key(const QModelIndex& item) const {
+TargetListModel::ItemKey TargetListModel::key(const QModelIndex& item) const {
     if (!item.isValid()) {
         return {};
     }
@@ -149,7 +149,7 @@ CategoryTreeModel::ItemKey CategoryTreeModel::key(const QModelIndex& item) const
             is_section(item) ? -1 : target_place(item)};
 }
 
-QModelIndex CategoryTreeModel::index_of(const ItemKey& key) const {
+QModelIndex TargetListModel::index_of(const ItemKey& key) const {
     if (key.load != load_) {
         return {};
     }
@@ -169,21 +169,21 @@ QModelIndex CategoryTreeModel::index_of(const ItemKey& key) const {
     return index(static_cast<int>(place - shown.begin()), 0, header);
 }
 
-QModelIndex CategoryTreeModel::index(int row, int column, const QModelIndex& parent) const {
+QModelIndex TargetListModel::index(int row, int column, const QModelIndex& parent) const {
     if (column != 0 || row < 0 || row >= rowCount(parent)) {
         return {};
     }
     return createIndex(row, 0, parent.isValid() ? static_cast<quintptr>(parent.row()) + 1 : NO_PARENT);
 }
 
-QModelIndex CategoryTreeModel::parent(const QModelIndex& child) const {
+QModelIndex TargetListModel::parent(const QModelIndex& child) const {
     if (!child.isValid() || child.internalId() == NO_PARENT) {
         return {};
     }
     return createIndex(static_cast<int>(child.internalId() - 1), 0, NO_PARENT);
 }
 
-int CategoryTreeModel::rowCount(const QModelIndex& parent) const {
+int TargetListModel::rowCount(const QModelIndex& parent) const {
     if (!parent.isValid()) {
         return static_cast<int>(shown_sections_.size());
     }
@@ -193,9 +193,9 @@ int CategoryTreeModel::rowCount(const QModelIndex& parent) const {
     return static_cast<int>(section_of(parent).shown.size());
 }
 
-int CategoryTreeModel::columnCount(const QModelIndex&) const { return 1; }
+int TargetListModel::columnCount(const QModelIndex&) const { return 1; }
 
-QVariant CategoryTreeModel::data(const QModelIndex& item, int role) const {
+QVariant TargetListModel::data(const QModelIndex& item, int role) const {
     if (!item.isValid()) {
         return {};
     }
@@ -203,7 +203,7 @@ QVariant CategoryTreeModel::data(const QModelIndex& item, int role) const {
     return is_section(item) ? section_data(section, role) : row_data(section, target_place(item), role);
 }
 
-QVariant CategoryTreeModel::section_data(const Section& section, int role) const {
+QVariant TargetListModel::section_data(const Section& section, int role) const {
     switch (role) {
         case Qt::DisplayRole:
         case Qt::AccessibleTextRole:
@@ -218,7 +218,7 @@ QVariant CategoryTreeModel::section_data(const Section& section, int role) const
     }
 }
 
-QVariant CategoryTreeModel::row_data(const Section& section, int place, int role) const {
+QVariant TargetListModel::row_data(const Section& section, int place, int role) const {
     const Row& row = section.rows[static_cast<std::size_t>(place)];
     const CleanTarget& target = *section.group->targets[static_cast<std::size_t>(place)];
     switch (role) {
@@ -232,7 +232,7 @@ QVariant CategoryTreeModel::row_data(const Section& section, int place, int role
         case BadgeColorRole:
             return QColor(Theme::safety_color(to_string(target.safety_level)));
         case CountTextRole:
-            return counted("CategoryModel", "%Ln items", "%Ln item", count_of(target.item_count));
+            return counted("TargetListModel", "%Ln items", "%Ln item", count_of(target.item_count));
         case SizeTextRole:
             return size_text(target.size_bytes);
         case Qt::CheckStateRole:
@@ -241,7 +241,7 @@ QVariant CategoryTreeModel::row_data(const Section& section, int place, int role
             // What the row shows, in reading order, without the padding of the badge.
             return QStringLiteral("%1, %2, %3, %4")
                 .arg(row.name, badge_text(target.safety_level).trimmed(), from_utf8(target.formatted_size()),
-                     counted("CategoryModel", "%Ln items", "%Ln item", count_of(target.item_count)));
+                     counted("TargetListModel", "%Ln items", "%Ln item", count_of(target.item_count)));
         case Qt::ToolTipRole: {
             QString tip = row.path;
             if (!target.description.empty()) {
@@ -259,7 +259,7 @@ QVariant CategoryTreeModel::row_data(const Section& section, int place, int role
     }
 }
 
-bool CategoryTreeModel::setData(const QModelIndex& item, const QVariant& value, int role) {
+bool TargetListModel::setData(const QModelIndex& item, const QVariant& value, int role) {
     if (!item.isValid() || role != Qt::CheckStateRole) {
         return false;
     }
@@ -283,34 +283,34 @@ bool CategoryTreeModel::setData(const QModelIndex& item, const QVariant& value, 
     return true;
 }
 
-Qt::ItemFlags CategoryTreeModel::flags(const QModelIndex& item) const {
+Qt::ItemFlags TargetListModel::flags(const QModelIndex& item) const {
     if (!item.isValid()) {
         return Qt::NoItemFlags;
     }
     return Qt::ItemIsEnabled | Qt::ItemIsUserCheckable;
 }
 
-const CategoryTreeModel::Section& CategoryTreeModel::section_of(const QModelIndex& item) const {
+const TargetListModel::Section& TargetListModel::section_of(const QModelIndex& item) const {
     const int shown_section = is_section(item) ? item.row() : static_cast<int>(item.internalId() - 1);
     return sections_[static_cast<std::size_t>(shown_sections_[static_cast<std::size_t>(shown_section)])];
 }
 
-CategoryTreeModel::Section& CategoryTreeModel::section_of(const QModelIndex& item) {
+TargetListModel::Section& TargetListModel::section_of(const QModelIndex& item) {
     return const_cast<Section&>(std::as_const(*this).section_of(item));
 }
 
-int CategoryTreeModel::target_place(const QModelIndex& row) const {
+int TargetListModel::target_place(const QModelIndex& row) const {
     return section_of(row).shown[static_cast<std::size_t>(row.row())];
 }
 
-Qt::CheckState CategoryTreeModel::state_of(const Section& section) {
+Qt::CheckState TargetListModel::state_of(const Section& section) {
     if (section.ticked == section.rows.size()) {
         return Qt::Checked;
     }
     return section.ticked == 0 ? Qt::Unchecked : Qt::PartiallyChecked;
 }
 
-void CategoryTreeModel::set_section(Section& section, bool checked) {
+void TargetListModel::set_section(Section& section, bool checked) {
     for (const TargetPtr& target : section.group->targets) {
         target->checked = checked;
         choices_.remember(*target);
@@ -319,20 +319,20 @@ void CategoryTreeModel::set_section(Section& section, bool checked) {
     section.group->checked = checked;
 }
 
-void CategoryTreeModel::recount(Section& section) {
+void TargetListModel::recount(Section& section) {
     section.ticked = static_cast<std::size_t>(std::count_if(section.group->targets.begin(), section.group->targets.end(),
                                                             [](const TargetPtr& target) { return target->checked; }));
     section.group->checked = section.ticked == section.rows.size();
 }
 
-void CategoryTreeModel::tell_rows_and_headers(int shown_section) {
+void TargetListModel::tell_rows_and_headers(int shown_section) {
     const QModelIndex header = index(shown_section, 0);
     const int rows = rowCount(header);
     emit dataChanged(index(0, 0, header), index(rows - 1, 0, header), {Qt::CheckStateRole});
     emit dataChanged(header, header, {Qt::CheckStateRole});
 }
 
-void CategoryTreeModel::tell_everything() {
+void TargetListModel::tell_everything() {
     const int sections = rowCount();
     // With nothing loaded a preset changes nothing.
     if (sections_.empty()) {

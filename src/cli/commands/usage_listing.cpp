@@ -1,4 +1,4 @@
-#include "cli/usage_listing.h"
+#include "cli/commands/usage_listing.h"
 
 #include <algorithm>
 

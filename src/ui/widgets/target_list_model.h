@@ -18,7 +18,7 @@ namespace sorvanta::ui {
 // whether every target of the group is ticked. A section reads ticked when every one of its
 // targets is, partly ticked when some are, those the search hides counted too. Every mark the user
 // sets is remembered by target for the session, and a load gives it to that target again.
-class CategoryTreeModel final : public QAbstractItemModel {
+class TargetListModel final : public QAbstractItemModel {
     Q_OBJECT
 
 public:
@@ -42,7 +42,7 @@ public:
         int target = -1;
     };
 
-    explicit CategoryTreeModel(QObject* parent = nullptr);
+    explicit TargetListModel(QObject* parent = nullptr);
 
     // Replaces everything and clears the search; the targets the user decided on in this session
     // take their marks back. The groups must outlive the model's use of them, that is, stay alive

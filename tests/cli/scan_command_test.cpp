@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include "cli/console.h"
+#include "cli/commands/scan_command.h"
 #include "support/fixture.h"
 #include "support/this_machine.h"
 
@@ -27,7 +27,7 @@ std::string run_scan_with(std::vector<DetectorRow> rows, ScanResult& result) {
     std::istringstream in;
     std::ostringstream errors;
     const SystemScanner scanner = SystemScanner(test::empty_machine(), std::move(rows), errors);
-    result = run_cli_scan(scanner, Terminal{out, in, false});
+    result = scan_and_show(scanner, Terminal{out, in, false});
     return out.str();
 }
 
@@ -112,7 +112,7 @@ TEST(CliScan, ADetectorFailureLineIsNeverGluedToTheSpinnerLine) {
                                          throw std::runtime_error("boom");
                                      }}},
                                    messages);
-    ScanResult result = run_cli_scan(scanner, Terminal{out, in, true, true, &relay});
+    ScanResult result = scan_and_show(scanner, Terminal{out, in, true, true, &relay});
     const std::string text = out.str();
     const auto error = text.find("Error in detector (Scanning Web Browser Caches...): boom\n");
     ASSERT_NE(error, std::string::npos) << text;
@@ -128,7 +128,7 @@ TEST(CliScan, WithoutColourOrLiveLinesTheReportHoldsNoEscapeCode) {
     const SystemScanner scanner = SystemScanner(
         test::empty_machine(), {{"dev", 0.1, [](const Machine&) { return TargetList{target_in(CategoryType::DEV_CACHE, 1536)}; }}},
         errors);
-    run_cli_scan(scanner, Terminal{out, in, false, false});
+    scan_and_show(scanner, Terminal{out, in, false, false});
     set_color_enabled(true);
     EXPECT_EQ(out.str().find('\x1b'), std::string::npos) << out.str();
     EXPECT_EQ(out.str().find('\r'), std::string::npos);

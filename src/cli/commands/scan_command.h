@@ -47,15 +47,14 @@ struct RunOptions {
 
 // Banner, privilege line, live status during the scan and the analysis table of the targets the
 // filter lets through, which are returned; each target measured under clean_filter when one is set.
-ScanResult run_cli_scan(const SystemScanner& scanner, const Terminal& terminal, const TargetFilter& filter = {},
+ScanResult scan_and_show(const SystemScanner& scanner, const Terminal& terminal, const TargetFilter& filter = {},
                         const std::shared_ptr<const CleanFilter>& clean_filter = nullptr);
+
+// The scan with nothing on the output, its targets those options.filter lets through: for the JSON
+// documents.
+ScanResult quiet_scan(const SystemScanner& scanner, const RunOptions& options);
 
 // The scan command: the report above, or its JSON document. Returns the exit status.
 int run_scan_command(const SystemScanner& scanner, const Terminal& terminal, const RunOptions& options);
-
-// Scan, one confirmation unless dry_run or yes, then the targets clean_selection takes cleaned
-// with a progress bar and what went wrong listed. Returns the exit status.
-int run_cli_clean(const SystemScanner& scanner, const SystemCleaner& cleaner, const Terminal& terminal,
-                  const RunOptions& options);
 
 }  // namespace sorvanta::cli

@@ -1,4 +1,4 @@
-#include "ui/widgets/category_tree.h"
+#include "ui/widgets/cleaner_tab.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -14,18 +14,18 @@
 #include "ui/theme.h"
 #include "ui/widgets/age_filter_box.h"
 #include "ui/widgets/project_folders_button.h"
-#include "ui/widgets/category_model.h"
+#include "ui/widgets/target_list_model.h"
 #include "ui/widgets/category_view.h"
 #include "ui/widgets/flow_row.h"
 
 namespace sorvanta::ui {
 
-CategoryTreeWidget::CategoryTreeWidget(QWidget* parent, std::function<void()> on_selection_changed)
+CleanerTab::CleanerTab(QWidget* parent, std::function<void()> on_selection_changed)
     : QFrame(parent), on_selection_changed_(std::move(on_selection_changed)) {
-    setObjectName(QStringLiteral("CategoryTree"));
+    setObjectName(QStringLiteral("CleanerTab"));
 
-    model_ = new CategoryTreeModel(this);
-    connect(model_, &CategoryTreeModel::checks_changed, this, [this] {
+    model_ = new TargetListModel(this);
+    connect(model_, &TargetListModel::checks_changed, this, [this] {
         if (on_selection_changed_) {
             on_selection_changed_();
         }
@@ -60,30 +60,30 @@ CategoryTreeWidget::CategoryTreeWidget(QWidget* parent, std::function<void()> on
     layout->addWidget(list_box, 1);
 }
 
-QWidget* CategoryTreeWidget::build_toolbar() {
+QWidget* CleanerTab::build_toolbar() {
     auto* toolbar = new QWidget(this);
     toolbar->setObjectName(QStringLiteral("Transparent"));
 
     search_entry_ = new QLineEdit(toolbar);
     search_entry_->setObjectName(QStringLiteral("SearchEntry"));
-    search_entry_->setPlaceholderText(QCoreApplication::translate("CategoryTree", "🔎 Search targets by name, path, or extension..."));
+    search_entry_->setPlaceholderText(QCoreApplication::translate("CleanerTab", "🔎 Search targets by name, path, or extension..."));
     search_entry_->setFont(Theme::font(Theme::FONT_BODY));
     search_entry_->setFixedHeight(34);
     search_entry_->installEventFilter(this);
-    search_entry_->setAccessibleName(QCoreApplication::translate("CategoryTree", "Search targets"));
+    search_entry_->setAccessibleName(QCoreApplication::translate("CleanerTab", "Search targets"));
     search_entry_->setAccessibleDescription(spoken_name(search_entry_->placeholderText()));
 
     age_filter_ = new AgeFilterBox(toolbar);
     age_filter_->setFixedHeight(34);
     project_folders_ = new ProjectFoldersButton(toolbar);
 
-    btn_select_all_ = make_preset_button(QCoreApplication::translate("CategoryTree", "Select All"), 80, "neutral");
-    btn_deselect_all_ = make_preset_button(QCoreApplication::translate("CategoryTree", "Deselect All"), 80, "neutral");
-    btn_recommended_only_ = make_preset_button(QCoreApplication::translate("CategoryTree", "Safe & Recommended Only"), 160, "primary");
-    btn_select_all_->setToolTip(QCoreApplication::translate("CategoryTree", "Ticks every target the search shows"));
-    btn_deselect_all_->setToolTip(QCoreApplication::translate("CategoryTree", "Unticks every target the search shows"));
+    btn_select_all_ = make_preset_button(QCoreApplication::translate("CleanerTab", "Select All"), 80, "neutral");
+    btn_deselect_all_ = make_preset_button(QCoreApplication::translate("CleanerTab", "Deselect All"), 80, "neutral");
+    btn_recommended_only_ = make_preset_button(QCoreApplication::translate("CleanerTab", "Safe & Recommended Only"), 160, "primary");
+    btn_select_all_->setToolTip(QCoreApplication::translate("CleanerTab", "Ticks every target the search shows"));
+    btn_deselect_all_->setToolTip(QCoreApplication::translate("CleanerTab", "Unticks every target the search shows"));
     btn_recommended_only_->setToolTip(
-        QCoreApplication::translate("CategoryTree", "Ticks the Safe and Recommended targets the search shows and unticks its Caution ones"));
+        QCoreApplication::translate("CleanerTab", "Ticks the Safe and Recommended targets the search shows and unticks its Caution ones"));
     connect(btn_select_all_, &QPushButton::clicked, model_, [this] { model_->set_all_checked(true); });
     connect(btn_deselect_all_, &QPushButton::clicked, model_, [this] { model_->set_all_checked(false); });
     connect(btn_recommended_only_, &QPushButton::clicked, model_, [this] { model_->check_all_but_caution(); });
@@ -105,7 +105,7 @@ QWidget* CategoryTreeWidget::build_toolbar() {
     return toolbar;
 }
 
-QPushButton* CategoryTreeWidget::make_preset_button(const QString& text, int width, const char* tone) {
+QPushButton* CleanerTab::make_preset_button(const QString& text, int width, const char* tone) {
     auto* button = new QPushButton(Theme::shown_as_written(text), this);
     button->setObjectName(QStringLiteral("PresetButton"));
     Theme::style_button(button, tone, Theme::FONT_MUTED, 30);
@@ -114,7 +114,7 @@ QPushButton* CategoryTreeWidget::make_preset_button(const QString& text, int wid
     return button;
 }
 
-void CategoryTreeWidget::load_groups(std::map<CategoryType, CategoryGroup>& groups) {
+void CleanerTab::load_groups(std::map<CategoryType, CategoryGroup>& groups) {
     model_->load(groups);
     const bool any_group = model_->rowCount() > 0;
     has_rows_ = any_group;
@@ -136,23 +136,23 @@ void CategoryTreeWidget::load_groups(std::map<CategoryType, CategoryGroup>& grou
     view_->scrollToTop();
 }
 
-void CategoryTreeWidget::show_list_or_no_match() {
+void CleanerTab::show_list_or_no_match() {
     const bool nothing_kept = model_->rowCount() == 0;
     if (nothing_kept) {
-        no_match_message_->setText(QCoreApplication::translate("CategoryTree", "No targets match “%1”").arg(search_entry_->text().trimmed()));
+        no_match_message_->setText(QCoreApplication::translate("CleanerTab", "No targets match “%1”").arg(search_entry_->text().trimmed()));
     }
     no_match_page_->setVisible(nothing_kept);
     view_->setVisible(!nothing_kept);
 }
 
-void CategoryTreeWidget::show_empty_message() {
+void CleanerTab::show_empty_message() {
     empty_page_ = std::make_unique<QWidget>();
     empty_page_->setObjectName(QStringLiteral("Transparent"));
     auto* page_layout = new QVBoxLayout(empty_page_.get());
     page_layout->setContentsMargins(0, 4, 0, 4);
     page_layout->setSpacing(8);
     empty_message_ =
-        new QLabel(QCoreApplication::translate("CategoryTree", "Click 'Scan System' to analyze system junk, developer caches, and browser storage."),
+        new QLabel(QCoreApplication::translate("CleanerTab", "Click 'Scan System' to analyze system junk, developer caches, and browser storage."),
                    empty_page_.get());
     Theme::apply_text_style(empty_message_, Theme::FONT_SUBHEADER, Theme::TEXT_MUTED);
     empty_message_->setAlignment(Qt::AlignCenter);
@@ -164,9 +164,9 @@ void CategoryTreeWidget::show_empty_message() {
     list_layout_->addWidget(empty_page_.get());
 }
 
-QModelIndex CategoryTreeWidget::tab_stop() const { return view_->currentIndex(); }
+QModelIndex CleanerTab::tab_stop() const { return view_->currentIndex(); }
 
-bool CategoryTreeWidget::eventFilter(QObject* watched, QEvent* event) {
+bool CleanerTab::eventFilter(QObject* watched, QEvent* event) {
     if (watched == search_entry_) {
         if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
             !search_entry_->text().isEmpty()) {
@@ -180,7 +180,7 @@ bool CategoryTreeWidget::eventFilter(QObject* watched, QEvent* event) {
     return QFrame::eventFilter(watched, event);
 }
 
-void CategoryTreeWidget::on_search_key() {
+void CleanerTab::on_search_key() {
     model_->filter(search_entry_->text().trimmed().toLower());
     if (has_rows_) {
         show_list_or_no_match();

@@ -3,7 +3,7 @@
 #include <iosfwd>
 #include <string>
 
-#include "cli/usage_listing.h"
+#include "cli/commands/usage_listing.h"
 
 namespace sorvanta::cli {
 
