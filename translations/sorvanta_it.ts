@@ -1159,43 +1159,43 @@
     </message>
     <message>
         <source>%1: when it last changed is unknown; the next build recreates it, which takes time. %3 folder of %4: it may hold what no lock file names (a package installed by hand), which would be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ultima modifica sconosciuta; la prossima build lo ricrea, il che richiede tempo. Cartella %3 di %4: può contenere ciò che nessun file di lock indica (un pacchetto installato a mano), che andrebbe perso.</translation>
     </message>
     <message>
         <source>%1: not touched for %2 days. %3 folder of %4: it may hold what no lock file names (a package installed by hand), which would be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: non modificato da %2 giorni. Cartella %3 di %4: può contenere ciò che nessun file di lock indica (un pacchetto installato a mano), che andrebbe perso.</translation>
     </message>
     <message>
         <source>in use: changed today; the next build recreates it, which takes time. %3 folder of %4: it may hold what no lock file names (a package installed by hand), which would be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>in uso: modificato oggi; la prossima build lo ricrea, il che richiede tempo. Cartella %3 di %4: può contenere ciò che nessun file di lock indica (un pacchetto installato a mano), che andrebbe perso.</translation>
     </message>
     <message>
         <source>in use: changed 1 day ago; the next build recreates it, which takes time. %3 folder of %4: it may hold what no lock file names (a package installed by hand), which would be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>in uso: modificato 1 giorno fa; la prossima build lo ricrea, il che richiede tempo. Cartella %3 di %4: può contenere ciò che nessun file di lock indica (un pacchetto installato a mano), che andrebbe perso.</translation>
     </message>
     <message>
         <source>in use: changed %2 days ago; the next build recreates it, which takes time. %3 folder of %4: it may hold what no lock file names (a package installed by hand), which would be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>in uso: modificato %2 giorni fa; la prossima build lo ricrea, il che richiede tempo. Cartella %3 di %4: può contenere ciò che nessun file di lock indica (un pacchetto installato a mano), che andrebbe perso.</translation>
     </message>
     <message>
         <source>%1: when it last changed is unknown; the next build recreates it, which takes time. %3 build output of %4, made again by its tools.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ultima modifica sconosciuta; la prossima build lo ricrea, il che richiede tempo. Output di build %3 di %4, ricreato dai suoi strumenti.</translation>
     </message>
     <message>
         <source>%1: not touched for %2 days. %3 build output of %4, made again by its tools.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: non modificato da %2 giorni. Output di build %3 di %4, ricreato dai suoi strumenti.</translation>
     </message>
     <message>
         <source>in use: changed today; the next build recreates it, which takes time. %3 build output of %4, made again by its tools.</source>
-        <translation type="unfinished"></translation>
+        <translation>in uso: modificato oggi; la prossima build lo ricrea, il che richiede tempo. Output di build %3 di %4, ricreato dai suoi strumenti.</translation>
     </message>
     <message>
         <source>in use: changed 1 day ago; the next build recreates it, which takes time. %3 build output of %4, made again by its tools.</source>
-        <translation type="unfinished"></translation>
+        <translation>in uso: modificato 1 giorno fa; la prossima build lo ricrea, il che richiede tempo. Output di build %3 di %4, ricreato dai suoi strumenti.</translation>
     </message>
     <message>
         <source>in use: changed %2 days ago; the next build recreates it, which takes time. %3 build output of %4, made again by its tools.</source>
-        <translation type="unfinished"></translation>
+        <translation>in uso: modificato %2 giorni fa; la prossima build lo ricrea, il che richiede tempo. Output di build %3 di %4, ricreato dai suoi strumenti.</translation>
     </message>
 </context>
 <context>
@@ -1351,59 +1351,59 @@
     <name>SpaceMap</name>
     <message>
         <source>Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Documenti</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagini</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>Archives and disk images</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivi e immagini disco</translation>
     </message>
     <message>
         <source>Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmi</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Altro</translation>
     </message>
     <message>
         <source>Safe junk: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>File inutili sicuri: %1</translation>
     </message>
     <message>
         <source>Recommended: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Consigliato: %1</translation>
     </message>
     <message>
         <source>Caution: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Attenzione: %1</translation>
     </message>
     <message>
         <source>%1, %2% of the folder above</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2% della cartella superiore</translation>
     </message>
     <message>
         <source>Last changed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultima modifica: %1</translation>
     </message>
 </context>
 <context>
@@ -1569,171 +1569,171 @@
     <name>sorvanta::ui::ProjectFoldersButton</name>
     <message>
         <source>Add a folder of projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi una cartella di progetti</translation>
     </message>
     <message>
         <source>Project folders…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartelle dei progetti…</translation>
     </message>
     <message>
         <source>Adds a folder to look for projects&apos; build output in, for this session, and scans again</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiunge, per questa sessione, una cartella in cui cercare l’output di build dei progetti e ripete l’analisi</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::ui::SorvantaApp</name>
     <message>
         <source>Space Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappa dello spazio</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::ui::SpaceMapTab</name>
     <message>
         <source>Sorvanta Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorvanta Studio</translation>
     </message>
     <message>
         <source>Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Unità</translation>
     </message>
     <message>
         <source>Pick a drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un’unità</translation>
     </message>
     <message>
         <source>Drives</source>
-        <translation type="unfinished"></translation>
+        <translation>Unità</translation>
     </message>
     <message>
         <source>Choose folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli cartella…</translation>
     </message>
     <message>
         <source>Walk status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato della misurazione</translation>
     </message>
     <message>
         <source>Where you are</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione corrente</translation>
     </message>
     <message>
         <source>Show only this kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra solo questo tipo</translation>
     </message>
     <message>
         <source>Kinds</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipi</translation>
     </message>
     <message>
         <source>Every kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i tipi</translation>
     </message>
     <message>
         <source>Not changed for a year</source>
-        <translation type="unfinished"></translation>
+        <translation>Non modificati da un anno</translation>
     </message>
     <message>
         <source>Largest items</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementi più grandi</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Quota</translation>
     </message>
     <message>
         <source>Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementi</translation>
     </message>
     <message>
         <source>Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificato</translation>
     </message>
     <message>
         <source>Show in Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra in Esplora file</translation>
     </message>
     <message>
         <source>Clean…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulisci…</translation>
     </message>
     <message>
         <source>Move to Recycle Bin…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta nel Cestino…</translation>
     </message>
     <message>
         <source>Legend and totals by kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Legenda e totali per tipo</translation>
     </message>
     <message>
         <source>Measuring… %1 files, %2 — %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Misurazione… %1 file, %2 — %3</translation>
     </message>
     <message>
         <source>%1 — %2 free of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2 liberi su %3</translation>
     </message>
     <message>
         <source>Measuring %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Misurazione di %1…</translation>
     </message>
     <message>
         <source>%1 in %2 files and %3 folders (%4 on disk)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 in %2 file e %3 cartelle (%4 su disco)</translation>
     </message>
     <message numerus="yes">
         <source>Access denied: %n folders, e.g. %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Accesso negato: %n cartella, ad es. %1</numerusform>
+            <numerusform>Accesso negato: %n cartelle, ad es. %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Cleaning %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulizia di %1…</translation>
     </message>
     <message>
         <source>Cleaned: %1 freed</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulizia completata: %1 liberati</translation>
     </message>
     <message>
         <source>%1 stays: a protected folder (a drive, the profile, a known folder, the Windows or program folders) or what holds one never goes to the Recycle Bin from here.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 resta: una cartella protetta (un’unità, il profilo, una cartella nota, le cartelle di Windows o dei programmi) o ciò che ne contiene una non va mai nel Cestino da qui.</translation>
     </message>
     <message>
         <source>Move %1 (%2) to the Recycle Bin?</source>
-        <translation type="unfinished"></translation>
+        <translation>Spostare %1 (%2) nel Cestino?</translation>
     </message>
     <message>
         <source>Moved %1 to the Recycle Bin.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 spostato nel Cestino.</translation>
     </message>
     <message>
         <source>Could not move %1 to the Recycle Bin; left it in place: %2</source>
-        <translation type="unfinished">Impossibile spostare %1 nel Cestino; lasciato al suo posto: %2. {1 ?} {2?}</translation>
+        <translation>Impossibile spostare %1 nel Cestino; lasciato al suo posto: %2</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::ui::SpaceMapView</name>
     <message>
         <source>Space map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappa dello spazio</translation>
     </message>
     <message>
         <source>Tiles sized by the space each item takes; the list beside it holds the same items</source>
-        <translation type="unfinished"></translation>
+        <translation>Riquadri grandi quanto lo spazio occupato da ogni elemento; l’elenco accanto contiene gli stessi elementi</translation>
     </message>
     <message>
         <source>Pick a drive or a folder to see where its space went.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un’unità o una cartella per vedere dove è finito il suo spazio.</translation>
     </message>
 </context>
 </TS>
