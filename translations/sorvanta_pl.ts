@@ -1163,43 +1163,43 @@
     </message>
     <message>
         <source>%1: when it last changed is unknown; the next build recreates it, which takes time. %3 folder of %4: it may hold what no lock file names (a package installed by hand), which would be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: data ostatniej zmiany nieznana; następna kompilacja odtworzy te pliki, co zajmie trochę czasu. Folder %3 w %4: może zawierać coś, czego nie wymienia żaden plik blokady (pakiet zainstalowany ręcznie), a to zostałoby utracone.</translation>
     </message>
     <message>
         <source>%1: not touched for %2 days. %3 folder of %4: it may hold what no lock file names (a package installed by hand), which would be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: bez zmian od %2 dni. Folder %3 w %4: może zawierać coś, czego nie wymienia żaden plik blokady (pakiet zainstalowany ręcznie), a to zostałoby utracone.</translation>
     </message>
     <message>
         <source>in use: changed today; the next build recreates it, which takes time. %3 folder of %4: it may hold what no lock file names (a package installed by hand), which would be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>w użyciu: zmieniony dziś; następna kompilacja odtworzy te pliki, co zajmie trochę czasu. Folder %3 w %4: może zawierać coś, czego nie wymienia żaden plik blokady (pakiet zainstalowany ręcznie), a to zostałoby utracone.</translation>
     </message>
     <message>
         <source>in use: changed 1 day ago; the next build recreates it, which takes time. %3 folder of %4: it may hold what no lock file names (a package installed by hand), which would be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>w użyciu: zmieniony 1 dzień temu; następna kompilacja odtworzy te pliki, co zajmie trochę czasu. Folder %3 w %4: może zawierać coś, czego nie wymienia żaden plik blokady (pakiet zainstalowany ręcznie), a to zostałoby utracone.</translation>
     </message>
     <message>
         <source>in use: changed %2 days ago; the next build recreates it, which takes time. %3 folder of %4: it may hold what no lock file names (a package installed by hand), which would be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>w użyciu: zmieniony %2 dni temu; następna kompilacja odtworzy te pliki, co zajmie trochę czasu. Folder %3 w %4: może zawierać coś, czego nie wymienia żaden plik blokady (pakiet zainstalowany ręcznie), a to zostałoby utracone.</translation>
     </message>
     <message>
         <source>%1: when it last changed is unknown; the next build recreates it, which takes time. %3 build output of %4, made again by its tools.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: data ostatniej zmiany nieznana; następna kompilacja odtworzy te pliki, co zajmie trochę czasu. Wyniki kompilacji %3 w %4, tworzone ponownie przez narzędzia projektu.</translation>
     </message>
     <message>
         <source>%1: not touched for %2 days. %3 build output of %4, made again by its tools.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: bez zmian od %2 dni. Wyniki kompilacji %3 w %4, tworzone ponownie przez narzędzia projektu.</translation>
     </message>
     <message>
         <source>in use: changed today; the next build recreates it, which takes time. %3 build output of %4, made again by its tools.</source>
-        <translation type="unfinished"></translation>
+        <translation>w użyciu: zmieniony dziś; następna kompilacja odtworzy te pliki, co zajmie trochę czasu. Wyniki kompilacji %3 w %4, tworzone ponownie przez narzędzia projektu.</translation>
     </message>
     <message>
         <source>in use: changed 1 day ago; the next build recreates it, which takes time. %3 build output of %4, made again by its tools.</source>
-        <translation type="unfinished"></translation>
+        <translation>w użyciu: zmieniony 1 dzień temu; następna kompilacja odtworzy te pliki, co zajmie trochę czasu. Wyniki kompilacji %3 w %4, tworzone ponownie przez narzędzia projektu.</translation>
     </message>
     <message>
         <source>in use: changed %2 days ago; the next build recreates it, which takes time. %3 build output of %4, made again by its tools.</source>
-        <translation type="unfinished"></translation>
+        <translation>w użyciu: zmieniony %2 dni temu; następna kompilacja odtworzy te pliki, co zajmie trochę czasu. Wyniki kompilacji %3 w %4, tworzone ponownie przez narzędzia projektu.</translation>
     </message>
 </context>
 <context>
@@ -1359,59 +1359,59 @@
     <name>SpaceMap</name>
     <message>
         <source>Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumenty</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrazy</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Wideo</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Dźwięk</translation>
     </message>
     <message>
         <source>Archives and disk images</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiwa i obrazy dysków</translation>
     </message>
     <message>
         <source>Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Programy</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Inne</translation>
     </message>
     <message>
         <source>Safe junk: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezpieczne śmieci: %1</translation>
     </message>
     <message>
         <source>Recommended: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zalecane: %1</translation>
     </message>
     <message>
         <source>Caution: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrożnie: %1</translation>
     </message>
     <message>
         <source>%1, %2% of the folder above</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2% folderu nadrzędnego</translation>
     </message>
     <message>
         <source>Last changed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatnia zmiana: %1</translation>
     </message>
 </context>
 <context>
@@ -1585,172 +1585,172 @@
     <name>sorvanta::ui::ProjectFoldersButton</name>
     <message>
         <source>Add a folder of projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj folder z projektami</translation>
     </message>
     <message>
         <source>Project folders…</source>
-        <translation type="unfinished"></translation>
+        <translation>Foldery projektów…</translation>
     </message>
     <message>
         <source>Adds a folder to look for projects&apos; build output in, for this session, and scans again</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaje folder, w którym w tej sesji będą szukane wyniki kompilacji projektów, i skanuje ponownie</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::ui::SorvantaApp</name>
     <message>
         <source>Space Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa dysku</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::ui::SpaceMapTab</name>
     <message>
         <source>Sorvanta Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorvanta Studio</translation>
     </message>
     <message>
         <source>Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Dysk</translation>
     </message>
     <message>
         <source>Pick a drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz dysk</translation>
     </message>
     <message>
         <source>Drives</source>
-        <translation type="unfinished"></translation>
+        <translation>Dyski</translation>
     </message>
     <message>
         <source>Choose folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz folder…</translation>
     </message>
     <message>
         <source>Walk status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan pomiaru</translation>
     </message>
     <message>
         <source>Where you are</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżące położenie</translation>
     </message>
     <message>
         <source>Show only this kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż tylko ten rodzaj</translation>
     </message>
     <message>
         <source>Kinds</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodzaje</translation>
     </message>
     <message>
         <source>Every kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie rodzaje</translation>
     </message>
     <message>
         <source>Not changed for a year</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez zmian od roku</translation>
     </message>
     <message>
         <source>Largest items</source>
-        <translation type="unfinished"></translation>
+        <translation>Największe elementy</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Udział</translation>
     </message>
     <message>
         <source>Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementy</translation>
     </message>
     <message>
         <source>Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Data modyfikacji</translation>
     </message>
     <message>
         <source>Show in Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż w Eksploratorze</translation>
     </message>
     <message>
         <source>Clean…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść…</translation>
     </message>
     <message>
         <source>Move to Recycle Bin…</source>
-        <translation type="unfinished"></translation>
+        <translation>Przenieś do Kosza…</translation>
     </message>
     <message>
         <source>Legend and totals by kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Legenda i sumy według rodzaju</translation>
     </message>
     <message>
         <source>Measuring… %1 files, %2 — %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Mierzenie… plików: %1, %2 — %3</translation>
     </message>
     <message>
         <source>%1 — %2 free of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — wolne %2 z %3</translation>
     </message>
     <message>
         <source>Measuring %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Mierzenie: %1…</translation>
     </message>
     <message>
         <source>%1 in %2 files and %3 folders (%4 on disk)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: plików %2, folderów %3 (%4 na dysku)</translation>
     </message>
     <message numerus="yes">
         <source>Access denied: %n folders, e.g. %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Odmowa dostępu: %n folder, np. %1</numerusform>
+            <numerusform>Odmowa dostępu: %n foldery, np. %1</numerusform>
+            <numerusform>Odmowa dostępu: %n folderów, np. %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Cleaning %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Czyszczenie: %1…</translation>
     </message>
     <message>
         <source>Cleaned: %1 freed</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyszczono: zwolniono %1</translation>
     </message>
     <message>
         <source>%1 stays: a protected folder (a drive, the profile, a known folder, the Windows or program folders) or what holds one never goes to the Recycle Bin from here.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zostaje: ani chroniony folder (dysk, profil, znany folder, folder Windows lub programów), ani to, co go zawiera, nigdy nie trafia stąd do Kosza.</translation>
     </message>
     <message>
         <source>Move %1 (%2) to the Recycle Bin?</source>
-        <translation type="unfinished"></translation>
+        <translation>Przenieść %1 (%2) do Kosza?</translation>
     </message>
     <message>
         <source>Moved %1 to the Recycle Bin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeniesiono %1 do Kosza.</translation>
     </message>
     <message>
         <source>Could not move %1 to the Recycle Bin; left it in place: %2</source>
-        <translation type="unfinished">Nie można przenieść %1 do Kosza; pozostawiono na miejscu: %2. {1 ?} {2?}</translation>
+        <translation>Nie można przenieść %1 do Kosza; pozostawiono na miejscu: %2</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::ui::SpaceMapView</name>
     <message>
         <source>Space map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa dysku</translation>
     </message>
     <message>
         <source>Tiles sized by the space each item takes; the list beside it holds the same items</source>
-        <translation type="unfinished"></translation>
+        <translation>Kafelki o rozmiarze zależnym od miejsca zajmowanego przez element; lista obok zawiera te same elementy</translation>
     </message>
     <message>
         <source>Pick a drive or a folder to see where its space went.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz dysk lub folder, aby zobaczyć, co zajmuje miejsce.</translation>
     </message>
 </context>
 </TS>

@@ -1159,43 +1159,43 @@
     </message>
     <message>
         <source>%1: when it last changed is unknown; the next build recreates it, which takes time. %3 folder of %4: it may hold what no lock file names (a package installed by hand), which would be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: não se sabe quando foi alterado pela última vez; o próximo build recria isto, o que leva tempo. Pasta %3 de %4: pode conter o que nenhum arquivo de bloqueio cita (um pacote instalado à mão), que seria perdido.</translation>
     </message>
     <message>
         <source>%1: not touched for %2 days. %3 folder of %4: it may hold what no lock file names (a package installed by hand), which would be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: sem alterações há %2 dias. Pasta %3 de %4: pode conter o que nenhum arquivo de bloqueio cita (um pacote instalado à mão), que seria perdido.</translation>
     </message>
     <message>
         <source>in use: changed today; the next build recreates it, which takes time. %3 folder of %4: it may hold what no lock file names (a package installed by hand), which would be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>em uso: alterado hoje; o próximo build recria isto, o que leva tempo. Pasta %3 de %4: pode conter o que nenhum arquivo de bloqueio cita (um pacote instalado à mão), que seria perdido.</translation>
     </message>
     <message>
         <source>in use: changed 1 day ago; the next build recreates it, which takes time. %3 folder of %4: it may hold what no lock file names (a package installed by hand), which would be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>em uso: alterado há 1 dia; o próximo build recria isto, o que leva tempo. Pasta %3 de %4: pode conter o que nenhum arquivo de bloqueio cita (um pacote instalado à mão), que seria perdido.</translation>
     </message>
     <message>
         <source>in use: changed %2 days ago; the next build recreates it, which takes time. %3 folder of %4: it may hold what no lock file names (a package installed by hand), which would be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>em uso: alterado há %2 dias; o próximo build recria isto, o que leva tempo. Pasta %3 de %4: pode conter o que nenhum arquivo de bloqueio cita (um pacote instalado à mão), que seria perdido.</translation>
     </message>
     <message>
         <source>%1: when it last changed is unknown; the next build recreates it, which takes time. %3 build output of %4, made again by its tools.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: não se sabe quando foi alterado pela última vez; o próximo build recria isto, o que leva tempo. Saída de build %3 de %4, gerada de novo pelas ferramentas do projeto.</translation>
     </message>
     <message>
         <source>%1: not touched for %2 days. %3 build output of %4, made again by its tools.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: sem alterações há %2 dias. Saída de build %3 de %4, gerada de novo pelas ferramentas do projeto.</translation>
     </message>
     <message>
         <source>in use: changed today; the next build recreates it, which takes time. %3 build output of %4, made again by its tools.</source>
-        <translation type="unfinished"></translation>
+        <translation>em uso: alterado hoje; o próximo build recria isto, o que leva tempo. Saída de build %3 de %4, gerada de novo pelas ferramentas do projeto.</translation>
     </message>
     <message>
         <source>in use: changed 1 day ago; the next build recreates it, which takes time. %3 build output of %4, made again by its tools.</source>
-        <translation type="unfinished"></translation>
+        <translation>em uso: alterado há 1 dia; o próximo build recria isto, o que leva tempo. Saída de build %3 de %4, gerada de novo pelas ferramentas do projeto.</translation>
     </message>
     <message>
         <source>in use: changed %2 days ago; the next build recreates it, which takes time. %3 build output of %4, made again by its tools.</source>
-        <translation type="unfinished"></translation>
+        <translation>em uso: alterado há %2 dias; o próximo build recria isto, o que leva tempo. Saída de build %3 de %4, gerada de novo pelas ferramentas do projeto.</translation>
     </message>
 </context>
 <context>
@@ -1351,59 +1351,59 @@
     <name>SpaceMap</name>
     <message>
         <source>Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Documentos</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagens</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Áudio</translation>
     </message>
     <message>
         <source>Archives and disk images</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos compactados e imagens de disco</translation>
     </message>
     <message>
         <source>Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Programas</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Código</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Outros</translation>
     </message>
     <message>
         <source>Safe junk: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Inútil seguro: %1</translation>
     </message>
     <message>
         <source>Recommended: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Recomendado: %1</translation>
     </message>
     <message>
         <source>Caution: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuidado: %1</translation>
     </message>
     <message>
         <source>%1, %2% of the folder above</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2% da pasta acima</translation>
     </message>
     <message>
         <source>Last changed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Última alteração: %1</translation>
     </message>
 </context>
 <context>
@@ -1569,171 +1569,171 @@
     <name>sorvanta::ui::ProjectFoldersButton</name>
     <message>
         <source>Add a folder of projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar uma pasta de projetos</translation>
     </message>
     <message>
         <source>Project folders…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pastas de projetos…</translation>
     </message>
     <message>
         <source>Adds a folder to look for projects&apos; build output in, for this session, and scans again</source>
-        <translation type="unfinished"></translation>
+        <translation>Adiciona uma pasta onde procurar a saída de build dos projetos, nesta sessão, e verifica de novo</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::ui::SorvantaApp</name>
     <message>
         <source>Space Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa do disco</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::ui::SpaceMapTab</name>
     <message>
         <source>Sorvanta Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorvanta Studio</translation>
     </message>
     <message>
         <source>Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidade</translation>
     </message>
     <message>
         <source>Pick a drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha uma unidade</translation>
     </message>
     <message>
         <source>Drives</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidades</translation>
     </message>
     <message>
         <source>Choose folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher pasta…</translation>
     </message>
     <message>
         <source>Walk status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status da medição</translation>
     </message>
     <message>
         <source>Where you are</source>
-        <translation type="unfinished"></translation>
+        <translation>Local atual</translation>
     </message>
     <message>
         <source>Show only this kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar só este tipo</translation>
     </message>
     <message>
         <source>Kinds</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipos</translation>
     </message>
     <message>
         <source>Every kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os tipos</translation>
     </message>
     <message>
         <source>Not changed for a year</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem alterações há um ano</translation>
     </message>
     <message>
         <source>Largest items</source>
-        <translation type="unfinished"></translation>
+        <translation>Maiores itens</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Proporção</translation>
     </message>
     <message>
         <source>Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Itens</translation>
     </message>
     <message>
         <source>Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Data de modificação</translation>
     </message>
     <message>
         <source>Show in Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar no Explorador</translation>
     </message>
     <message>
         <source>Clean…</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar…</translation>
     </message>
     <message>
         <source>Move to Recycle Bin…</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para a Lixeira…</translation>
     </message>
     <message>
         <source>Legend and totals by kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Legenda e totais por tipo</translation>
     </message>
     <message>
         <source>Measuring… %1 files, %2 — %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Medindo… %1 arquivos, %2 — %3</translation>
     </message>
     <message>
         <source>%1 — %2 free of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2 livres de %3</translation>
     </message>
     <message>
         <source>Measuring %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Medindo %1…</translation>
     </message>
     <message>
         <source>%1 in %2 files and %3 folders (%4 on disk)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 em %2 arquivos e %3 pastas (%4 no disco)</translation>
     </message>
     <message numerus="yes">
         <source>Access denied: %n folders, e.g. %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Acesso negado: %n pasta, por exemplo %1</numerusform>
+            <numerusform>Acesso negado: %n pastas, por exemplo %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Cleaning %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpando %1…</translation>
     </message>
     <message>
         <source>Cleaned: %1 freed</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpo: %1 liberados</translation>
     </message>
     <message>
         <source>%1 stays: a protected folder (a drive, the profile, a known folder, the Windows or program folders) or what holds one never goes to the Recycle Bin from here.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fica: uma pasta protegida (uma unidade, o perfil, uma pasta conhecida, as pastas do Windows ou de programas) ou o que contém uma nunca vai daqui para a Lixeira.</translation>
     </message>
     <message>
         <source>Move %1 (%2) to the Recycle Bin?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover %1 (%2) para a Lixeira?</translation>
     </message>
     <message>
         <source>Moved %1 to the Recycle Bin.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 movido para a Lixeira.</translation>
     </message>
     <message>
         <source>Could not move %1 to the Recycle Bin; left it in place: %2</source>
-        <translation type="unfinished">Não foi possível mover %1 para a Lixeira; deixado no lugar: %2. {1 ?} {2?}</translation>
+        <translation>Não foi possível mover %1 para a Lixeira; deixado no lugar: %2</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::ui::SpaceMapView</name>
     <message>
         <source>Space map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa do disco</translation>
     </message>
     <message>
         <source>Tiles sized by the space each item takes; the list beside it holds the same items</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocos dimensionados pelo espaço que cada item ocupa; a lista ao lado tem os mesmos itens</translation>
     </message>
     <message>
         <source>Pick a drive or a folder to see where its space went.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha uma unidade ou pasta para ver onde foi parar o espaço.</translation>
     </message>
 </context>
 </TS>

@@ -1163,43 +1163,43 @@
     </message>
     <message>
         <source>%1: when it last changed is unknown; the next build recreates it, which takes time. %3 folder of %4: it may hold what no lock file names (a package installed by hand), which would be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: неизвестно, когда проект менялся последний раз; следующая сборка создаст это заново, что займёт время. Папка %3 в %4: в ней может быть то, чего нет ни в одном файле блокировки (пакет, установленный вручную), и это будет потеряно.</translation>
     </message>
     <message>
         <source>%1: not touched for %2 days. %3 folder of %4: it may hold what no lock file names (a package installed by hand), which would be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: не изменялся %2 дн. Папка %3 в %4: в ней может быть то, чего нет ни в одном файле блокировки (пакет, установленный вручную), и это будет потеряно.</translation>
     </message>
     <message>
         <source>in use: changed today; the next build recreates it, which takes time. %3 folder of %4: it may hold what no lock file names (a package installed by hand), which would be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>используется: изменён сегодня; следующая сборка создаст это заново, что займёт время. Папка %3 в %4: в ней может быть то, чего нет ни в одном файле блокировки (пакет, установленный вручную), и это будет потеряно.</translation>
     </message>
     <message>
         <source>in use: changed 1 day ago; the next build recreates it, which takes time. %3 folder of %4: it may hold what no lock file names (a package installed by hand), which would be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>используется: изменён 1 день назад; следующая сборка создаст это заново, что займёт время. Папка %3 в %4: в ней может быть то, чего нет ни в одном файле блокировки (пакет, установленный вручную), и это будет потеряно.</translation>
     </message>
     <message>
         <source>in use: changed %2 days ago; the next build recreates it, which takes time. %3 folder of %4: it may hold what no lock file names (a package installed by hand), which would be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>используется: изменён %2 дн. назад; следующая сборка создаст это заново, что займёт время. Папка %3 в %4: в ней может быть то, чего нет ни в одном файле блокировки (пакет, установленный вручную), и это будет потеряно.</translation>
     </message>
     <message>
         <source>%1: when it last changed is unknown; the next build recreates it, which takes time. %3 build output of %4, made again by its tools.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: неизвестно, когда проект менялся последний раз; следующая сборка создаст это заново, что займёт время. Результаты сборки %3 в %4, создаются заново инструментами проекта.</translation>
     </message>
     <message>
         <source>%1: not touched for %2 days. %3 build output of %4, made again by its tools.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: не изменялся %2 дн. Результаты сборки %3 в %4, создаются заново инструментами проекта.</translation>
     </message>
     <message>
         <source>in use: changed today; the next build recreates it, which takes time. %3 build output of %4, made again by its tools.</source>
-        <translation type="unfinished"></translation>
+        <translation>используется: изменён сегодня; следующая сборка создаст это заново, что займёт время. Результаты сборки %3 в %4, создаются заново инструментами проекта.</translation>
     </message>
     <message>
         <source>in use: changed 1 day ago; the next build recreates it, which takes time. %3 build output of %4, made again by its tools.</source>
-        <translation type="unfinished"></translation>
+        <translation>используется: изменён 1 день назад; следующая сборка создаст это заново, что займёт время. Результаты сборки %3 в %4, создаются заново инструментами проекта.</translation>
     </message>
     <message>
         <source>in use: changed %2 days ago; the next build recreates it, which takes time. %3 build output of %4, made again by its tools.</source>
-        <translation type="unfinished"></translation>
+        <translation>используется: изменён %2 дн. назад; следующая сборка создаст это заново, что займёт время. Результаты сборки %3 в %4, создаются заново инструментами проекта.</translation>
     </message>
 </context>
 <context>
@@ -1359,59 +1359,59 @@
     <name>SpaceMap</name>
     <message>
         <source>Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Документы</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображения</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Видео</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Аудио</translation>
     </message>
     <message>
         <source>Archives and disk images</source>
-        <translation type="unfinished"></translation>
+        <translation>Архивы и образы дисков</translation>
     </message>
     <message>
         <source>Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Программы</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Код</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Система</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Другое</translation>
     </message>
     <message>
         <source>Safe junk: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Безопасный мусор: %1</translation>
     </message>
     <message>
         <source>Recommended: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Рекомендуется: %1</translation>
     </message>
     <message>
         <source>Caution: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Осторожно: %1</translation>
     </message>
     <message>
         <source>%1, %2% of the folder above</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2% родительской папки</translation>
     </message>
     <message>
         <source>Last changed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Последнее изменение: %1</translation>
     </message>
 </context>
 <context>
@@ -1585,172 +1585,172 @@
     <name>sorvanta::ui::ProjectFoldersButton</name>
     <message>
         <source>Add a folder of projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить папку с проектами</translation>
     </message>
     <message>
         <source>Project folders…</source>
-        <translation type="unfinished"></translation>
+        <translation>Папки проектов…</translation>
     </message>
     <message>
         <source>Adds a folder to look for projects&apos; build output in, for this session, and scans again</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавляет папку для поиска результатов сборки проектов (на этот сеанс) и сканирует заново</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::ui::SorvantaApp</name>
     <message>
         <source>Space Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Карта диска</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::ui::SpaceMapTab</name>
     <message>
         <source>Sorvanta Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorvanta Studio</translation>
     </message>
     <message>
         <source>Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Диск</translation>
     </message>
     <message>
         <source>Pick a drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите диск</translation>
     </message>
     <message>
         <source>Drives</source>
-        <translation type="unfinished"></translation>
+        <translation>Диски</translation>
     </message>
     <message>
         <source>Choose folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать папку…</translation>
     </message>
     <message>
         <source>Walk status</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние измерения</translation>
     </message>
     <message>
         <source>Where you are</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущее расположение</translation>
     </message>
     <message>
         <source>Show only this kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать только этот тип</translation>
     </message>
     <message>
         <source>Kinds</source>
-        <translation type="unfinished"></translation>
+        <translation>Типы</translation>
     </message>
     <message>
         <source>Every kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Все типы</translation>
     </message>
     <message>
         <source>Not changed for a year</source>
-        <translation type="unfinished"></translation>
+        <translation>Без изменений больше года</translation>
     </message>
     <message>
         <source>Largest items</source>
-        <translation type="unfinished"></translation>
+        <translation>Самые большие объекты</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Доля</translation>
     </message>
     <message>
         <source>Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Объекты</translation>
     </message>
     <message>
         <source>Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата изменения</translation>
     </message>
     <message>
         <source>Show in Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать в проводнике</translation>
     </message>
     <message>
         <source>Clean…</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить…</translation>
     </message>
     <message>
         <source>Move to Recycle Bin…</source>
-        <translation type="unfinished"></translation>
+        <translation>Переместить в корзину…</translation>
     </message>
     <message>
         <source>Legend and totals by kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Легенда и итоги по типам</translation>
     </message>
     <message>
         <source>Measuring… %1 files, %2 — %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение… файлов: %1, %2 — %3</translation>
     </message>
     <message>
         <source>%1 — %2 free of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — свободно %2 из %3</translation>
     </message>
     <message>
         <source>Measuring %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение: %1…</translation>
     </message>
     <message>
         <source>%1 in %2 files and %3 folders (%4 on disk)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: файлов %2, папок %3 (%4 на диске)</translation>
     </message>
     <message numerus="yes">
         <source>Access denied: %n folders, e.g. %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Нет доступа: %n папка, например %1</numerusform>
+            <numerusform>Нет доступа: %n папки, например %1</numerusform>
+            <numerusform>Нет доступа: %n папок, например %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Cleaning %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистка: %1…</translation>
     </message>
     <message>
         <source>Cleaned: %1 freed</source>
-        <translation type="unfinished"></translation>
+        <translation>Очищено: освобождено %1</translation>
     </message>
     <message>
         <source>%1 stays: a protected folder (a drive, the profile, a known folder, the Windows or program folders) or what holds one never goes to the Recycle Bin from here.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 остаётся: защищённая папка (диск, профиль, известная папка, папка Windows или программ) и то, что её содержит, никогда не перемещаются отсюда в корзину.</translation>
     </message>
     <message>
         <source>Move %1 (%2) to the Recycle Bin?</source>
-        <translation type="unfinished"></translation>
+        <translation>Переместить %1 (%2) в корзину?</translation>
     </message>
     <message>
         <source>Moved %1 to the Recycle Bin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемещено в корзину: %1.</translation>
     </message>
     <message>
         <source>Could not move %1 to the Recycle Bin; left it in place: %2</source>
-        <translation type="unfinished">Не удалось переместить %1 в корзину; оставлено на месте: %2. {1 ?} {2?}</translation>
+        <translation>Не удалось переместить %1 в корзину; оставлено на месте: %2</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::ui::SpaceMapView</name>
     <message>
         <source>Space map</source>
-        <translation type="unfinished"></translation>
+        <translation>Карта диска</translation>
     </message>
     <message>
         <source>Tiles sized by the space each item takes; the list beside it holds the same items</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер плитки соответствует месту, которое занимает объект; в списке рядом те же объекты</translation>
     </message>
     <message>
         <source>Pick a drive or a folder to see where its space went.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите диск или папку, чтобы увидеть, на что ушло место.</translation>
     </message>
 </context>
 </TS>

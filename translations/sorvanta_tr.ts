@@ -1155,43 +1155,43 @@
     </message>
     <message>
         <source>%1: when it last changed is unknown; the next build recreates it, which takes time. %3 folder of %4: it may hold what no lock file names (a package installed by hand), which would be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: son değişiklik zamanı bilinmiyor; bir sonraki derleme bunu yeniden oluşturur, bu da zaman alır. %4 içindeki %3 klasörü: hiçbir kilit dosyasında adı geçmeyen şeyler (elle kurulmuş bir paket) içerebilir; bunlar kaybolur.</translation>
     </message>
     <message>
         <source>%1: not touched for %2 days. %3 folder of %4: it may hold what no lock file names (a package installed by hand), which would be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 gündür değişmedi. %4 içindeki %3 klasörü: hiçbir kilit dosyasında adı geçmeyen şeyler (elle kurulmuş bir paket) içerebilir; bunlar kaybolur.</translation>
     </message>
     <message>
         <source>in use: changed today; the next build recreates it, which takes time. %3 folder of %4: it may hold what no lock file names (a package installed by hand), which would be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>kullanımda: bugün değişti; bir sonraki derleme bunu yeniden oluşturur, bu da zaman alır. %4 içindeki %3 klasörü: hiçbir kilit dosyasında adı geçmeyen şeyler (elle kurulmuş bir paket) içerebilir; bunlar kaybolur.</translation>
     </message>
     <message>
         <source>in use: changed 1 day ago; the next build recreates it, which takes time. %3 folder of %4: it may hold what no lock file names (a package installed by hand), which would be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>kullanımda: 1 gün önce değişti; bir sonraki derleme bunu yeniden oluşturur, bu da zaman alır. %4 içindeki %3 klasörü: hiçbir kilit dosyasında adı geçmeyen şeyler (elle kurulmuş bir paket) içerebilir; bunlar kaybolur.</translation>
     </message>
     <message>
         <source>in use: changed %2 days ago; the next build recreates it, which takes time. %3 folder of %4: it may hold what no lock file names (a package installed by hand), which would be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>kullanımda: %2 gün önce değişti; bir sonraki derleme bunu yeniden oluşturur, bu da zaman alır. %4 içindeki %3 klasörü: hiçbir kilit dosyasında adı geçmeyen şeyler (elle kurulmuş bir paket) içerebilir; bunlar kaybolur.</translation>
     </message>
     <message>
         <source>%1: when it last changed is unknown; the next build recreates it, which takes time. %3 build output of %4, made again by its tools.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: son değişiklik zamanı bilinmiyor; bir sonraki derleme bunu yeniden oluşturur, bu da zaman alır. %4 içindeki %3 derleme çıktısı; araçları tarafından yeniden oluşturulur.</translation>
     </message>
     <message>
         <source>%1: not touched for %2 days. %3 build output of %4, made again by its tools.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 gündür değişmedi. %4 içindeki %3 derleme çıktısı; araçları tarafından yeniden oluşturulur.</translation>
     </message>
     <message>
         <source>in use: changed today; the next build recreates it, which takes time. %3 build output of %4, made again by its tools.</source>
-        <translation type="unfinished"></translation>
+        <translation>kullanımda: bugün değişti; bir sonraki derleme bunu yeniden oluşturur, bu da zaman alır. %4 içindeki %3 derleme çıktısı; araçları tarafından yeniden oluşturulur.</translation>
     </message>
     <message>
         <source>in use: changed 1 day ago; the next build recreates it, which takes time. %3 build output of %4, made again by its tools.</source>
-        <translation type="unfinished"></translation>
+        <translation>kullanımda: 1 gün önce değişti; bir sonraki derleme bunu yeniden oluşturur, bu da zaman alır. %4 içindeki %3 derleme çıktısı; araçları tarafından yeniden oluşturulur.</translation>
     </message>
     <message>
         <source>in use: changed %2 days ago; the next build recreates it, which takes time. %3 build output of %4, made again by its tools.</source>
-        <translation type="unfinished"></translation>
+        <translation>kullanımda: %2 gün önce değişti; bir sonraki derleme bunu yeniden oluşturur, bu da zaman alır. %4 içindeki %3 derleme çıktısı; araçları tarafından yeniden oluşturulur.</translation>
     </message>
 </context>
 <context>
@@ -1343,59 +1343,59 @@
     <name>SpaceMap</name>
     <message>
         <source>Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Belgeler</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Resimler</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses</translation>
     </message>
     <message>
         <source>Archives and disk images</source>
-        <translation type="unfinished"></translation>
+        <translation>Arşivler ve disk görüntüleri</translation>
     </message>
     <message>
         <source>Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Programlar</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Diğer</translation>
     </message>
     <message>
         <source>Safe junk: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Güvenli gereksiz dosya: %1</translation>
     </message>
     <message>
         <source>Recommended: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Önerilen: %1</translation>
     </message>
     <message>
         <source>Caution: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dikkat: %1</translation>
     </message>
     <message>
         <source>%1, %2% of the folder above</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, üst klasörün %%2 kadarı</translation>
     </message>
     <message>
         <source>Last changed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Son değişiklik: %1</translation>
     </message>
 </context>
 <context>
@@ -1553,170 +1553,170 @@
     <name>sorvanta::ui::ProjectFoldersButton</name>
     <message>
         <source>Add a folder of projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Proje klasörü ekle</translation>
     </message>
     <message>
         <source>Project folders…</source>
-        <translation type="unfinished"></translation>
+        <translation>Proje klasörleri…</translation>
     </message>
     <message>
         <source>Adds a folder to look for projects&apos; build output in, for this session, and scans again</source>
-        <translation type="unfinished"></translation>
+        <translation>Projelerin derleme çıktısının aranacağı bir klasörü bu oturum için ekler ve yeniden tarar</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::ui::SorvantaApp</name>
     <message>
         <source>Space Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk Haritası</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::ui::SpaceMapTab</name>
     <message>
         <source>Sorvanta Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorvanta Studio</translation>
     </message>
     <message>
         <source>Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürücü</translation>
     </message>
     <message>
         <source>Pick a drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir sürücü seçin</translation>
     </message>
     <message>
         <source>Drives</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürücüler</translation>
     </message>
     <message>
         <source>Choose folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasör seç…</translation>
     </message>
     <message>
         <source>Walk status</source>
-        <translation type="unfinished"></translation>
+        <translation>Ölçüm durumu</translation>
     </message>
     <message>
         <source>Where you are</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulunduğunuz konum</translation>
     </message>
     <message>
         <source>Show only this kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca bu türü göster</translation>
     </message>
     <message>
         <source>Kinds</source>
-        <translation type="unfinished"></translation>
+        <translation>Türler</translation>
     </message>
     <message>
         <source>Every kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm türler</translation>
     </message>
     <message>
         <source>Not changed for a year</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir yıldır değişmeyenler</translation>
     </message>
     <message>
         <source>Largest items</source>
-        <translation type="unfinished"></translation>
+        <translation>En büyük öğeler</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Boyut</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Pay</translation>
     </message>
     <message>
         <source>Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Öğeler</translation>
     </message>
     <message>
         <source>Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Değiştirme tarihi</translation>
     </message>
     <message>
         <source>Show in Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya Gezgini'nde göster</translation>
     </message>
     <message>
         <source>Clean…</source>
-        <translation type="unfinished"></translation>
+        <translation>Temizle…</translation>
     </message>
     <message>
         <source>Move to Recycle Bin…</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri Dönüşüm Kutusu'na taşı…</translation>
     </message>
     <message>
         <source>Legend and totals by kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Açıklama ve türe göre toplamlar</translation>
     </message>
     <message>
         <source>Measuring… %1 files, %2 — %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Ölçülüyor… %1 dosya, %2 — %3</translation>
     </message>
     <message>
         <source>%1 — %2 free of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2 boş / %3</translation>
     </message>
     <message>
         <source>Measuring %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ölçülüyor…</translation>
     </message>
     <message>
         <source>%1 in %2 files and %3 folders (%4 on disk)</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 dosya ve %3 klasörde %1 (diskte %4)</translation>
     </message>
     <message numerus="yes">
         <source>Access denied: %n folders, e.g. %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Erişim reddedildi: %n klasör, örneğin %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Cleaning %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 temizleniyor…</translation>
     </message>
     <message>
         <source>Cleaned: %1 freed</source>
-        <translation type="unfinished"></translation>
+        <translation>Temizlendi: %1 boşaltıldı</translation>
     </message>
     <message>
         <source>%1 stays: a protected folder (a drive, the profile, a known folder, the Windows or program folders) or what holds one never goes to the Recycle Bin from here.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 yerinde kalır: korumalı bir klasör (bir sürücü, profil, bilinen bir klasör, Windows veya program klasörleri) ya da böyle bir klasörü içeren öğe buradan asla Geri Dönüşüm Kutusu'na gitmez.</translation>
     </message>
     <message>
         <source>Move %1 (%2) to the Recycle Bin?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2) Geri Dönüşüm Kutusu'na taşınsın mı?</translation>
     </message>
     <message>
         <source>Moved %1 to the Recycle Bin.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Geri Dönüşüm Kutusu'na taşındı.</translation>
     </message>
     <message>
         <source>Could not move %1 to the Recycle Bin; left it in place: %2</source>
-        <translation type="unfinished">%1 Geri Dönüşüm Kutusu&apos;na taşınamadı; yerinde bırakıldı: %2. {1 ?} {2?}</translation>
+        <translation>%1 Geri Dönüşüm Kutusu'na taşınamadı; yerinde bırakıldı: %2</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::ui::SpaceMapView</name>
     <message>
         <source>Space map</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk haritası</translation>
     </message>
     <message>
         <source>Tiles sized by the space each item takes; the list beside it holds the same items</source>
-        <translation type="unfinished"></translation>
+        <translation>Her öğenin kapladığı alana göre boyutlanan kutucuklar; yanındaki liste aynı öğeleri içerir</translation>
     </message>
     <message>
         <source>Pick a drive or a folder to see where its space went.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alanın nereye gittiğini görmek için bir sürücü veya klasör seçin.</translation>
     </message>
 </context>
 </TS>
