@@ -1584,7 +1584,7 @@
     <name>sorvanta::ui::SorvantaApp</name>
     <message>
         <source>Space Map</source>
-        <translation>Speicherplatzkarte</translation>
+        <translation>Platzbelegung</translation>
     </message>
 </context>
 <context>
@@ -1725,7 +1725,7 @@
     <name>sorvanta::ui::SpaceMapView</name>
     <message>
         <source>Space map</source>
-        <translation>Speicherplatzkarte</translation>
+        <translation>Platzbelegung</translation>
     </message>
     <message>
         <source>Tiles sized by the space each item takes; the list beside it holds the same items</source>

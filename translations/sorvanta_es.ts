@@ -1304,7 +1304,7 @@
     </message>
     <message>
         <source>🧹 Junk &amp; Cache Cleaner</source>
-        <translation>🧹 Limpiador de archivos innecesarios y caché</translation>
+        <translation>🧹 Archivos basura y caché</translation>
     </message>
     <message>
         <source>🚀 Game &amp; RAM Booster</source>

@@ -1304,7 +1304,7 @@
     </message>
     <message>
         <source>🧹 Junk &amp; Cache Cleaner</source>
-        <translation>🧹 Nettoyeur de fichiers inutiles et de cache</translation>
+        <translation>🧹 Fichiers inutiles et cache</translation>
     </message>
     <message>
         <source>🚀 Game &amp; RAM Booster</source>

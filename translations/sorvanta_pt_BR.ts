@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>Instantly trim background process RAM, flush GPU DirectX/NVIDIA/AMD shader caches, and reset network DNS for stutter-free gaming performance.</source>
-        <translation>Reduz na hora a RAM dos processos em segundo plano, limpa os caches de sombreadores da GPU DirectX/NVIDIA/AMD e redefine o DNS para jogar sem travamentos.</translation>
+        <translation>Libera a RAM de processos em segundo plano, limpa os caches de shader da GPU DirectX/NVIDIA/AMD e redefine o DNS para jogos sem travamentos.</translation>
     </message>
     <message>
         <source>🚀 GAME &amp; SYSTEM RAM BOOSTER</source>
@@ -1304,7 +1304,7 @@
     </message>
     <message>
         <source>🧹 Junk &amp; Cache Cleaner</source>
-        <translation>🧹 Limpador de arquivos inúteis e cache</translation>
+        <translation>🧹 Arquivos inúteis e cache</translation>
     </message>
     <message>
         <source>🚀 Game &amp; RAM Booster</source>

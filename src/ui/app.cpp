@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_set>
+#include <array>
 #include <utility>
 
 #include "core/text/path_text.h"
@@ -47,8 +48,8 @@ namespace {
 constexpr int FIRST_SCAN_DELAY_MS = 500;
 constexpr QSize PREFERRED_SIZE{1140, 780};
 constexpr QSize DESIGNED_MINIMUM_SIZE{1000, 700};
-// Below this width three roomy tabs may not fit in the longer languages.
-constexpr int NARROW_TABS_BELOW_WIDTH = 1000;
+// Room the tab bar leaves beside its tabs, and the frame of the tab page around it.
+constexpr int TAB_BAR_SLACK = 24;
 QString scan_text() { return QCoreApplication::translate("SorvantaApp", "🔍 Scan System"); }
 
 QString disk_usage_text(const DiskInfo& disk) {
@@ -140,21 +141,32 @@ SorvantaApp::SorvantaApp(DesktopServices services, QWidget* parent)
 // 150 %), gives the list and the Boost button the room the roomy header and cards would take.
 void SorvantaApp::resizeEvent(QResizeEvent* event) {
     set_compact(height() < DESIGNED_MINIMUM_SIZE.height() * logicalDpiY() / 96);
-    set_narrow_tabs(width() < NARROW_TABS_BELOW_WIDTH * logicalDpiX() / 96);
+    fit_tabs(event->size().width() - 2 * content_layout_->contentsMargins().left() - TAB_BAR_SLACK);
     QWidget::resizeEvent(event);
 }
 
-// Three tabs in a long language (German, Russian) would not fit an 800 px window with the roomy
-// padding; the bar would hide one behind scroll arrows.
-void SorvantaApp::set_narrow_tabs(bool narrow) {
-    if (tabs_ == nullptr || tabs_->property("narrow").toBool() == narrow) {
+// Three tabs in a long language (French, German, Turkish) would not fit a narrow window with the
+// roomy padding, and the bar would hide one behind scroll arrows: the first of these that fits,
+// measured with the tabs' real texts.
+void SorvantaApp::fit_tabs(int width) {
+    if (tabs_ == nullptr) {
         return;
     }
-    tabs_->setProperty("narrow", narrow);
-    tabs_->style()->unpolish(tabs_);
-    tabs_->style()->polish(tabs_);
-    tabs_->tabBar()->style()->unpolish(tabs_->tabBar());
-    tabs_->tabBar()->style()->polish(tabs_->tabBar());
+    const std::array<std::pair<bool, Theme::FontStyle>, 3> densities{
+        {{false, Theme::FONT_TITLE}, {true, Theme::FONT_TITLE}, {true, Theme::FONT_TAB_NARROW}}};
+    for (const auto& [narrow, font] : densities) {
+        if (tabs_->property("narrow").toBool() != narrow) {
+            tabs_->setProperty("narrow", narrow);
+            tabs_->style()->unpolish(tabs_);
+            tabs_->style()->polish(tabs_);
+            tabs_->tabBar()->style()->unpolish(tabs_->tabBar());
+            tabs_->tabBar()->style()->polish(tabs_->tabBar());
+        }
+        tabs_->tabBar()->setFont(Theme::font(font));
+        if (tabs_->tabBar()->sizeHint().width() <= width) {
+            return;
+        }
+    }
 }
 
 void SorvantaApp::set_compact(bool compact) {

@@ -74,7 +74,7 @@ private:
     // for the cleans too.
     void update_busy_controls();
     void set_compact(bool compact);
-    void set_narrow_tabs(bool narrow);
+    void fit_tabs(int width);
 
     // Shared with the background threads, which may outlive the window.
     std::shared_ptr<const DesktopServices> services_;

@@ -70,6 +70,8 @@ public:
     static constexpr FontStyle FONT_HEADER{20, true};
     static constexpr FontStyle FONT_SUBHEADER{15, true};
     static constexpr FontStyle FONT_TITLE{13, true};
+    // The main tabs' texts when the window is too narrow for them at FONT_TITLE.
+    static constexpr FontStyle FONT_TAB_NARROW{11, true};
     static constexpr FontStyle FONT_BODY{11, false};
     static constexpr FontStyle FONT_MUTED{10, false};
     static constexpr FontStyle FONT_STAT_NUM{22, true};
