@@ -36,7 +36,7 @@
     <name>BoostTab</name>
     <message>
         <source>⚡ RUN ONE-CLICK GAME BOOST</source>
-        <translation>⚡ GAME-BOOST MIT EINEM KLICK STARTEN</translation>
+        <translation>⚡ GAME-BOOST STARTEN</translation>
     </message>
     <message>
         <source>Instantly trim background process RAM, flush GPU DirectX/NVIDIA/AMD shader caches, and reset network DNS for stutter-free gaming performance.</source>
@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>Click &apos;Run One-Click Game Boost&apos; to optimize RAM, GPU caches, and network latency.</source>
-        <translation>Klicken Sie auf „Game-Boost mit einem Klick starten“, um Arbeitsspeicher, GPU-Caches und Netzwerklatenz zu optimieren.</translation>
+        <translation>Klicken Sie auf „Game-Boost starten“, um Arbeitsspeicher, GPU-Caches und Netzwerklatenz zu optimieren.</translation>
     </message>
     <message>
         <source>📋 Optimization Diagnostics Log</source>
@@ -1300,7 +1300,7 @@
     </message>
     <message>
         <source>%1: Free Space</source>
-        <translation>%1: Freier Speicher</translation>
+        <translation>%1: frei</translation>
     </message>
     <message>
         <source>🧹 Junk &amp; Cache Cleaner</source>

@@ -36,7 +36,7 @@
     <name>BoostTab</name>
     <message>
         <source>⚡ RUN ONE-CLICK GAME BOOST</source>
-        <translation>⚡ URUCHOM BOOST GIER JEDNYM KLIKNIĘCIEM</translation>
+        <translation>⚡ URUCHOM BOOST GIER</translation>
     </message>
     <message>
         <source>Instantly trim background process RAM, flush GPU DirectX/NVIDIA/AMD shader caches, and reset network DNS for stutter-free gaming performance.</source>
@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>Click &apos;Run One-Click Game Boost&apos; to optimize RAM, GPU caches, and network latency.</source>
-        <translation>Kliknij „Uruchom boost gier jednym kliknięciem”, aby zoptymalizować RAM, pamięć podręczną GPU i opóźnienia sieci.</translation>
+        <translation>Kliknij „Uruchom boost gier”, aby zoptymalizować RAM, pamięć podręczną GPU i opóźnienia sieci.</translation>
     </message>
     <message>
         <source>📋 Optimization Diagnostics Log</source>

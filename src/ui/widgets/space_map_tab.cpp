@@ -23,6 +23,7 @@
 #include "ui/background.h"
 #include "ui/theme.h"
 #include "ui/widgets/confirm_modal.h"
+#include "ui/widgets/flow_row.h"
 #include "ui/widgets/space_map_view.h"
 
 namespace sorvanta::ui {
@@ -104,7 +105,8 @@ void SpaceMapTab::build() {
     auto* side = new QWidget(splitter);
     auto* side_layout = new QVBoxLayout(side);
     side_layout->setContentsMargins(0, 0, 0, 0);
-    auto* filters = new QHBoxLayout;
+    // Both rows wrap where the side is narrow (a long language, an 800 px window) rather than widen it.
+    auto* filters = new FlowRow(4);
     kind_filter_ = new QComboBox(side);
     kind_filter_->setAccessibleName(tr("Show only this kind"));
     kind_filter_->view()->setAccessibleName(tr("Kinds"));
@@ -114,8 +116,8 @@ void SpaceMapTab::build() {
     }
     old_only_ = new QCheckBox(tr("Not changed for a year"), side);
     old_only_->setAccessibleName(tr("Not changed for a year"));
-    filters->addWidget(kind_filter_);
-    filters->addWidget(old_only_);
+    filters->add_widget(kind_filter_, 0);
+    filters->add_widget(old_only_, 8);
     side_layout->addLayout(filters);
     list_ = new QTreeWidget(side);
     list_->setObjectName(QStringLiteral("SpaceMapList"));
@@ -127,16 +129,16 @@ void SpaceMapTab::build() {
     list_->sortByColumn(SIZE, Qt::DescendingOrder);
     list_->setMinimumHeight(40);
     side_layout->addWidget(list_, 1);
-    auto* actions = new QHBoxLayout;
+    auto* actions = new FlowRow(4);
     show_ = new QPushButton(tr("Show in Explorer"), side);
     show_->setAccessibleName(tr("Show in Explorer"));
     clean_ = new QPushButton(tr("Clean…"), side);
     clean_->setAccessibleName(tr("Clean…"));
     recycle_ = new QPushButton(tr("Move to Recycle Bin…"), side);
     recycle_->setAccessibleName(tr("Move to Recycle Bin…"));
-    actions->addWidget(show_);
-    actions->addWidget(clean_);
-    actions->addWidget(recycle_);
+    actions->add_widget(show_, 0, true);
+    actions->add_widget(clean_, 6, true);
+    actions->add_widget(recycle_, 6, true);
     side_layout->addLayout(actions);
     splitter->addWidget(map_);
     splitter->addWidget(side);

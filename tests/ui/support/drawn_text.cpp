@@ -15,6 +15,7 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QRawFont>
+#include <QScrollArea>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionTab>
@@ -135,6 +136,44 @@ void check_buttons(QWidget* root, QStringList& cut) {
         if (needed > room) {
             cut << QStringLiteral("%1 needs %2 px and has %3").arg(name_of(button, text)).arg(needed).arg(room);
         }
+    }
+}
+
+// A scroll area that never scrolls sideways cuts off whatever its content cannot shrink to: the
+// parts at the content's top that stay wider than the view are named.
+void check_side_cut(QWidget* root, QStringList& cut) {
+    for (QScrollArea* area : shown_widgets<QScrollArea>(root)) {
+        QWidget* content = area->widget();
+        if (area->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff || content == nullptr) {
+            continue;
+        }
+        const int view = area->viewport()->width();
+        if (content->minimumSizeHint().width() <= view) {
+            continue;
+        }
+        // The widest part at each level down, to the one that asks for the room.
+        QStringList wide;
+        for (QWidget* part = content; part != nullptr;) {
+            QWidget* widest = nullptr;
+            for (QWidget* child : part->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (!child->isWindow() && (widest == nullptr || child->minimumSizeHint().width() >
+                                                                    widest->minimumSizeHint().width())) {
+                    widest = child;
+                }
+            }
+            if (widest == nullptr || widest->minimumSizeHint().width() <= view / 2) {
+                break;
+            }
+            wide << QStringLiteral("%1 %2 %3 px")
+                        .arg(QString::fromUtf8(widest->metaObject()->className()), widest->objectName())
+                        .arg(widest->minimumSizeHint().width());
+            part = widest;
+        }
+        cut << QStringLiteral("the content of %1 needs %2 px of a %3 px view, its right side cut (%4)")
+                   .arg(area->objectName())
+                   .arg(content->minimumSizeHint().width())
+                   .arg(view)
+                   .arg(wide.join(QStringLiteral(" > ")));
     }
 }
 
@@ -337,6 +376,7 @@ QStringList cut_texts(QWidget* widget) {
     QStringList cut;
     check_buttons(widget, cut);
     check_tabs(widget, cut);
+    check_side_cut(widget, cut);
     check_labels(widget, cut);
     check_placeholders(widget, cut);
     return cut;
