@@ -302,15 +302,22 @@ private:
         if (state_->locations.guards(found.folder)) {
             return;
         }
-        const std::lock_guard lock(state_->mutex);
-        if (state_->kept != nullptr) {
-            MeasureTally& size = state_->sizes.emplace_back();
-            if (auto step = first_measure_step(found.folder, size)) {
-                found.size = &size;
+        const fs::path folder = found.folder;
+        MeasureTally* size = nullptr;
+        {
+            const std::lock_guard lock(state_->mutex);
+            if (state_->kept != nullptr) {
+                size = &state_->sizes.emplace_back();
+                found.size = size;
+            }
+            state_->found.push_back(std::move(found));
+        }
+        // Looked at outside the lock: a cold disk may take a while to answer.
+        if (size != nullptr) {
+            if (auto step = first_measure_step(folder, *size)) {
                 subfolders.push_back({{}, 0, nullptr, std::move(*step)});
             }
         }
-        state_->found.push_back(std::move(found));
     }
 
     SearchState* state_;
