@@ -8,11 +8,12 @@ namespace sorvanta {
 TargetList link_free_targets(TargetList targets, const Machine& machine, std::vector<std::string>& notes) {
     TargetList kept;
     kept.reserve(targets.size());
+    const WalkBases bases(machine);
     for (TargetPtr& target : targets) {
         if (!target) {
             continue;
         }
-        const PathWalk walk = walk_from_base(machine, target->path);
+        const PathWalk walk = bases.walk_to(target->path);
         const std::string where = target->name + ": " + path_to_utf8(target->path);
         if (walk.outcome == WalkOutcome::through_link) {
             notes.push_back(where + " is reached through a link (" + path_to_utf8(walk.at) + "); skipped");

@@ -1,6 +1,7 @@
 #include "core/machine/walk_base.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/text/path_text.h"
@@ -49,27 +50,39 @@ std::vector<std::filesystem::path> bases_of(const Machine& machine) {
 
 }  // namespace
 
-std::filesystem::path walk_base(const Machine& machine, const std::filesystem::path& target) {
-    const std::string place = compared(target);
-    std::filesystem::path deepest;
-    std::size_t deepest_length = 0;
-    for (const std::filesystem::path& base : bases_of(machine)) {
+WalkBases::WalkBases(const Machine& machine) {
+    for (std::filesystem::path& base : bases_of(machine)) {
         // A ".." in a folder's own spelling would make the walk refuse all below it; a shallower
         // folder, or the root, is walked from instead.
         if (base.empty() || !base.is_absolute() || climbs_out(base)) {
             continue;
         }
-        const std::string form = compared(base);
+        std::string form = compared(base);
+        bases_.emplace_back(std::move(base), std::move(form));
+    }
+}
+
+std::filesystem::path WalkBases::base_of(const std::filesystem::path& target) const {
+    const std::string place = compared(target);
+    const std::filesystem::path* deepest = nullptr;
+    std::size_t deepest_length = 0;
+    for (const auto& [base, form] : bases_) {
         if (form.size() > deepest_length && is_at_or_inside(place, form)) {
-            deepest = base;
+            deepest = &base;
             deepest_length = form.size();
         }
     }
-    return deepest;
+    return deepest != nullptr ? *deepest : std::filesystem::path();
+}
+
+PathWalk WalkBases::walk_to(const std::filesystem::path& target) const { return walk_path(base_of(target), target); }
+
+std::filesystem::path walk_base(const Machine& machine, const std::filesystem::path& target) {
+    return WalkBases(machine).base_of(target);
 }
 
 PathWalk walk_from_base(const Machine& machine, const std::filesystem::path& target) {
-    return walk_path(walk_base(machine, target), target);
+    return WalkBases(machine).walk_to(target);
 }
 
 }  // namespace sorvanta

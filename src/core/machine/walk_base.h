@@ -1,6 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/machine/machine.h"
 #include "core/platform/path_walk.h"
@@ -16,5 +19,17 @@ std::filesystem::path walk_base(const Machine& machine, const std::filesystem::p
 
 // The walk from that folder down to target.
 PathWalk walk_from_base(const Machine& machine, const std::filesystem::path& target);
+
+// The same for many targets: each base is brought to its compared form once, not once per target
+// (a row of hundreds of targets spent most of its checks there).
+class WalkBases {
+public:
+    explicit WalkBases(const Machine& machine);
+    std::filesystem::path base_of(const std::filesystem::path& target) const;
+    PathWalk walk_to(const std::filesystem::path& target) const;
+
+private:
+    std::vector<std::pair<std::filesystem::path, std::string>> bases_;
+};
 
 }  // namespace sorvanta

@@ -9,10 +9,8 @@
 
 #include "core/catalogue/catalogue.h"
 #include "core/platform/dir_stats.h"
-#include "core/platform/dir_stats_many.h"
 #include "core/platform/installed_apps.h"
 #include "core/platform/standard_folders.h"
-#include "core/projects/output_measurer.h"
 #include "core/projects/project_search.h"
 #include "core/text/engine_text.h"
 #include "core/text/path_text.h"
@@ -239,33 +237,27 @@ std::string project_output_description(const ProjectRating& rating, bool always_
 }
 
 TargetList scan_project_artifacts(const Machine& machine, const std::vector<fs::path>& offered_elsewhere) {
-    OutputMeasurer measurer;
-    const std::vector<ArtifactFind> finds =
-        find_artifacts(project_roots_of(machine), media_folders_of(machine), offered_elsewhere,
-                       machine.protected_locations, [&measurer](const fs::path& folder) { measurer.add(folder); });
+    const std::vector<ArtifactFind> finds = find_artifacts(project_roots_of(machine), media_folders_of(machine),
+                                                           offered_elsewhere, machine.protected_locations,
+                                                           is_personal_name);
     auto filter = std::make_shared<CleanFilter>();
     filter->keep_precious(is_personal_in_output);
-    std::vector<fs::path> folders;
-    for (const ArtifactFind& find : finds) {
-        folders.push_back(find.folder);
-    }
-    const std::vector<DirStats> stats = measurer.results(folders);
     const auto now = std::chrono::system_clock::now();
     TargetList targets;
     for (std::size_t i = 0; i < finds.size(); ++i) {
         const ArtifactFind& find = finds[i];
-        if (stats[i].total_bytes <= 0) {
+        if (find.size.total_bytes <= 0) {
             continue;
         }
         const std::string project = last_component_utf8(find.project);
         const ProjectRating rating = rate_project(find.project_changed, find.always_caution, now);
         TargetPtr target = make_target(target_id("dev_project_output", find.folder),
-                                       project + ": " + find.inside_project, find.folder, stats[i].total_bytes,
+                                       project + ": " + find.inside_project, find.folder, find.size.total_bytes,
                                        CategoryType::DEV_CACHE, rating.safety, {});
         target->description = project_output_description(rating, find.always_caution, project, find.kind,
                                                          find.project, target->description_from);
         target->is_directory = true;
-        target->item_count = stats[i].file_count;
+        target->item_count = find.size.file_count;
         target->filter = filter;
         if (find.project_changed > 0) {
             target->project_changed = std::chrono::system_clock::time_point(std::chrono::seconds(find.project_changed));

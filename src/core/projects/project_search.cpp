@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -73,6 +74,7 @@ struct Found {
     std::string kind;
     bool always_caution = false;
     std::int64_t own_changed = 0;
+    MeasureTally* size = nullptr;
 };
 
 struct Listing {
@@ -178,17 +180,21 @@ struct SearchState {
     }
 
     std::vector<std::string> passed_over;
-    std::function<void(const fs::path&)> told;
+    KeptByName kept = nullptr;
     const OfferedPlaces offered;
     const ProtectedLocations& locations;
     std::mutex mutex;
     std::vector<Found> found;
+    // A deque, so that a tally stays where the walkers add to it while others are made.
+    std::deque<MeasureTally> sizes;
 };
 
+// A folder to search, or, with a tally in measure, a folder of an output to measure.
 struct PendingFolder {
     fs::path path;
     int depth = 0;
     std::shared_ptr<ProjectNode> project;
+    MeasureStep measure;
 };
 
 class ProjectSearch {
@@ -196,6 +202,14 @@ public:
     explicit ProjectSearch(SearchState& state) : state_(&state) {}
 
     void operator()(PendingFolder current, std::vector<PendingFolder>& subfolders, DirStats& /*tally*/) {
+        if (current.measure.tally != nullptr) {
+            measure_step(std::move(current.measure), state_->kept, DEFAULT_MAX_DEPTH, steps_);
+            for (MeasureStep& step : steps_) {
+                subfolders.push_back({{}, 0, nullptr, std::move(step)});
+            }
+            steps_.clear();
+            return;
+        }
         Listing listing = list_of(current.path, current.project != nullptr);
         const std::vector<fs::path> file_names = names_of(listing.files);
         const std::vector<fs::path> folder_names = names_of(listing.folders);
@@ -204,7 +218,7 @@ public:
         const bool repository = named(listing.folders, ".git");
         if (current.depth > 0 && kinds.empty() && !repository && named(listing.files, CMAKE_CACHE_FILE) &&
             named(listing.folders, "CMakeFiles")) {
-            offer_cmake_build(current);
+            offer_cmake_build(current, subfolders);
             return;
         }
         std::shared_ptr<ProjectNode> project = current.project;
@@ -225,7 +239,7 @@ public:
         }
         for (const ListedEntry& folder : listing.folders) {
             const std::string name = lower_case_name(folder.name);
-            if (name == ".git" || offer_if_output(current.path, folder.name, kinds, project)) {
+            if (name == ".git" || offer_if_output(current.path, folder.name, kinds, project, subfolders)) {
                 continue;
             }
             const fs::path path = current.path / folder.name;
@@ -233,7 +247,7 @@ public:
                 passed_over(path) || state_->offered.offers(path) || state_->locations.guards(path)) {
                 continue;
             }
-            subfolders.push_back({path, current.depth + 1, project});
+            subfolders.push_back({path, current.depth + 1, project, {}});
         }
     }
 
@@ -247,7 +261,7 @@ private:
     // holding such output (".angular" of ".angular/cache"), never searched; a folder that only looks
     // like an output is searched like any other.
     bool offer_if_output(const fs::path& parent, const fs::path& child, const std::vector<const ProjectKind*>& kinds,
-                         const std::shared_ptr<ProjectNode>& project) {
+                         const std::shared_ptr<ProjectNode>& project, std::vector<PendingFolder>& subfolders) {
         const std::string name = lower_case_name(child);
         bool tools_own = false;
         for (const ProjectKind* kind : kinds) {
@@ -263,7 +277,8 @@ private:
                     folder /= fs::path(std::string(artifact.folder.substr(slash + 1)));
                 }
                 if (is_output(folder, artifact)) {
-                    record({std::move(folder), project, std::string(kind->name), artifact.always_caution, 0});
+                    record({std::move(folder), project, std::string(kind->name), artifact.always_caution, 0, {}},
+                           subfolders);
                     return true;
                 }
             }
@@ -271,7 +286,7 @@ private:
         return tools_own;
     }
 
-    void offer_cmake_build(const PendingFolder& current) {
+    void offer_cmake_build(const PendingFolder& current, std::vector<PendingFolder>& subfolders) {
         std::int64_t changed = 0;
         if (!current.project) {
             // Built out of its source tree: when it was last configured is all that tells.
@@ -279,21 +294,34 @@ private:
                 changed = cache->modified_seconds;
             }
         }
-        record({current.path, current.project, "CMake", false, changed});
+        record({current.path, current.project, "CMake", false, changed, {}}, subfolders);
     }
 
-    void record(Found found) {
+    // Kept, and measured on the same stack as the folders still to search.
+    void record(Found found, std::vector<PendingFolder>& subfolders) {
         if (state_->locations.guards(found.folder)) {
             return;
         }
-        if (state_->told) {
-            state_->told(found.folder);
+        const fs::path folder = found.folder;
+        MeasureTally* size = nullptr;
+        {
+            const std::lock_guard lock(state_->mutex);
+            if (state_->kept != nullptr) {
+                size = &state_->sizes.emplace_back();
+                found.size = size;
+            }
+            state_->found.push_back(std::move(found));
         }
-        const std::lock_guard lock(state_->mutex);
-        state_->found.push_back(std::move(found));
+        // Looked at outside the lock: a cold disk may take a while to answer.
+        if (size != nullptr) {
+            if (auto step = first_measure_step(folder, *size)) {
+                subfolders.push_back({{}, 0, nullptr, std::move(*step)});
+            }
+        }
     }
 
     SearchState* state_;
+    std::vector<MeasureStep> steps_;
 };
 
 // "packages/a/node_modules", separated by '/' on every system.
@@ -307,16 +335,15 @@ std::string relative_text(const fs::path& folder, const fs::path& project) {
 
 std::vector<ArtifactFind> find_artifacts(const std::vector<fs::path>& roots, const std::vector<fs::path>& passed_over,
                                          const std::vector<fs::path>& offered_elsewhere,
-                                         const ProtectedLocations& protected_locations,
-                                         const std::function<void(const fs::path&)>& told) {
+                                         const ProtectedLocations& protected_locations, KeptByName kept) {
     try {
         SearchState state(passed_over, offered_elsewhere, protected_locations);
-        state.told = told;
+        state.kept = kept;
         std::vector<PendingFolder> starts;
         for (const fs::path& root : roots) {
             const auto top = examine_path(root);
             if (top && top->kind == EntryKind::DIRECTORY && !state.offered.offers_at_or_above(root)) {
-                starts.push_back({root, 0, nullptr});
+                starts.push_back({root, 0, nullptr, {}});
             }
         }
         if (!starts.empty()) {
@@ -328,6 +355,9 @@ std::vector<ArtifactFind> find_artifacts(const std::vector<fs::path>& roots, con
             find.folder = found.folder;
             find.kind = found.kind;
             find.always_caution = found.always_caution;
+            if (found.size != nullptr) {
+                find.size = {found.size->bytes.load(), found.size->files.load()};
+            }
             if (found.project) {
                 const ProjectNode& named = found.project->named_after();
                 find.project = named.folder;

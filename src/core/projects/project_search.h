@@ -2,10 +2,11 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
+#include "core/platform/dir_stats.h"
+#include "core/platform/dir_stats_many.h"
 #include "core/safety/protected_paths.h"
 
 namespace sorvanta {
@@ -25,6 +26,8 @@ struct ArtifactFind {
     // When anything in the project outside its output last changed, in seconds since 1970; 0 when
     // nothing there tells.
     std::int64_t project_changed = 0;
+    // What it holds, when the search was asked to measure; zero otherwise.
+    DirStats size;
 };
 
 // The output folders of the projects below the roots, at most PROJECT_SEARCH_DEPTH folders down.
@@ -32,11 +35,12 @@ struct ArtifactFind {
 // when it holds a marker of any kind or a .git folder itself; the search never goes through a
 // link, into a found output folder, a node_modules, a .git, AppData, one of passed_over (media
 // folders), a place another row offers or a protected folder. Sorted by path.
-// told, when set, hears of each output as the walk comes upon it, from any of its threads.
+// With kept set, each output is measured as get_dir_stats_of measures it, leaving out what kept
+// holds, on the walkers of the search itself: one stack of folders keeps every walker busy until
+// the last, where a measurement beside the search would compete with it for the same helpers.
 std::vector<ArtifactFind> find_artifacts(const std::vector<std::filesystem::path>& roots,
                                          const std::vector<std::filesystem::path>& passed_over,
                                          const std::vector<std::filesystem::path>& offered_elsewhere,
-                                         const ProtectedLocations& protected_locations,
-                                         const std::function<void(const std::filesystem::path&)>& told = {});
+                                         const ProtectedLocations& protected_locations, KeptByName kept = nullptr);
 
 }  // namespace sorvanta

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/catalogue/filtered_targets.h"
+#include "core/platform/dir_stats_many.h"
 #include "core/projects/project_artifacts.h"
 #include "core/projects/project_search.h"
 #include "support/fixture.h"
@@ -275,6 +276,42 @@ TEST(ProjectArtifacts, AnAgeLimitAsksTheProjectsAge) {
 
 namespace sorvanta {
 namespace {
+
+// The search measures each output on its own walkers: every output, however deep, nested in
+// another project or holding a personal file, sums as get_dir_stats_of sums it alone, and a search
+// not asked to measure leaves every size at zero.
+TEST(ProjectArtifacts, EachOutputMeasuresAsItsOwnMeasurement) {
+    test::TempDir dir;
+    Layout layout{{"ws/package.json", 10}, {"ws/CMakeLists.txt", 10}, {"ws/build/CMakeCache.txt", 40},
+                  {"ws/build/CMakeFiles/a/b/c/d/e/f/g/h/i/j/k/deep.o", 7}, {"ws/build/id_rsa", 3},
+                  {"ws/packages/a/package.json", 10}, {"ws/packages/a/src/a.js", 10}, {"net/app.csproj", 10},
+                  {"net/obj/project.assets.json", 11}, {"net/bin/Debug/app.dll", 13}, {"net/bin/.ssh/key", 17}};
+    for (int package = 0; package < 40; ++package) {
+        for (int file = 0; file < 3; ++file) {
+            const std::string name = "ws/packages/a/node_modules/p" + std::to_string(package) + "/f" +
+                                     std::to_string(file) + ".js";
+            layout.emplace_back(name, static_cast<std::uintmax_t>(package * 3 + file + 1));
+        }
+    }
+    lay_out(dir.path(), layout);
+    const std::vector<ArtifactFind> measured =
+        find_artifacts({dir.path()}, {}, {}, ProtectedLocations{}, is_personal_name);
+    const std::map<std::string, std::pair<std::int64_t, std::int64_t>> expected{
+        {"net/bin", {13, 1}}, {"net/obj", {11, 1}}, {"ws/build", {40, 1}},
+        {"ws/packages/a/node_modules", {120 * 121 / 2, 120}}};
+    std::map<std::string, std::pair<std::int64_t, std::int64_t>> sizes;
+    for (const ArtifactFind& find : measured) {
+        const DirStats alone = get_dir_stats_of({find.folder}, is_personal_name).front();
+        EXPECT_EQ(find.size.total_bytes, alone.total_bytes) << find.folder;
+        EXPECT_EQ(find.size.file_count, alone.file_count) << find.folder;
+        sizes[fs::relative(find.folder, dir.path()).generic_string()] = {find.size.total_bytes, find.size.file_count};
+    }
+    EXPECT_EQ(sizes, expected);
+    for (const ArtifactFind& find : find_artifacts({dir.path()}, {}, {}, ProtectedLocations{})) {
+        EXPECT_EQ(find.size.total_bytes, 0) << find.folder;
+        EXPECT_EQ(find.size.file_count, 0) << find.folder;
+    }
+}
 
 TEST(ProjectArtifacts, PersonalFilesInAnOutputAreToldByName) {
     const std::vector<std::tuple<std::string, bool, bool>> cases{
