@@ -9,6 +9,7 @@
 
 #include "core/platform/path_walk.h"
 #include "core/platform/scoped_fd.h"
+#include "core/platform/walked_folder_posix.h"
 
 namespace sorvanta {
 
@@ -77,7 +78,8 @@ PathWalk walk_below(const std::filesystem::path& base, const std::filesystem::pa
             return {WalkOutcome::through_link, at, last};
         }
         if (!S_ISDIR(facts.st_mode)) {
-            return last ? PathWalk{WalkOutcome::clear, {}} : PathWalk{WalkOutcome::missing, at, false};
+            return last ? PathWalk{WalkOutcome::clear, {}, false, std::make_shared<WalkedFolder>(std::move(holder), holder_facts)}
+                        : PathWalk{WalkOutcome::missing, at, false};
         }
         ScopedFd next(::openat(holder.get(), name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
         if (!next.valid()) {
@@ -95,6 +97,9 @@ PathWalk walk_below(const std::filesystem::path& base, const std::filesystem::pa
         if (opened.st_ino != facts.st_ino || opened.st_dev != facts.st_dev ||
             is_mount_root(next.get(), holder_facts.st_dev)) {
             return {WalkOutcome::through_link, at, last};
+        }
+        if (last) {
+            return {WalkOutcome::clear, {}, false, std::make_shared<WalkedFolder>(std::move(holder), holder_facts)};
         }
         holder = std::move(next);
         holder_facts = opened;

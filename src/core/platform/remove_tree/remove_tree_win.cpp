@@ -70,7 +70,7 @@ std::variant<TargetPlace, RemovalResult> locate_target(const std::filesystem::pa
 
 RemovalResult remove_tree(const std::filesystem::path& path, const ProtectedLocations& protected_locations,
                           const RetryHook& retry_hook, TopFolder top_folder, const SpareEntry& spare,
-                          const KeepEntry& keep) {
+                          const KeepEntry& keep, const WalkedFolder*) {
     const auto located = locate_target(path, protected_locations);
     if (const auto* refusal = std::get_if<RemovalResult>(&located)) {
         return *refusal;
