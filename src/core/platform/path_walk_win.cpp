@@ -2,6 +2,7 @@
 #include <winternl.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "core/platform/remove_tree/handles_win.h"
 #include "core/platform/remove_tree/listing_win.h"
 #include "core/platform/scoped_handle.h"
+#include "core/platform/walked_folder_win.h"
 #include "core/platform/win_long_path.h"
 
 namespace sorvanta {
@@ -114,8 +116,13 @@ PathWalk walk_below(const std::filesystem::path& base, const std::filesystem::pa
             !is_listed_entry(opened.handle.get(), *facts, holder_name, *found)) {
             return {WalkOutcome::through_link, at, last};
         }
-        if (!folder) {
-            break;
+        if (last) {
+            const auto holder_facts = facts_of(holder.get());
+            if (!holder_facts) {
+                return {WalkOutcome::unreadable, plain_path(holder_path), false};
+            }
+            return {WalkOutcome::clear, {}, false,
+                    std::make_shared<WalkedFolder>(std::move(holder), holder_facts->identity)};
         }
         holder = std::move(opened.handle);
         holder_name = child_path(holder_name, found->name);
