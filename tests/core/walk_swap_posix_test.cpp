@@ -23,18 +23,21 @@ TEST(WalkSwap, AFolderSwappedForALinkAfterTheWalkIsRefusedAndWhatItLeadsToStays)
     struct Case {
         std::string label;
         std::string target;  // below the folder that is swapped
+        bool target_is_link;  // a link the removers refuse, in the folder that must be the walked one
         bool keep_folder;
         bool use_recycle_bin;
         bool swap;
     };
     const std::vector<Case> cases{
-        {"folder", "inner", false, false, true},
-        {"file", "keep.txt", false, false, true},
-        {"emptied folder", "inner", true, false, true},
-        {"folder to the bin", "inner", false, true, true},
-        {"file to the bin", "keep.txt", false, true, true},
-        {"folder, nothing swapped", "inner", false, false, false},
-        {"file to the bin, nothing swapped", "keep.txt", false, true, false},
+        {"folder", "inner", false, false, false, true},
+        {"file", "keep.txt", false, false, false, true},
+        {"link", "keep.txt", true, false, false, true},
+        {"emptied folder", "inner", false, true, false, true},
+        {"folder to the bin", "inner", false, false, true, true},
+        {"file to the bin", "keep.txt", false, false, true, true},
+        {"link to the bin", "keep.txt", true, false, true, true},
+        {"folder, nothing swapped", "inner", false, false, false, false},
+        {"file to the bin, nothing swapped", "keep.txt", false, false, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -46,7 +49,11 @@ TEST(WalkSwap, AFolderSwappedForALinkAfterTheWalkIsRefusedAndWhatItLeadsToStays)
         const fs::path up = dir / "base" / "up";
         const fs::path way = up / "way";
         test::fill_target(way / "inner");
-        test::Sentinel::write_text(way / "keep.txt", "mine");
+        if (c.target_is_link) {
+            fs::create_symlink("inner/a.txt", way / "keep.txt");
+        } else {
+            test::Sentinel::write_text(way / "keep.txt", "mine");
+        }
         const fs::path target = way / c.target;
 
         DiskOperations disk;

@@ -22,9 +22,9 @@ struct PathWalk {
     std::filesystem::path at;
     // Whether that component is the target itself rather than a folder on the way to it.
     bool at_target = false;
-    // For a clear walk, the folder holding the target, when the walk opened one: whoever acts on
-    // the target later opens that folder again by path and must find this very one there, not a
-    // folder a link swapped in since. Null when the platform keeps none, or the target is the base.
+    // For a clear walk, or one that stopped at the target, the folder holding the target: whoever
+    // acts on the target later opens that folder again by path and must find this very one there,
+    // not a folder a link swapped in since. Null when the target is the base.
     std::shared_ptr<const WalkedFolder> holder = nullptr;
 };
 
