@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 
 TEST(PathWalkSwap, AFolderSwappedForALinkAfterTheWalkIsRefusedAndWhatItLeadsToStays) {
     const fs::path fixture = test::test_program_folder() / "path-walk-swap";
-    if (!fs::exists(fixture / "0" / "decoy-link")) {
+    if (!fs::exists(fixture / "0" / "staging")) {
         GTEST_SKIP() << "run through CTest: the path_walk_swap_fixture step makes the links";
     }
     struct Case {
@@ -49,10 +49,11 @@ TEST(PathWalkSwap, AFolderSwappedForALinkAfterTheWalkIsRefusedAndWhatItLeadsToSt
         disk.protected_locations = [] { return test::this_machines_locations(); };
         bool swapped = false;
         disk.walk = [&](const fs::path& path) {
-            PathWalk walk = walk_path(root / "base", path);
+            PathWalk walk = walk_path(root, path);
             if (!swapped) {
-                EXPECT_TRUE(MoveFileW(up.c_str(), (root / "base" / "up.real").c_str()));
-                EXPECT_TRUE(MoveFileW((root / "decoy-link").c_str(), up.c_str()));
+                // The folder holding "up" gives way to one where "up" is the link.
+                EXPECT_TRUE(MoveFileW((root / "base").c_str(), (root / "base.real").c_str()));
+                EXPECT_TRUE(MoveFileW((root / "staging").c_str(), (root / "base").c_str()));
                 swapped = true;
             }
             return walk;
@@ -65,8 +66,8 @@ TEST(PathWalkSwap, AFolderSwappedForALinkAfterTheWalkIsRefusedAndWhatItLeadsToSt
         ASSERT_EQ(report.outcomes.size(), 1u);
         EXPECT_EQ(report.outcomes[0].outcome, CleanOutcome::refused);
         EXPECT_EQ(report.freed_bytes, 0);
-        EXPECT_TRUE(fs::exists(root / "base" / "up.real" / "way" / "inner" / "sub" / "b.txt"));
-        EXPECT_TRUE(fs::exists(root / "base" / "up.real" / "way" / "keep.txt"));
+        EXPECT_TRUE(fs::exists(root / "base.real" / "up" / "way" / "inner" / "sub" / "b.txt"));
+        EXPECT_TRUE(fs::exists(root / "base.real" / "up" / "way" / "keep.txt"));
         EXPECT_EQ(report.errors, std::vector<std::string>{"Failed to clean 'T': a folder on its path is a link (" +
                                                           path_to_utf8(up) + "); links are never followed"});
     }
