@@ -165,6 +165,8 @@ void SystemCleaner::recycle_entries(const CleanTarget& target, const CleanFilter
                 continue;
             }
             const std::int64_t bytes = is_folder ? get_dir_stats(path).total_bytes : entry.size_bytes;
+            // No walk reached the folders inside the target: only the bin's own look at the last
+            // one on the way stands between these moves and a link.
             const RecycleResult answer = disk_.recycle(path, nullptr);
             switch (answer) {
             case RecycleResult::recycled:
