@@ -163,14 +163,14 @@ TargetOutcome SystemCleaner::clean_one(const CleanTarget& target, const Protecte
         return done;
     }
     if (use_recycle_bin && goes_to_recycle_bin(target, disk_.in_recycle_bin)) {
-        return recycle_target(target, filter, protected_locations, report);
+        return recycle_target(target, filter, protected_locations, walk.holder.get(), report);
     }
-    return remove_target(target, filter, protected_locations, report);
+    return remove_target(target, filter, protected_locations, walk.holder.get(), report);
 }
 
 TargetOutcome SystemCleaner::remove_target(const CleanTarget& target, const CleanFilter* filter,
                                            const ProtectedLocations& protected_locations,
-                                           CleanProgressReport& report) const {
+                                           const WalkedFolder* holder, CleanProgressReport& report) const {
     TargetOutcome done{target.id, target.path, 0, CleanOutcome::failed};
     const SpareEntry spare = target.spare_in_use && target.keep_folder ? SpareEntry(disk_.in_use) : SpareEntry{};
     const KeepEntry keep = filter ? KeepEntry([filter](const std::filesystem::path& entry, bool folder,
@@ -180,7 +180,7 @@ TargetOutcome SystemCleaner::remove_target(const CleanTarget& target, const Clea
                                   : KeepEntry{};
     const BinRemoval removal = [&](const KeepEntry& keeping) {
         return disk_.remove(target.path, protected_locations, clear_readonly_and_retry,
-                            target.keep_folder ? TopFolder::keep : TopFolder::remove, spare, keeping);
+                            target.keep_folder ? TopFolder::keep : TopFolder::remove, spare, keeping, holder);
     };
     const RemovalResult result =
         target.bin == BinLayout::none ? removal(keep) : empty_bin(target.path, target.bin, keep, removal);
@@ -194,6 +194,17 @@ TargetOutcome SystemCleaner::remove_target(const CleanTarget& target, const Clea
     }
     if (result.outcome == RemovalOutcome::protected_location) {
         report.errors.push_back(failure(target, "protected location"));
+        done.outcome = CleanOutcome::refused;
+        return done;
+    }
+    if (result.outcome == RemovalOutcome::holder_swapped) {
+        // Walked again to name the link that took a folder's place; should that be gone again by
+        // now, the folder holding the target is named, as it was reached through one.
+        PathWalk again = disk_.walk ? disk_.walk(target.path) : PathWalk{};
+        if (again.outcome != WalkOutcome::through_link || again.at_target) {
+            again = PathWalk{WalkOutcome::through_link, target.path.parent_path()};
+        }
+        report.errors.push_back(failure(target, *walk_refusal(again)));
         done.outcome = CleanOutcome::refused;
         return done;
     }

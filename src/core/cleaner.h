@@ -25,12 +25,12 @@ bool in_use_by_age(const std::filesystem::path& path);
 // What a clean does to the disk. Tests replace parts of it to watch or refuse the calls.
 struct DiskOperations {
     std::function<RemovalResult(const std::filesystem::path&, const ProtectedLocations&, const RetryHook&, TopFolder,
-                                const SpareEntry&, const KeepEntry&)>
+                                const SpareEntry&, const KeepEntry&, const WalkedFolder*)>
         remove = remove_tree;
     // Whether what is at the path, in a temporary folder, is in use at this moment; by default
     // only its age tells.
     std::function<bool(const std::filesystem::path&)> in_use = in_use_by_age;
-    std::function<RecycleResult(const std::filesystem::path&)> recycle;
+    std::function<RecycleResult(const std::filesystem::path&, const WalkedFolder*)> recycle;
     // Whether the path is the Recycle Bin or lies in it: what is there is emptied, never moved into
     // the bin it is already in.
     std::function<bool(const std::filesystem::path&)> in_recycle_bin = lies_in_recycle_bin;
@@ -68,12 +68,15 @@ public:
 private:
     TargetOutcome clean_one(const CleanTarget& target, const ProtectedLocations& protected_locations, bool use_recycle_bin,
                    CleanProgressReport& report) const;
+    // holder is the folder the walk found holding the target, or null when it kept none.
     TargetOutcome remove_target(const CleanTarget& target, const CleanFilter* filter,
-                                const ProtectedLocations& protected_locations, CleanProgressReport& report) const;
+                                const ProtectedLocations& protected_locations, const WalkedFolder* holder,
+                                CleanProgressReport& report) const;
     // Sends the target to the Recycle Bin: whole, or entry by entry when its folder stays or its
     // filter keeps part of it (cleaner_recycle.cpp).
     TargetOutcome recycle_target(const CleanTarget& target, const CleanFilter* filter,
-                                 const ProtectedLocations& protected_locations, CleanProgressReport& report) const;
+                                 const ProtectedLocations& protected_locations, const WalkedFolder* holder,
+                                 CleanProgressReport& report) const;
     struct BinTally;
     void recycle_entries(const CleanTarget& target, const CleanFilter* filter,
                          const ProtectedLocations& protected_locations, BinTally& tally) const;

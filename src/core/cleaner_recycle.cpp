@@ -62,16 +62,16 @@ bool lets_go_whole(const CleanFilter& filter, const std::filesystem::path& folde
 
 TargetOutcome SystemCleaner::recycle_target(const CleanTarget& target, const CleanFilter* filter,
                                             const ProtectedLocations& protected_locations,
-                                            CleanProgressReport& report) const {
+                                            const WalkedFolder* holder, CleanProgressReport& report) const {
     const std::optional<ListedEntry> top = examine_path(target.path);
     // A link is never a target: the removal reports it and leaves it where it is.
     if (!top || top->kind == EntryKind::OTHER) {
-        return remove_target(target, filter, protected_locations, report);
+        return remove_target(target, filter, protected_locations, holder, report);
     }
     TargetOutcome done{target.id, target.path, 0, CleanOutcome::failed};
     const bool folder = top->kind == EntryKind::DIRECTORY;
     if (!folder || (!target.keep_folder && (!filter || lets_go_whole(*filter, target.path)))) {
-        const RecycleResult answer = disk_.recycle(target.path);
+        const RecycleResult answer = disk_.recycle(target.path, holder);
         switch (answer) {
         case RecycleResult::recycled:
             report.recycled.push_back(target.name);
@@ -179,7 +179,9 @@ void SystemCleaner::recycle_entries(const CleanTarget& target, const CleanFilter
                 continue;
             }
             const std::int64_t bytes = is_folder ? get_dir_stats(path).total_bytes : entry.size_bytes;
-            const RecycleResult answer = disk_.recycle(path);
+            // No walk reached the folders inside the target: only the bin's own look at the last
+            // one on the way stands between these moves and a link.
+            const RecycleResult answer = disk_.recycle(path, nullptr);
             switch (answer) {
             case RecycleResult::recycled:
                 ++tally.recycled;

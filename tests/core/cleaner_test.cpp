@@ -195,11 +195,12 @@ TEST(SystemCleaner, UnexpectedFailuresBecomeErrorTextsAndTheRunGoesOn) {
     test::fill_target(dir / "b");
     DiskOperations disk;
     disk.remove = [](const fs::path& path, const ProtectedLocations& locations, const RetryHook& hook,
-                     TopFolder top, const SpareEntry& spare, const KeepEntry& keep) -> RemovalResult {
+                     TopFolder top, const SpareEntry& spare, const KeepEntry& keep,
+                     const WalkedFolder* holder) -> RemovalResult {
         if (path.filename() == "a") {
             throw std::runtime_error("disk on fire");
         }
-        return remove_tree(path, locations, hook, top, spare, keep);
+        return remove_tree(path, locations, hook, top, spare, keep, holder);
     };
     std::vector<CleanProgressReport> calls;
     const auto report = SystemCleaner(disk).clean_targets({target_at(dir / "a", 1, "A"), target_at(dir / "b", 2, "B")},

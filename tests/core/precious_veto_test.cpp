@@ -53,7 +53,7 @@ TEST_P(PreciousVeto, AnInferredTargetKeepsItsPreciousFilesAndTheirFolders) {
     DiskOperations disk;
     disk.protected_locations = [] { return test::this_machines_locations(); };
     std::vector<fs::path> recycled;
-    disk.recycle = [&](const fs::path& path) {
+    disk.recycle = [&](const fs::path& path, const WalkedFolder*) {
         recycled.push_back(path);
         fs::remove_all(path);
         return RecycleResult::recycled;

@@ -30,12 +30,13 @@ struct RecordingDisk {
     DiskOperations operations() {
         DiskOperations disk;
         disk.remove = [this](const std::filesystem::path& path, const ProtectedLocations& locations, const RetryHook& hook,
-                             TopFolder top, const SpareEntry& spare, const KeepEntry& keep) {
+                             TopFolder top, const SpareEntry& spare, const KeepEntry& keep,
+                             const WalkedFolder* holder) {
             removed.push_back(path);
-            return really_remove ? remove_tree(path, locations, hook, top, spare, keep)
+            return really_remove ? remove_tree(path, locations, hook, top, spare, keep, holder)
                                  : RemovalResult{RemovalOutcome::removed, {}};
         };
-        disk.recycle = [this](const std::filesystem::path& path) {
+        disk.recycle = [this](const std::filesystem::path& path, const WalkedFolder*) {
             recycled.push_back(path);
             const auto answer = answers.find(path.filename());
             if (answer != answers.end()) {

@@ -122,7 +122,7 @@ bool item_stays(const Path& bin, const Path& item, const KeepEntry& keep) {
 
 bool stops(RemovalOutcome outcome) {
     return outcome == RemovalOutcome::top_is_link || outcome == RemovalOutcome::protected_location ||
-           outcome == RemovalOutcome::failed;
+           outcome == RemovalOutcome::holder_swapped || outcome == RemovalOutcome::failed;
 }
 
 }  // namespace

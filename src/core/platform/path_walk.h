@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 
 namespace sorvanta {
 
@@ -12,12 +13,19 @@ enum class WalkOutcome {
     climbs,        // the path holds "..", or does not lie below the base at all
 };
 
+// The folder holding a walk's target, held open as the walk reached it (per platform).
+class WalkedFolder;
+
 struct PathWalk {
     WalkOutcome outcome = WalkOutcome::unreadable;
     // The component the walk stopped at (the link, the missing name); empty when it is clear.
     std::filesystem::path at;
     // Whether that component is the target itself rather than a folder on the way to it.
     bool at_target = false;
+    // For a clear walk, or one that stopped at the target, the folder holding the target: whoever
+    // acts on the target later opens that folder again by path and must find this very one there,
+    // not a folder a link swapped in since. Null when the target is the base.
+    std::shared_ptr<const WalkedFolder> holder = nullptr;
 };
 
 // Walks from base down to target one component at a time, each opened relative to the folder

@@ -9,6 +9,7 @@
 
 #include "core/platform/path_walk.h"
 #include "core/platform/scoped_fd.h"
+#include "core/platform/walked_folder_posix.h"
 
 namespace sorvanta {
 
@@ -65,6 +66,11 @@ PathWalk walk_below(const std::filesystem::path& base, const std::filesystem::pa
     if (!holder.valid() || ::fstat(holder.get(), &holder_facts) != 0) {
         return {outcome_of_error(errno), at};
     }
+    // Handed on with a clear walk, and with a target that is itself a link, which whoever acts on
+    // it refuses in the folder holding it: that must be the folder reached here as well.
+    const auto held = [&]() -> std::shared_ptr<const WalkedFolder> {
+        return std::make_shared<WalkedFolder>(std::move(holder), holder_facts);
+    };
     for (std::size_t i = base_names.size(); i < names.size(); ++i) {
         const std::string& name = names[i];
         const bool last = i + 1 == names.size();
@@ -74,17 +80,17 @@ PathWalk walk_below(const std::filesystem::path& base, const std::filesystem::pa
             return {outcome_of_error(errno), at, last};
         }
         if (S_ISLNK(facts.st_mode)) {
-            return {WalkOutcome::through_link, at, last};
+            return {WalkOutcome::through_link, at, last, last ? held() : nullptr};
         }
         if (!S_ISDIR(facts.st_mode)) {
-            return last ? PathWalk{WalkOutcome::clear, {}} : PathWalk{WalkOutcome::missing, at, false};
+            return last ? PathWalk{WalkOutcome::clear, {}, false, held()} : PathWalk{WalkOutcome::missing, at, false};
         }
         ScopedFd next(::openat(holder.get(), name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
         if (!next.valid()) {
             const int error = errno;
             // A folder a moment ago: swapped since for a link or a file.
             if (error == ELOOP || error == ENOTDIR) {
-                return {WalkOutcome::through_link, at, last};
+                return {WalkOutcome::through_link, at, last, last ? held() : nullptr};
             }
             return {outcome_of_error(error), at, last};
         }
@@ -94,7 +100,10 @@ PathWalk walk_below(const std::filesystem::path& base, const std::filesystem::pa
         }
         if (opened.st_ino != facts.st_ino || opened.st_dev != facts.st_dev ||
             is_mount_root(next.get(), holder_facts.st_dev)) {
-            return {WalkOutcome::through_link, at, last};
+            return {WalkOutcome::through_link, at, last, last ? held() : nullptr};
+        }
+        if (last) {
+            return {WalkOutcome::clear, {}, false, held()};
         }
         holder = std::move(next);
         holder_facts = opened;

@@ -2,6 +2,7 @@
 #include <winternl.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "core/platform/remove_tree/handles_win.h"
 #include "core/platform/remove_tree/listing_win.h"
 #include "core/platform/scoped_handle.h"
+#include "core/platform/walked_folder_win.h"
 #include "core/platform/win_long_path.h"
 
 namespace sorvanta {
@@ -81,6 +83,16 @@ PathWalk walk_below(const std::filesystem::path& base, const std::filesystem::pa
         return {outcome_of(last_error()), plain_path(holder_path)};
     }
     std::wstring holder_name = spelled_object_name(holder.get(), holder_path);
+    // Handed on with a clear walk, and with a target that is itself a link, which the remover
+    // refuses in the folder holding it: that must be the folder reached here as well.
+    const auto at_last = [&](WalkOutcome outcome, const std::filesystem::path& at) -> PathWalk {
+        const auto holder_facts = facts_of(holder.get());
+        if (!holder_facts) {
+            return {WalkOutcome::unreadable, plain_path(holder_path), false};
+        }
+        return {outcome, at, outcome != WalkOutcome::clear,
+                std::make_shared<WalkedFolder>(std::move(holder), holder_facts->identity)};
+    };
     for (std::size_t i = 0; i < names.size(); ++i) {
         const bool last = i + 1 == names.size();
         const std::wstring here = child_path(holder_path, names[i]);
@@ -94,7 +106,7 @@ PathWalk walk_below(const std::filesystem::path& base, const std::filesystem::pa
             return {WalkOutcome::missing, at, last};
         }
         if ((found->attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
-            return {WalkOutcome::through_link, at, last};
+            return last ? at_last(WalkOutcome::through_link, at) : PathWalk{WalkOutcome::through_link, at, false};
         }
         const bool folder = (found->attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
         if (!folder && !last) {
@@ -112,10 +124,10 @@ PathWalk walk_below(const std::filesystem::path& base, const std::filesystem::pa
         // Wine opens a Unix link as its target: the handle's name tells, not its attributes.
         if ((facts->attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 ||
             !is_listed_entry(opened.handle.get(), *facts, holder_name, *found)) {
-            return {WalkOutcome::through_link, at, last};
+            return last ? at_last(WalkOutcome::through_link, at) : PathWalk{WalkOutcome::through_link, at, false};
         }
-        if (!folder) {
-            break;
+        if (last) {
+            return at_last(WalkOutcome::clear, {});
         }
         holder = std::move(opened.handle);
         holder_name = child_path(holder_name, found->name);

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string_view>
 
+#include "core/platform/path_walk.h"
+
 namespace sorvanta {
 
 // What the Recycle Bin did with an item handed to it.
@@ -25,7 +27,9 @@ std::string_view reason_left_in_place(RecycleResult result);
 
 // Moves the file or folder to the Recycle Bin (Windows) or to the home folder's Trash
 // (freedesktop.org, POSIX). Never deletes anything for good: what the bin will not keep stays.
-RecycleResult move_to_recycle_bin(const std::filesystem::path& path);
+// Given the folder a walk found holding the path, the item moves only if the folder opened by
+// path is that one; otherwise the path passes through a link and the item stays.
+RecycleResult move_to_recycle_bin(const std::filesystem::path& path, const WalkedFolder* walked_holder = nullptr);
 
 // Whether the path is the Recycle Bin (the Trash) or lies inside it, where moving it to the bin
 // would only move it within the bin.

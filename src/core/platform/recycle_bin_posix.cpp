@@ -12,6 +12,7 @@
 #include "core/platform/recycle_bin.h"
 #include "core/platform/scoped_fd.h"
 #include "core/platform/standard_folders.h"
+#include "core/platform/walked_folder_posix.h"
 
 namespace sorvanta {
 
@@ -84,7 +85,7 @@ bool lies_in_recycle_bin(const std::filesystem::path& path) {
     return false;
 }
 
-RecycleResult move_to_recycle_bin(const std::filesystem::path& path) {
+RecycleResult move_to_recycle_bin(const std::filesystem::path& path, const WalkedFolder* walked_holder) {
     std::error_code error;
     if (!std::filesystem::exists(std::filesystem::symlink_status(path, error))) {
         return !error || error == std::errc::no_such_file_or_directory ? RecycleResult::already_gone
@@ -118,6 +119,9 @@ RecycleResult move_to_recycle_bin(const std::filesystem::path& path) {
     }
     if (!holder.valid()) {
         return holder_error == ELOOP || holder_error == ENOTDIR ? RecycleResult::unsafe_path : RecycleResult::refused;
+    }
+    if (walked_holder && !walked_holder->is(holder.get())) {
+        return RecycleResult::unsafe_path;
     }
     // The home Trash takes only what a rename can move: items on the home folder's filesystem.
     if (::fstat(holder.get(), &holder_info) != 0) {

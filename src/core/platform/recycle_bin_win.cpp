@@ -240,7 +240,7 @@ bool lies_in_recycle_bin(const std::filesystem::path& path) {
     return false;
 }
 
-RecycleResult move_to_recycle_bin(const std::filesystem::path& path) {
+RecycleResult move_to_recycle_bin(const std::filesystem::path& path, const WalkedFolder*) {
     if (!path_exists(path)) {
         return RecycleResult::already_gone;
     }

@@ -86,7 +86,8 @@ std::shared_ptr<const CleanFilter> filter_of(const BinCase& bin_case, const fs::
 DiskOperations disk_with_locked(const fs::path& locked) {
     DiskOperations disk;
     disk.remove = [locked](const fs::path& path, const ProtectedLocations& locations, const RetryHook& hook,
-                           TopFolder top, const SpareEntry& spare, const KeepEntry& keep) {
+                           TopFolder top, const SpareEntry& spare, const KeepEntry& keep,
+                           const WalkedFolder* holder) {
         bool held = false;
         const KeepEntry holding = [&](const fs::path& entry, bool folder, std::int64_t modified) {
             if (!locked.empty() && entry == locked) {
@@ -95,7 +96,7 @@ DiskOperations disk_with_locked(const fs::path& locked) {
             }
             return keep && keep(entry, folder, modified);
         };
-        RemovalResult result = remove_tree(path, locations, hook, top, spare, holding);
+        RemovalResult result = remove_tree(path, locations, hook, top, spare, holding, holder);
         if (held) {
             result.outcome = RemovalOutcome::incomplete;
             --result.kept_entries;

@@ -87,7 +87,7 @@ TEST(SystemJunk, OnlyTheCurrentUsersRecycleBinFolderIsOfferedAndEmptied) {
 
     bool sent_to_bin = false;
     DiskOperations disk;
-    disk.recycle = [&](const fs::path&) {
+    disk.recycle = [&](const fs::path&, const WalkedFolder*) {
         sent_to_bin = true;
         return RecycleResult::recycled;
     };

@@ -5,6 +5,7 @@
 #include <functional>
 #include <system_error>
 
+#include "core/platform/path_walk.h"
 #include "core/safety/protected_paths.h"
 
 namespace sorvanta {
@@ -32,6 +33,7 @@ enum class RemovalOutcome {
     incomplete,          // something stayed: locked, refused, or a mount point that was not entered
     top_is_link,         // the path itself is a link, junction or mount point and was left alone
     protected_location,  // a root, the Windows folder, the profile, the home folder or above one
+    holder_swapped,      // the folder holding the path is no longer the one the walk reached, and was left alone
     failed,              // the path could not be examined at all
 };
 
@@ -69,9 +71,12 @@ using KeepEntry = std::function<bool(const std::filesystem::path& entry, bool fo
 // the depth of the tree is limited by memory alone, and with handles, so path length is no limit.
 // With TopFolder::keep, "removed" means the folder is there and holds nothing but the entries
 // spare kept; with keep, that nothing is left but what keep asked for and the folders holding it.
+// Given the folder a walk found holding the path, the removal acts only if the folder it opens by
+// path is that one: a folder on the way swapped for a link since the walk cannot redirect it.
 RemovalResult remove_tree(const std::filesystem::path& path, const ProtectedLocations& protected_locations,
                           const RetryHook& retry_hook = {}, TopFolder top = TopFolder::remove,
-                          const SpareEntry& spare = {}, const KeepEntry& keep = {});
+                          const SpareEntry& spare = {}, const KeepEntry& keep = {},
+                          const WalkedFolder* walked_holder = nullptr);
 
 // Lets a test act between opening a folder of a removal and listing it, such as removing the
 // folder the way another program might. Null by default; set it only while no removal runs.

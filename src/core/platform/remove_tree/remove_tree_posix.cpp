@@ -12,6 +12,7 @@
 #include "core/platform/remove_tree/remove_tree.h"
 #include "core/platform/remove_tree/parts_posix.h"
 #include "core/platform/scoped_fd.h"
+#include "core/platform/walked_folder_posix.h"
 
 namespace sorvanta {
 
@@ -21,7 +22,7 @@ using tree_removal::RemoverOptions;
 
 RemovalResult remove_tree(const std::filesystem::path& path, const ProtectedLocations& protected_locations,
                           const RetryHook& retry_hook, TopFolder top, const SpareEntry& spare,
-                          const KeepEntry& keep) {
+                          const KeepEntry& keep, const WalkedFolder* walked_holder) {
     if (!is_absolute_path(path)) {
         return {RemovalOutcome::failed, std::make_error_code(std::errc::invalid_argument)};
     }
@@ -45,6 +46,9 @@ RemovalResult remove_tree(const std::filesystem::path& path, const ProtectedLoca
             return {RemovalOutcome::removed, {}};
         }
         return {RemovalOutcome::failed, error};
+    }
+    if (walked_holder && !walked_holder->is(parent_fd.get())) {
+        return {RemovalOutcome::holder_swapped, {}};
     }
 
     struct stat info {};

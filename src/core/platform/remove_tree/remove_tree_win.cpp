@@ -12,6 +12,7 @@
 #include "core/platform/remove_tree/listing_win.h"
 #include "core/platform/remove_tree/walk_win.h"
 #include "core/platform/scoped_handle.h"
+#include "core/platform/walked_folder_win.h"
 #include "core/platform/win_long_path.h"
 
 namespace sorvanta {
@@ -70,7 +71,7 @@ std::variant<TargetPlace, RemovalResult> locate_target(const std::filesystem::pa
 
 RemovalResult remove_tree(const std::filesystem::path& path, const ProtectedLocations& protected_locations,
                           const RetryHook& retry_hook, TopFolder top_folder, const SpareEntry& spare,
-                          const KeepEntry& keep) {
+                          const KeepEntry& keep, const WalkedFolder* walked_holder) {
     const auto located = locate_target(path, protected_locations);
     if (const auto* refusal = std::get_if<RemovalResult>(&located)) {
         return *refusal;
@@ -81,6 +82,9 @@ RemovalResult remove_tree(const std::filesystem::path& path, const ProtectedLoca
     if (!holder.valid()) {
         const std::error_code error = last_error();
         return {is_gone(error) ? RemovalOutcome::removed : RemovalOutcome::failed, error};
+    }
+    if (walked_holder && !walked_holder->is(holder.get())) {
+        return {RemovalOutcome::holder_swapped, {}};
     }
     // The listing is asked as well as the handle: under Wine only the listing tells a link apart.
     // The entry is looked up by its exact name, never by a pattern, which would let "x." match "x".
